@@ -1,0 +1,35 @@
+#pragma once
+
+#include "pages.h"
+
+#include <QLatin1StringView>
+#include <QString>
+
+// The web pages the program opens, opening them, the update reminder and the
+// way out of the program.
+namespace modHelp {
+
+inline constexpr QLatin1StringView MainSite{ORVANTA_MAIN_SITE};
+inline constexpr QLatin1StringView ProductSite{ORVANTA_PRODUCT_SITE};
+
+inline constexpr QLatin1StringView HomePage{ORVANTA_MAIN_SITE};
+inline constexpr QLatin1StringView OnlineHelpPage{ORVANTA_PRODUCT_SITE "/orvanta-help.html"};
+inline constexpr QLatin1StringView DownloadPage{ORVANTA_PRODUCT_SITE "/download-orvanta.html"};
+inline constexpr QLatin1StringView DonatePage{ORVANTA_HELP_SITE "/donate.html"};
+inline constexpr QLatin1StringView FullyBrandedPage{ORVANTA_HELP_SITE "/fully-branded.html"};
+inline constexpr QLatin1StringView CoBrandPage{ORVANTA_HELP_SITE "/co-brand.html"};
+inline constexpr QLatin1StringView SoftwareDirectoryPage{ORVANTA_MAIN_SITE
+                                                         ORVANTA_SOFTWARE_DIRECTORY_PATH};
+inline constexpr QLatin1StringView ReferralPage{ORVANTA_MAIN_SITE "/zelk-refer-a-friend.php"};
+
+// Hands the address to the desktop's browser and returns at once; whether the
+// page could be opened is neither checked nor reported.
+void OpenWebPage(QLatin1StringView address);
+
+// Asks, at most every fifteenth day, whether to look for a newer version.
+void UpdateReminder();
+
+// Closes every open window of the program, then ends it.
+void QuitAll();
+
+} // namespace modHelp

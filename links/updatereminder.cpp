@@ -1,0 +1,9 @@
+#include "modhelp.h"
+
+namespace modHelp {
+
+void UpdateReminder()
+{
+}
+
+} // namespace modHelp

@@ -1,0 +1,55 @@
+#include "fakedesktop.h"
+
+FakeDesktop::FakeDesktop()
+{
+    Desktop::setCurrent(this);
+}
+
+FakeDesktop::~FakeDesktop()
+{
+    Desktop::setCurrent(nullptr);
+}
+
+Desktop::Answer FakeDesktop::showMessage(QWidget *parent, const QString &text, Icon icon,
+                                         Buttons buttons)
+{
+    const Message message{text, icon, buttons, parent};
+    messages.append(message);
+    if (onMessage)
+        onMessage(message);
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return answers.isEmpty() ? Answer::No : answers.takeFirst();
+}
+
+bool FakeDesktop::openUrl(const QUrl &address)
+{
+    openedUrls.append(address);
+    return true;
+}
+
+double FakeDesktop::nextRandom()
+{
+    return randomDraws.isEmpty() ? 0.0 : randomDraws.takeFirst();
+}
+
+QString FakeDesktop::readSetting(const QString &group, const QString &key)
+{
+    return settings.value(group + u'/' + key);
+}
+
+bool FakeDesktop::writeSetting(const QString &group, const QString &key, const QString &value)
+{
+    if (!settingsWritable)
+        return false;
+    settings.insert(group + u'/' + key, value);
+    return true;
+}
+
+QStringList FakeDesktop::messageTexts() const
+{
+    QStringList texts;
+    for (const Message &message : messages)
+        texts.append(message.text);
+    return texts;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// Stands in for the desktop in tests: records every message and opened
+// address, answers questions from a queue, and gives a fixed today and
+// scripted random draws. Install it for the life of one test:
+//     FakeDesktop desktop;            // installs itself
+//     desktop.setNextAnswer(Desktop::Answer::Yes);
+class FakeDesktop : public Desktop
+{
+public:
+    struct Message
+    {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+        QWidget *parent;
+    };
+
+    FakeDesktop();
+    ~FakeDesktop() override;
+
+    Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
+    bool openUrl(const QUrl &address) override;
+    QDate today() override { return todayDate; }
+    void seedRandom() override { ++seedCount; }
+    double nextRandom() override;
+    QString readSetting(const QString &group, const QString &key) override;
+    bool writeSetting(const QString &group, const QString &key, const QString &value) override;
+
+    // The answer to the next Yes/No question (No when none is queued).
+    void setNextAnswer(Answer answer) { answers.append(answer); }
+    // Draws handed out in order; once used up, 0 is drawn.
+    void setRandomDraws(const QList<double> &draws) { randomDraws = draws; }
+
+    QList<Message> messages;
+    QList<QUrl> openedUrls;
+    QDate todayDate{2026, 12, 13};
+    int seedCount = 0;
+    QMap<QString, QString> settings; // "group/key" -> value
+    bool settingsWritable = true;
+
+    // Message texts only, handy for QCOMPARE.
+    QStringList messageTexts() const;
+    // Runs while a message is "on screen" (for example to check what the
+    // window shows behind it, or to close the window at that moment).
+    std::function<void(const Message &)> onMessage;
+
+private:
+    QList<Answer> answers;
+    QList<double> randomDraws;
+};

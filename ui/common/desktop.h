@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QUrl;
+class QWidget;
+
+// Everything the program does to the world outside its own windows goes
+// through here: message boxes, opening web addresses, the settings store,
+// today's date and random draws. The program uses the real Qt calls; tests
+// install a double that records what was asked and answers for the user.
+class Desktop
+{
+public:
+    enum class Icon { Critical, Information };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~Desktop() = default;
+
+    // A modal message box with the caption "Orvanta"; returns the button pressed.
+    virtual Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons) = 0;
+    // Hands the address to the desktop's default handler; the result is advisory.
+    virtual bool openUrl(const QUrl &address) = 0;
+    virtual QDate today() = 0;
+    virtual void seedRandom() = 0;
+    // A draw r with 0 <= r < 1.
+    virtual double nextRandom() = 0;
+    // An absent key reads as the empty text.
+    virtual QString readSetting(const QString &group, const QString &key) = 0;
+    // Returns false when the store could not be written; callers carry on.
+    virtual bool writeSetting(const QString &group, const QString &key, const QString &value) = 0;
+
+    static Desktop &current();
+    // Installs a replacement (tests); nullptr brings back the real desktop.
+    static void setCurrent(Desktop *desktop);
+};
+
+// The real thing: QMessageBox, QDesktopServices, QSettings, QDate, QRandomGenerator.
+class SystemDesktop : public Desktop
+{
+public:
+    Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
+    bool openUrl(const QUrl &address) override;
+    QDate today() override;
+    void seedRandom() override;
+    double nextRandom() override;
+    QString readSetting(const QString &group, const QString &key) override;
+    bool writeSetting(const QString &group, const QString &key, const QString &value) override;
+};

@@ -1,0 +1,6 @@
+#include "startup.h"
+
+bool StartUp()
+{
+    return false;
+}
