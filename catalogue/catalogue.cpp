@@ -10,7 +10,7 @@ void LoadCatalogues()
 std::optional<SignIndex> FindSign(std::string_view name)
 {
     for (SignIndex i = 0; i < SignCount; ++i) {
-        if (SignName.slots[std::size_t(i)] == name)
+        if (SignName.cells[std::size_t(i)] == name)
             return i;
     }
     return std::nullopt;

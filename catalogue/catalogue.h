@@ -21,7 +21,8 @@ inline constexpr int PlanetCount = 11;
 template<std::size_t Slots>
 struct Column
 {
-    std::array<std::string_view, Slots> slots;
+    // Not named "slots": Qt defines that word as a macro.
+    std::array<std::string_view, Slots> cells;
 
     static constexpr int slotCount() { return int(Slots); }
     static constexpr int spareSlot() { return int(Slots) - 1; }
@@ -32,7 +33,7 @@ struct Column
     {
         if (slot < 0 || slot >= int(Slots))
             return std::nullopt;
-        return slots[std::size_t(slot)];
+        return cells[std::size_t(slot)];
     }
 };
 

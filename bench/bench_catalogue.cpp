@@ -1,0 +1,131 @@
+#include "catalogue.h"
+#include "deitylist.h"
+#include "sunsign.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace modRomanAstrology;
+
+namespace {
+
+struct BirthDate
+{
+    std::string_view month;
+    std::int16_t day;
+};
+
+// One date per sign, so that successive iterations walk through every sign
+// with its one, two or three deities.
+constexpr std::array<BirthDate, SignCount> birthDates{{
+    {"March", 30}, {"April", 30}, {"June", 1}, {"July", 1},
+    {"August", 1}, {"September", 1}, {"October", 1}, {"November", 1},
+    {"December", 1}, {"January", 1}, {"February", 1}, {"March", 1},
+}};
+
+// The most fields one reading touches: 13 of the sign, then 12 per deity plus
+// the two planet fields the deity page reads, for at most three deities.
+constexpr std::size_t maxFieldsPerReading = 13 + 3 * (12 + 2);
+
+template<typename Column, typename Use>
+void useRow(Use &use, int row, const Column &column)
+{
+    if (const auto text = column.read(row))
+        use(*text);
+}
+
+// The catalogue work of one reading: resolve the date, find the sign's row,
+// split its deity list and convert each item, then hand every field of the
+// sign, of each deity and of the planet row the deity page reads to use.
+// Returns false when the date finds no sign.
+template<typename Use>
+bool readOneReading(const BirthDate &date, Use &&use)
+{
+    const std::optional<SignIndex> sign = FindSign(ResolveSunSign(date.month, date.day));
+    if (!sign)
+        return false;
+
+    for (const SignColumn *column :
+         {&SignName, &SignElement, &SignRulingPlanet, &SignPositiveTraits, &SignNegativeTraits,
+          &SignLuckyNumber, &SignLuckyColor, &SignLuckyDay, &SignCompatibility,
+          &SignFamousPersons, &SignBirthStone, &SignQuality, &SignDeityIndexList})
+        useRow(use, *sign, *column);
+
+    const std::string_view list = SignDeityIndexList.cells[std::size_t(*sign)];
+    for (const std::string_view item : SplitDeityList(list)) {
+        const std::optional<DeityIndex> deity = ToDeityIndex(item);
+        if (!deity)
+            continue; // the trailing empty item
+        for (const DeityColumn *column : {&DeityName, &DeityInterpretation, &DeityColors,
+                                          &DeityGemsAndMetals, &DeityPerfumes, &DeityPlants,
+                                          &DeityAnimals, &DeityChildren, &DeitySpouse,
+                                          &DeityParents, &DeitySymbols, &DeityAppearance})
+            useRow(use, *deity, *column);
+        // The deity page reads the planet row numbered like the deity, when there is one.
+        useRow(use, *deity, PlanetName);
+        useRow(use, *deity, PlanetRomanName);
+    }
+    return true;
+}
+
+bool everyDateFindsASign()
+{
+    for (const BirthDate &date : birthDates) {
+        if (!readOneReading(date, [](std::string_view) {}))
+            return false;
+    }
+    return true;
+}
+
+void BM_ReadingThroughViews(benchmark::State &state)
+{
+    if (!everyDateFindsASign()) {
+        state.SkipWithError("a birth date found no sign");
+        return;
+    }
+    std::size_t next = 0;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        readOneReading(birthDates[next], [&](std::string_view text) {
+            benchmark::DoNotOptimize(text);
+            bytes += std::int64_t(text.size());
+        });
+        next = (next + 1) % birthDates.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_ReadingThroughViews);
+
+void BM_ReadingCopiedToStrings(benchmark::State &state)
+{
+    if (!everyDateFindsASign()) {
+        state.SkipWithError("a birth date found no sign");
+        return;
+    }
+    // Destinations that live across readings, as the labels of a page do.
+    std::vector<std::string> fields(maxFieldsPerReading);
+    std::size_t next = 0;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        std::size_t field = 0;
+        readOneReading(birthDates[next], [&](std::string_view text) {
+            fields[field].assign(text);
+            benchmark::DoNotOptimize(fields[field].data());
+            ++field;
+            bytes += std::int64_t(text.size());
+        });
+        benchmark::ClobberMemory();
+        next = (next + 1) % birthDates.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_ReadingCopiedToStrings);
+
+} // namespace

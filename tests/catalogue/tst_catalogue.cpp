@@ -1,0 +1,557 @@
+#include "catalogue.h"
+#include "deitylist.h"
+#include "testhelpers.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace modRomanAstrology;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Calls visit(name, column) for every column of the three catalogues.
+template<typename Visit>
+void forEachColumn(Visit &&visit)
+{
+    visit(u"SignName"_s, SignName);
+    visit(u"SignElement"_s, SignElement);
+    visit(u"SignRulingPlanet"_s, SignRulingPlanet);
+    visit(u"SignPositiveTraits"_s, SignPositiveTraits);
+    visit(u"SignNegativeTraits"_s, SignNegativeTraits);
+    visit(u"SignLuckyNumber"_s, SignLuckyNumber);
+    visit(u"SignLuckyColor"_s, SignLuckyColor);
+    visit(u"SignLuckyDay"_s, SignLuckyDay);
+    visit(u"SignCompatibility"_s, SignCompatibility);
+    visit(u"SignFamousPersons"_s, SignFamousPersons);
+    visit(u"SignBirthStone"_s, SignBirthStone);
+    visit(u"SignQuality"_s, SignQuality);
+    visit(u"SignDeityIndexList"_s, SignDeityIndexList);
+    visit(u"PlanetName"_s, PlanetName);
+    visit(u"PlanetRomanName"_s, PlanetRomanName);
+    visit(u"DeityName"_s, DeityName);
+    visit(u"DeityInterpretation"_s, DeityInterpretation);
+    visit(u"DeityColors"_s, DeityColors);
+    visit(u"DeityGemsAndMetals"_s, DeityGemsAndMetals);
+    visit(u"DeityPerfumes"_s, DeityPerfumes);
+    visit(u"DeityPlants"_s, DeityPlants);
+    visit(u"DeityAnimals"_s, DeityAnimals);
+    visit(u"DeityChildren"_s, DeityChildren);
+    visit(u"DeitySpouse"_s, DeitySpouse);
+    visit(u"DeityParents"_s, DeityParents);
+    visit(u"DeitySymbols"_s, DeitySymbols);
+    visit(u"DeityAppearance"_s, DeityAppearance);
+}
+
+constexpr int columnCount = 27;
+
+// The text of one slot of the column called name; nothing when there is no
+// such column or the read is refused.
+std::optional<QString> readColumn(const QString &name, int slot)
+{
+    std::optional<QString> text;
+    forEachColumn([&](const QString &columnName, const auto &column) {
+        if (columnName != name)
+            return;
+        if (const auto value = column.read(slot))
+            text = toQString(*value);
+    });
+    return text;
+}
+
+// Every slot of every column, spare slots included, copied out.
+std::vector<std::string> snapshotEverySlot()
+{
+    std::vector<std::string> copies;
+    forEachColumn([&](const QString &, const auto &column) {
+        for (int slot = 0; slot < column.slotCount(); ++slot)
+            copies.emplace_back(*column.read(slot));
+    });
+    return copies;
+}
+
+QString signAt(SignIndex sign)
+{
+    return toQString(SignName.cells[std::size_t(sign)]);
+}
+
+QString deityAt(DeityIndex deity)
+{
+    return toQString(DeityName.cells[std::size_t(deity)]);
+}
+
+// The deity indices of a sign's list, in order. *ok turns false when the list
+// does not end in exactly one empty item or one of its items does not convert.
+std::vector<DeityIndex> deitiesOf(SignIndex sign, bool *ok)
+{
+    std::vector<DeityIndex> deities;
+    const std::vector<std::string_view> items =
+        SplitDeityList(SignDeityIndexList.cells[std::size_t(sign)]);
+    *ok = !items.empty() && items.back().empty();
+    for (std::size_t i = 0; *ok && i + 1 < items.size(); ++i) {
+        const std::optional<DeityIndex> deity = ToDeityIndex(items[i]);
+        *ok = deity.has_value();
+        if (deity)
+            deities.push_back(*deity);
+    }
+    return deities;
+}
+
+QStringList splitNames(std::string_view list)
+{
+    return toQString(list).split(u", "_s);
+}
+
+bool isPrintableAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+}
+
+constexpr std::array<int, SignCount> famousPersonCounts{5, 5, 5, 5, 6, 5, 5, 5, 7, 7, 5, 5};
+
+} // namespace
+
+class tst_Catalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signNamesRunFromAriesToPiscesAndAreDistinct();
+    void everyRulingPlanetIsAPlanetAndOnlyEarthIsUnused();
+    void everyCompatibilityJoinsTwoSignNames();
+    void elementsAndQualitiesRepeatInTheirCycles();
+    void deityListsParseAndTogetherNameEveryDeity();
+    void deityListsResolveToTheirDeities_data();
+    void deityListsResolveToTheirDeities();
+    void oddLookingValuesAreExact_data();
+    void oddLookingValuesAreExact();
+    void planetRowsAreExact_data();
+    void planetRowsAreExact();
+    void pictureKeysNameEveryPicture();
+
+    void positiveTraitsAreParagraphsWithLeoLongestAndVirgoShortest();
+    void negativeTraitsAreParagraphsBetweenTheirBounds();
+    void famousPersonsAreListsOfTheRightSize();
+    void deityInterpretationsAreParagraphsWithAdonisShortest();
+    void deityAppearancesArePhrasesExceptForVulcanAndVesta();
+    void everyTextIsPlainAsciiWithoutStrayBlanks();
+
+    void everyRowIsFilledAndEverySpareSlotIsEmpty();
+    void readsOutsideATableAreRefused();
+    void findSignFindsEachName_data();
+    void findSignFindsEachName();
+    void findSignFindsNothingForAnyOtherText_data();
+    void findSignFindsNothingForAnyOtherText();
+    void loadingAgainChangesNoSlot();
+};
+
+void tst_Catalogue::signNamesRunFromAriesToPiscesAndAreDistinct()
+{
+    const QStringList expected{u"Aries"_s, u"Taurus"_s, u"Gemini"_s, u"Cancer"_s,
+                               u"Leo"_s, u"Virgo"_s, u"Libra"_s, u"Scorpio"_s,
+                               u"Sagittarius"_s, u"Capricorn"_s, u"Aquarius"_s, u"Pisces"_s};
+    QStringList names;
+    for (SignIndex sign = 0; sign < SignCount; ++sign)
+        names.append(signAt(sign));
+    QCOMPARE(names, expected);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), SignCount);
+}
+
+void tst_Catalogue::everyRulingPlanetIsAPlanetAndOnlyEarthIsUnused()
+{
+    QSet<QString> planets;
+    for (PlanetIndex planet = 0; planet < PlanetCount; ++planet)
+        planets.insert(toQString(PlanetName.cells[std::size_t(planet)]));
+
+    QSet<QString> used;
+    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+        const QString planet = toQString(SignRulingPlanet.cells[std::size_t(sign)]);
+        QVERIFY2(planets.contains(planet), qPrintable(signAt(sign) + u": "_s + planet));
+        used.insert(planet);
+    }
+    QCOMPARE(planets - used, QSet<QString>{u"Earth"_s});
+}
+
+void tst_Catalogue::everyCompatibilityJoinsTwoSignNames()
+{
+    QStringList names;
+    for (SignIndex sign = 0; sign < SignCount; ++sign)
+        names.append(signAt(sign));
+
+    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+        const QStringList parts = splitNames(SignCompatibility.cells[std::size_t(sign)]);
+        QVERIFY2(parts.size() == 2, qPrintable(signAt(sign)));
+        QVERIFY2(names.contains(parts.at(0)), qPrintable(signAt(sign)));
+        QVERIFY2(names.contains(parts.at(1)), qPrintable(signAt(sign)));
+    }
+}
+
+void tst_Catalogue::elementsAndQualitiesRepeatInTheirCycles()
+{
+    const QStringList elements{u"Fire"_s, u"Earth"_s, u"Air"_s, u"Water"_s};
+    const QStringList qualities{u"Cardinal"_s, u"Fixed"_s, u"Mutable"_s};
+    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+        QCOMPARE(toQString(SignElement.cells[std::size_t(sign)]), elements.at(sign % 4));
+        QCOMPARE(toQString(SignQuality.cells[std::size_t(sign)]), qualities.at(sign % 3));
+    }
+}
+
+void tst_Catalogue::deityListsParseAndTogetherNameEveryDeity()
+{
+    QSet<DeityIndex> named;
+    QList<SignIndex> listingMars;
+    QList<SignIndex> listingVenus;
+    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+        bool ok = false;
+        const std::vector<DeityIndex> deities = deitiesOf(sign, &ok);
+        QVERIFY2(ok, qPrintable(signAt(sign)));
+        QVERIFY2(!deities.empty(), qPrintable(signAt(sign)));
+        for (const DeityIndex deity : deities) {
+            QVERIFY(deity >= 0 && deity < DeityCount);
+            named.insert(deity);
+            if (deity == 0)
+                listingMars.append(sign);
+            if (deity == 2)
+                listingVenus.append(sign);
+        }
+    }
+    QCOMPARE(named.size(), DeityCount);
+    QCOMPARE(listingMars, (QList<SignIndex>{0, 7}));  // Aries, Scorpio
+    QCOMPARE(listingVenus, (QList<SignIndex>{1, 4})); // Taurus, Leo
+}
+
+void tst_Catalogue::deityListsResolveToTheirDeities_data()
+{
+    QTest::addColumn<SignIndex>("sign");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("deities");
+
+    QTest::newRow("Aries") << 0 << u"0/1/"_s << QStringList{u"Mars"_s, u"Minerva"_s};
+    QTest::newRow("Taurus") << 1 << u"2/"_s << QStringList{u"Venus"_s};
+    QTest::newRow("Gemini") << 2 << u"3/"_s << QStringList{u"Castor and Pullux"_s};
+    QTest::newRow("Cancer") << 3 << u"4/"_s << QStringList{u"Mercury"_s};
+    QTest::newRow("Leo") << 4 << u"2/"_s << QStringList{u"Venus"_s};
+    QTest::newRow("Virgo") << 5 << u"5/6/7/"_s
+                           << QStringList{u"Attis"_s, u"Ceres"_s, u"Adonis"_s};
+    QTest::newRow("Libra") << 6 << u"8/"_s << QStringList{u"Vulcan"_s};
+    QTest::newRow("Scorpio") << 7 << u"0/"_s << QStringList{u"Mars"_s};
+    QTest::newRow("Sagittarius") << 8 << u"9/"_s << QStringList{u"Diana, as archer"_s};
+    QTest::newRow("Capricorn") << 9 << u"10/11/"_s << QStringList{u"Pan"_s, u"Vesta"_s};
+    QTest::newRow("Aquarius") << 10 << u"12/"_s << QStringList{u"Juno"_s};
+    QTest::newRow("Pisces") << 11 << u"13/"_s << QStringList{u"Neptune"_s};
+}
+
+void tst_Catalogue::deityListsResolveToTheirDeities()
+{
+    QFETCH(SignIndex, sign);
+    QFETCH(QString, list);
+    QFETCH(QStringList, deities);
+
+    QCOMPARE(toQString(SignDeityIndexList.cells[std::size_t(sign)]), list);
+
+    bool ok = false;
+    QStringList resolved;
+    for (const DeityIndex deity : deitiesOf(sign, &ok))
+        resolved.append(deityAt(deity));
+    QVERIFY(ok);
+    QCOMPARE(resolved, deities);
+}
+
+void tst_Catalogue::oddLookingValuesAreExact_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("value");
+
+    auto row = [](const char *name, const QString &column, int slot, const QString &value) {
+        QTest::newRow(name) << column << slot << value;
+    };
+    row("Mars gems lack a comma", u"DeityGemsAndMetals"_s, 0, u"Gold, Ruby Diamond"_s);
+    row("Ceres perfumes", u"DeityPerfumes"_s, 6, u"Orange, Blossom, Patchouli, Cinnamon"_s);
+    row("Pan children", u"DeityChildren"_s, 10, u"Twelve panes"_s);
+    row("Pan spouse", u"DeitySpouse"_s, 10, u"Aex"_s);
+    row("twins' parents", u"DeityParents"_s, 3, u"Leda and Zeus/Tyndareus"_s);
+    row("Attis parents", u"DeityParents"_s, 5, u"Cybele"_s);
+    row("Attis spouse", u"DeitySpouse"_s, 5, u"Cybele"_s);
+    row("twins' name", u"DeityName"_s, 3, u"Castor and Pullux"_s);
+    row("Diana's name", u"DeityName"_s, 9, u"Diana, as archer"_s);
+    row("Ceres spouse", u"DeitySpouse"_s, 6, u"Not Married"_s);
+    row("Mercury spouse", u"DeitySpouse"_s, 4, u"None"_s);
+    row("Mars plants", u"DeityPlants"_s, 0, u"None"_s);
+    row("Vesta symbol", u"DeitySymbols"_s, 11, u"Sacred fire"_s);
+    row("Mars parents", u"DeityParents"_s, 0, u"Jupiter and Juno"_s);
+    row("Minerva parents", u"DeityParents"_s, 1, u"Jupiter and Juno"_s);
+    row("Vulcan parents", u"DeityParents"_s, 8, u"Jupiter and Juno"_s);
+    row("Juno parents", u"DeityParents"_s, 12, u"Saturn and Rhea"_s);
+    row("Neptune parents", u"DeityParents"_s, 13, u"Saturn and Rhea"_s);
+    row("Vulcan appearance", u"DeityAppearance"_s, 8, u"NA"_s);
+    row("Vesta appearance", u"DeityAppearance"_s, 11, u"NA"_s);
+    row("Attis colours", u"DeityColors"_s, 5, u"NA"_s);
+    row("Capricorn compatibility", u"SignCompatibility"_s, 9, u"Taurus, Virgo"_s);
+    row("Aquarius compatibility", u"SignCompatibility"_s, 10, u"Taurus, Virgo"_s);
+    row("Pisces compatibility", u"SignCompatibility"_s, 11, u"Taurus, Virgo"_s);
+    row("Virgo colour", u"SignLuckyColor"_s, 5, u"Blue"_s);
+    row("Libra colour", u"SignLuckyColor"_s, 6, u"Blue"_s);
+    row("Scorpio colour", u"SignLuckyColor"_s, 7, u"Burgundy and Black"_s);
+    row("Pisces colour", u"SignLuckyColor"_s, 11, u"Sea green"_s);
+    row("Leo numbers", u"SignLuckyNumber"_s, 4, u"8, 9"_s);
+    row("Capricorn numbers", u"SignLuckyNumber"_s, 9, u"8, 2"_s);
+    row("Scorpio planet", u"SignRulingPlanet"_s, 7, u"Pluto"_s);
+}
+
+void tst_Catalogue::oddLookingValuesAreExact()
+{
+    QFETCH(QString, column);
+    QFETCH(int, slot);
+    QFETCH(QString, value);
+
+    const std::optional<QString> text = readColumn(column, slot);
+    QVERIFY(text.has_value());
+    QCOMPARE(*text, value);
+}
+
+void tst_Catalogue::planetRowsAreExact_data()
+{
+    QTest::addColumn<PlanetIndex>("planet");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("romanName");
+
+    QTest::newRow("Sun") << 0 << u"Sun"_s << u"Sol"_s;
+    QTest::newRow("Moon") << 1 << u"Moon"_s << u"Luna"_s;
+    QTest::newRow("Mercury") << 2 << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Venus") << 3 << u"Venus"_s << u"Venus"_s;
+    QTest::newRow("Earth") << 4 << u"Earth"_s << u"Terra"_s;
+    QTest::newRow("Mars") << 5 << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Jupiter") << 6 << u"Jupiter"_s << u"Jupiter"_s;
+    QTest::newRow("Saturn") << 7 << u"Saturn"_s << u"Saturn"_s;
+    QTest::newRow("Uranus") << 8 << u"Uranus"_s << u"Caelus"_s;
+    QTest::newRow("Neptune") << 9 << u"Neptune"_s << u"Neptune"_s;
+    QTest::newRow("Pluto") << 10 << u"Pluto"_s << u"Pluto / Orcus"_s;
+}
+
+void tst_Catalogue::planetRowsAreExact()
+{
+    QFETCH(PlanetIndex, planet);
+    QFETCH(QString, name);
+    QFETCH(QString, romanName);
+
+    QCOMPARE(toQString(PlanetName.cells[std::size_t(planet)]), name);
+    QCOMPARE(toQString(PlanetRomanName.cells[std::size_t(planet)]), romanName);
+}
+
+void tst_Catalogue::pictureKeysNameEveryPicture()
+{
+    for (SignIndex sign = 0; sign < SignCount; ++sign)
+        QCOMPARE(toQString(SignPictureKey[std::size_t(sign)]), signAt(sign).toLower() + u".jpg"_s);
+
+    const QStringList deityKeys{u"mars"_s, u"minerva"_s, u"venus"_s, u"castorandpullux"_s,
+                                u"mercury"_s, u"attis"_s, u"ceres"_s, u"adonis"_s,
+                                u"vulcan"_s, u"diana"_s, u"pan"_s, u"vesta"_s,
+                                u"juno"_s, u"neptune"_s};
+    for (DeityIndex deity = 0; deity < DeityCount; ++deity)
+        QCOMPARE(toQString(DeityPictureKey[std::size_t(deity)]), deityKeys.at(deity));
+}
+
+void tst_Catalogue::positiveTraitsAreParagraphsWithLeoLongestAndVirgoShortest()
+{
+    constexpr SignIndex leo = 4;
+    constexpr SignIndex virgo = 5;
+    QCOMPARE(SignPositiveTraits.cells[leo].size(), std::size_t(999));
+    QCOMPARE(SignPositiveTraits.cells[virgo].size(), std::size_t(513));
+    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+        const std::string_view text = SignPositiveTraits.cells[std::size_t(sign)];
+        QVERIFY2(text.starts_with("You "), qPrintable(signAt(sign)));
+        QVERIFY2(text.ends_with('.'), qPrintable(signAt(sign)));
+        if (sign != leo && sign != virgo)
+            QVERIFY2(text.size() > 513 && text.size() < 999,
+                     qPrintable(signAt(sign) + u": %1"_s.arg(text.size())));
+    }
+}
+
+void tst_Catalogue::negativeTraitsAreParagraphsBetweenTheirBounds()
+{
+    std::size_t shortest = std::string_view::npos;
+    std::size_t longest = 0;
+    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+        const std::string_view text = SignNegativeTraits.cells[std::size_t(sign)];
+        QVERIFY2(text.starts_with("You "), qPrintable(signAt(sign)));
+        QVERIFY2(text.ends_with('.'), qPrintable(signAt(sign)));
+        shortest = std::min(shortest, text.size());
+        longest = std::max(longest, text.size());
+    }
+    QCOMPARE(shortest, std::size_t(331));
+    QCOMPARE(longest, std::size_t(655));
+}
+
+void tst_Catalogue::famousPersonsAreListsOfTheRightSize()
+{
+    QSet<QString> everyone;
+    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+        const std::string_view list = SignFamousPersons.cells[std::size_t(sign)];
+        const QString where = signAt(sign);
+        QVERIFY2(list.size() >= 70 && list.size() <= 110,
+                 qPrintable(where + u": %1"_s.arg(list.size())));
+        QVERIFY2(!list.ends_with(',') && !list.ends_with('.'), qPrintable(where));
+
+        const QStringList names = splitNames(list);
+        QCOMPARE(names.size(), famousPersonCounts[std::size_t(sign)]);
+        for (const QString &name : names) {
+            QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(where));
+            QVERIFY2(!name.contains(u','), qPrintable(where + u": "_s + name));
+            QVERIFY2(name.at(0).isUpper(), qPrintable(where + u": "_s + name));
+            QVERIFY2(!everyone.contains(name), qPrintable(u"listed twice: "_s + name));
+            everyone.insert(name);
+        }
+    }
+}
+
+void tst_Catalogue::deityInterpretationsAreParagraphsWithAdonisShortest()
+{
+    constexpr DeityIndex mercury = 4;
+    constexpr DeityIndex ceres = 6;
+    constexpr DeityIndex adonis = 7;
+    const std::size_t adonisLength = DeityInterpretation.cells[adonis].size();
+    QVERIFY2(adonisLength >= 70 && adonisLength <= 120, qPrintable(QString::number(adonisLength)));
+    QCOMPARE(DeityInterpretation.cells[mercury].size(), std::size_t(890));
+    QCOMPARE(DeityInterpretation.cells[ceres].size(), std::size_t(890));
+
+    for (DeityIndex deity = 0; deity < DeityCount; ++deity) {
+        const std::string_view text = DeityInterpretation.cells[std::size_t(deity)];
+        const QString where = deityAt(deity);
+        QVERIFY2(text != "NA", qPrintable(where));
+        QVERIFY2(text.ends_with('.'), qPrintable(where));
+        if (deity != mercury && deity != ceres && deity != adonis)
+            QVERIFY2(text.size() > adonisLength && text.size() < 890,
+                     qPrintable(where + u": %1"_s.arg(text.size())));
+    }
+
+    // The twins' row is named "Castor and Pullux", but its text spells Pollux.
+    const QString twins = toQString(DeityInterpretation.cells[3]);
+    QVERIFY(twins.contains(u"Castor"_s));
+    QVERIFY(twins.contains(u"Pollux"_s));
+    QVERIFY(!twins.contains(u"Pullux"_s));
+}
+
+void tst_Catalogue::deityAppearancesArePhrasesExceptForVulcanAndVesta()
+{
+    for (DeityIndex deity = 0; deity < DeityCount; ++deity) {
+        const std::string_view text = DeityAppearance.cells[std::size_t(deity)];
+        const QString where = deityAt(deity);
+        if (deity == 8 || deity == 11) {
+            QCOMPARE(toQString(text), u"NA"_s);
+            continue;
+        }
+        QVERIFY2(text.size() >= 20 && text.size() <= 96,
+                 qPrintable(where + u": %1"_s.arg(text.size())));
+        QVERIFY2(text.front() >= 'A' && text.front() <= 'Z', qPrintable(where));
+        QVERIFY2(!text.ends_with('.'), qPrintable(where));
+    }
+}
+
+void tst_Catalogue::everyTextIsPlainAsciiWithoutStrayBlanks()
+{
+    forEachColumn([](const QString &name, const auto &column) {
+        for (int slot = 0; slot < column.slotCount(); ++slot) {
+            const std::string_view text = *column.read(slot);
+            const QString where = name + u"(%1)"_s.arg(slot);
+            QVERIFY2(isPrintableAscii(text), qPrintable(where));
+            QVERIFY2(!text.starts_with(' ') && !text.ends_with(' '), qPrintable(where));
+            QVERIFY2(text.find("  ") == std::string_view::npos, qPrintable(where));
+        }
+    });
+}
+
+void tst_Catalogue::everyRowIsFilledAndEverySpareSlotIsEmpty()
+{
+    int columns = 0;
+    forEachColumn([&](const QString &name, const auto &column) {
+        ++columns;
+        QCOMPARE(column.spareSlot(), column.slotCount() - 1);
+        for (int slot = 0; slot < column.spareSlot(); ++slot)
+            QVERIFY2(!column.read(slot)->empty(), qPrintable(name + u"(%1)"_s.arg(slot)));
+        QVERIFY2(column.read(column.spareSlot()) == std::string_view(), qPrintable(name));
+    });
+    QCOMPARE(columns, columnCount);
+
+    QCOMPARE(SignColumn::slotCount(), 13);
+    QCOMPARE(DeityColumn::slotCount(), 15);
+    QCOMPARE(PlanetColumn::slotCount(), 12);
+    QCOMPARE(SignName.spareSlot(), 12);
+    QCOMPARE(DeityName.spareSlot(), 14);
+    QCOMPARE(PlanetName.spareSlot(), 11);
+}
+
+void tst_Catalogue::readsOutsideATableAreRefused()
+{
+    forEachColumn([](const QString &name, const auto &column) {
+        QVERIFY2(!column.read(-1).has_value(), qPrintable(name));
+        QVERIFY2(!column.read(column.spareSlot() + 1).has_value(), qPrintable(name));
+        QVERIFY2(!column.read(std::numeric_limits<int>::min()).has_value(), qPrintable(name));
+        QVERIFY2(!column.read(std::numeric_limits<int>::max()).has_value(), qPrintable(name));
+        QVERIFY2(column.read(0).has_value(), qPrintable(name));
+        QVERIFY2(column.read(column.spareSlot()).has_value(), qPrintable(name));
+    });
+}
+
+void tst_Catalogue::findSignFindsEachName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<SignIndex>("sign");
+
+    for (SignIndex sign = 0; sign < SignCount; ++sign)
+        QTest::newRow(qPrintable(signAt(sign))) << signAt(sign) << sign;
+}
+
+void tst_Catalogue::findSignFindsEachName()
+{
+    QFETCH(QString, name);
+    QFETCH(SignIndex, sign);
+
+    const std::string text = name.toStdString();
+    QCOMPARE(FindSign(text), std::optional<SignIndex>(sign));
+}
+
+void tst_Catalogue::findSignFindsNothingForAnyOtherText_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("lower case") << u"leo"_s;
+    QTest::newRow("upper case") << u"LEO"_s;
+    QTest::newRow("trailing blank") << u"Leo "_s;
+    QTest::newRow("leading blank") << u" Leo"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("planet name") << u"Mars"_s;
+    QTest::newRow("two names") << u"Taurus, Virgo"_s;
+}
+
+void tst_Catalogue::findSignFindsNothingForAnyOtherText()
+{
+    QFETCH(QString, name);
+
+    const std::string text = name.toStdString();
+    QCOMPARE(FindSign(text), std::optional<SignIndex>());
+}
+
+void tst_Catalogue::loadingAgainChangesNoSlot()
+{
+    const std::vector<std::string> before = snapshotEverySlot();
+    LoadCatalogues();
+    const std::vector<std::string> afterOnce = snapshotEverySlot();
+    LoadCatalogues();
+    const std::vector<std::string> afterTwice = snapshotEverySlot();
+
+    QCOMPARE(before.size(), std::size_t(13 * 13 + 2 * 12 + 12 * 15));
+    QVERIFY(afterOnce == before);
+    QVERIFY(afterTwice == before);
+}
+
+QTEST_GUILESS_MAIN(tst_Catalogue)
+#include "tst_catalogue.moc"

@@ -1,0 +1,141 @@
+#include "catalogue.h"
+#include "sunsign.h"
+#include "testhelpers.h"
+
+#include <QDate>
+#include <QFile>
+#include <QList>
+#include <QStringList>
+#include <QTest>
+
+#include <cstdint>
+#include <string>
+
+using namespace modRomanAstrology;
+using namespace Qt::StringLiterals;
+
+// famous_birthdays.tsv holds every famous person of the sign catalogue with the
+// real day of birth: sign, name, month, day, one tab between them.
+class tst_FamousPersons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fixtureListsExactlyTheCatalogueNames();
+    void everyoneIsBornUnderTheSignTheyAreListedUnder_data();
+    void everyoneIsBornUnderTheSignTheyAreListedUnder();
+    void everyBirthdayStandsClearOfASignBoundary_data();
+    void everyBirthdayStandsClearOfASignBoundary();
+
+private:
+    struct Birthday
+    {
+        QString sign;
+        QString name;
+        QString month;
+        int day = 0;
+    };
+
+    void addBirthdayRows();
+
+    QList<Birthday> birthdays;
+};
+
+static QString resolve(const QString &month, int day)
+{
+    const std::string text = month.toStdString();
+    return toQString(ResolveSunSign(text, std::int16_t(day)));
+}
+
+void tst_FamousPersons::initTestCase()
+{
+    QFile fixture(QStringLiteral(FIXTURE_DIR "/famous_birthdays.tsv"));
+    QVERIFY2(fixture.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(fixture.fileName()));
+
+    int lineNumber = 0;
+    while (!fixture.atEnd()) {
+        QString line = QString::fromUtf8(fixture.readLine());
+        if (line.endsWith(u'\n'))
+            line.chop(1);
+        ++lineNumber;
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        QVERIFY2(fields.size() == 4, qPrintable(u"line %1"_s.arg(lineNumber)));
+        bool isNumber = false;
+        const int day = fields.at(3).toInt(&isNumber);
+        QVERIFY2(isNumber, qPrintable(u"line %1"_s.arg(lineNumber)));
+        birthdays.append({fields.at(0), fields.at(1), fields.at(2), day});
+    }
+    QVERIFY(!birthdays.isEmpty());
+}
+
+void tst_FamousPersons::fixtureListsExactlyTheCatalogueNames()
+{
+    QStringList signs;
+    for (SignIndex sign = 0; sign < SignCount; ++sign)
+        signs.append(toQString(SignName.cells[std::size_t(sign)]));
+    for (const Birthday &birthday : std::as_const(birthdays))
+        QVERIFY2(signs.contains(birthday.sign), qPrintable(birthday.sign));
+
+    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+        QStringList listed;
+        for (const Birthday &birthday : std::as_const(birthdays)) {
+            if (birthday.sign == signs.at(sign))
+                listed.append(birthday.name);
+        }
+        const QStringList catalogue =
+            toQString(SignFamousPersons.cells[std::size_t(sign)]).split(u", "_s);
+        QCOMPARE(listed, catalogue);
+    }
+}
+
+void tst_FamousPersons::addBirthdayRows()
+{
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("sign");
+
+    for (const Birthday &birthday : std::as_const(birthdays))
+        QTest::newRow(qPrintable(birthday.name)) << birthday.month << birthday.day << birthday.sign;
+}
+
+void tst_FamousPersons::everyoneIsBornUnderTheSignTheyAreListedUnder_data()
+{
+    addBirthdayRows();
+}
+
+void tst_FamousPersons::everyoneIsBornUnderTheSignTheyAreListedUnder()
+{
+    QFETCH(QString, month);
+    QFETCH(int, day);
+    QFETCH(QString, sign);
+
+    // The date must exist (in a leap year, so that 29 February would pass).
+    const int monthNumber = calendarMonths().indexOf(month) + 1;
+    QVERIFY2(monthNumber > 0, qPrintable(month));
+    QVERIFY(QDate(2000, monthNumber, day).isValid());
+
+    QCOMPARE(resolve(month, day), sign);
+}
+
+void tst_FamousPersons::everyBirthdayStandsClearOfASignBoundary_data()
+{
+    addBirthdayRows();
+}
+
+void tst_FamousPersons::everyBirthdayStandsClearOfASignBoundary()
+{
+    QFETCH(QString, month);
+    QFETCH(int, day);
+    QFETCH(QString, sign);
+
+    // Two days either side fall under the same sign, so a birth date that
+    // sources give a day or two apart cannot change the sign.
+    for (int offset = -2; offset <= 2; ++offset)
+        QCOMPARE(resolve(month, day + offset), sign);
+}
+
+QTEST_GUILESS_MAIN(tst_FamousPersons)
+#include "tst_famouspersons.moc"
