@@ -1,9 +1,86 @@
+#include "updatereminder.h"
+
+#include "desktop.h"
 #include "modhelp.h"
+
+using namespace Qt::StringLiterals;
 
 namespace modHelp {
 
+namespace {
+
+const QString SettingsSection = u"Settings"_s;
+const QString DurationKey = u"Duration"_s;
+
+// More days than this either way between the stored date and today bring the question back.
+constexpr qint64 QuietDays = 14;
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+void rememberToday()
+{
+    // A store that cannot be written is not the user's problem: the next
+    // start simply finds the old value and decides again.
+    Desktop::current().writeSetting(SettingsSection, DurationKey,
+                                    formatReminderDate(Desktop::current().today()));
+}
+
+} // namespace
+
+QString formatReminderDate(QDate date)
+{
+    return date.toString(u"yyyy-MM-dd"_s);
+}
+
+std::optional<QDate> parseReminderDate(const QString &text)
+{
+    // Checked by hand: QDate::fromString() is lenient about separators and
+    // trailing text, and a value nobody wrote must not pass for a date.
+    if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
+        return std::nullopt;
+    for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (!isDigit(text.at(i)))
+            return std::nullopt;
+    }
+    const QDate date(QStringView(text).first(4).toInt(), QStringView(text).sliced(5, 2).toInt(),
+                     QStringView(text).sliced(8, 2).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
 void UpdateReminder()
 {
+    Desktop &desktop = Desktop::current();
+    const QString stored = desktop.readSetting(SettingsSection, DurationKey);
+
+    // First start, or a value that is not our date: start counting from today
+    // without asking, so an unreadable value cannot silence the reminder for good.
+    const std::optional<QDate> lastShown = parseReminderDate(stored);
+    if (!lastShown) {
+        rememberToday();
+        return;
+    }
+
+    const qint64 days = desktop.today().daysTo(*lastShown);
+    if (days >= -QuietDays && days <= QuietDays)
+        return;
+
+    const Desktop::Answer answer = desktop.showMessage(
+        nullptr,
+        u"There maybe an update to this software available"_s + QChar(13)
+            + u"Do you want to check for an update?"_s,
+        Desktop::Icon::Information, Desktop::Buttons::YesNo);
+
+    // Written before the browser starts, so the question is not asked again
+    // on the next start even if the user never comes back from the page.
+    rememberToday();
+
+    if (answer == Desktop::Answer::Yes)
+        OpenWebPage(DownloadPage);
 }
 
 } // namespace modHelp

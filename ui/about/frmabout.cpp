@@ -1,0 +1,167 @@
+#include "frmabout.h"
+
+#include "clickablelabel.h"
+#include "fonts.h"
+#include "modhelp.h"
+#include "programicon.h"
+#include "twips.h"
+#include "windows.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor Background(159, 94, 21);
+const QColor White(255, 255, 255);
+const QColor LightYellow(255, 255, 128);
+const QColor Cyan(0, 255, 255);
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QRect &rect, const QString &text,
+                 const QFont &font, const QColor &colour)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(label, colour);
+    return label;
+}
+
+ClickableLabel *addLink(QWidget *parent, const QString &name, const QRect &rect, const QString &text)
+{
+    auto *link = new ClickableLabel(parent);
+    link->setObjectName(name);
+    link->setText(text);
+    link->setGeometry(rect);
+    link->setFont(verdana(8.25, false, true));
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(link, Cyan);
+    return link;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"frmAbout"_s);
+    setWindowTitle(u"Orvanta v1.0"_s);
+    setWindowIcon(programIcon());
+    setFixedSize(twipsSize(6195, 3390));
+    setFont(verdana(8.25));
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    createTitle();
+    createParagraphs();
+    createLinks();
+    createButton();
+}
+
+void frmAbout::createTitle()
+{
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(u"picIcon"_s);
+    picIcon->setGeometry(twipsRect(90, 120, 480, 480));
+    picIcon->setPixmap(windowIcon().pixmap(picIcon->size()));
+
+    Label2 = addLabel(this, u"Label2"_s, twipsRect(750, 120, 3375, 270), u"Orvanta v1.0"_s,
+                      verdana(12, true), White);
+}
+
+void frmAbout::createParagraphs()
+{
+    Label1 = addLabel(this, u"Label1"_s, twipsRect(750, 390, 5385, 975),
+                      u"Orvanta finds the Roman deity who watches over you from your zodiac "
+                      "sign, and helps you understand your own personality through that "
+                      "deity's attributes: planet, colours, symbols, gems, family and legend."_s,
+                      verdana(8.25), LightYellow);
+    Label1->setWordWrap(true);
+
+    Label3 = addLabel(this, u"Label3"_s, twipsRect(90, 1920, 6045, 585),
+                      u"Do you run a web site? Get a fully branded edition of Orvanta, with "
+                      "your own name, logo and web address, to give away to your visitors."_s,
+                      verdana(8.25, true), White);
+    Label3->setWordWrap(true);
+}
+
+void frmAbout::createLinks()
+{
+    lblHomePage = addLink(this, u"lblHomePage"_s, twipsRect(2085, 1365, 4050, 195),
+                          u"Click here to visit "_s + QString(modHelp::MainSite));
+    connect(lblHomePage, &ClickableLabel::clicked, this, &frmAbout::lblHomePage_Click);
+
+    lblCoBrand = addLink(this, u"lblCoBrand"_s, twipsRect(3840, 2505, 2295, 195),
+                         u"Click here for more details"_s);
+    connect(lblCoBrand, &ClickableLabel::clicked, this, &frmAbout::lblCoBrand_Click);
+}
+
+void frmAbout::createButton()
+{
+    // The rule runs from just left of the window to well past its right edge,
+    // so it always spans the whole width.
+    Line2 = new QFrame(this);
+    Line2->setObjectName(u"Line2"_s);
+    Line2->setFrameShape(QFrame::HLine);
+    Line2->setFrameShadow(QFrame::Sunken);
+    Line2->setGeometry(QRect(QPoint(twips(-60), twips(2910)), QPoint(twips(7200), twips(2910) + 1)));
+
+    cmdOK = new QPushButton(u"OK"_s, this);
+    cmdOK->setObjectName(u"cmdOK"_s);
+    cmdOK->setGeometry(twipsRect(5070, 3000, 1065, 362));
+    cmdOK->setFont(verdana(8.25, true));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the cancel button too: Esc presses it rather than rejecting on its own.
+    if (event->matches(QKeySequence::Cancel)) {
+        cmdOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}
+
+void frmAbout::lblHomePage_Click()
+{
+    modHelp::OpenWebPage(modHelp::HomePage);
+}
+
+void frmAbout::lblCoBrand_Click()
+{
+    modHelp::OpenWebPage(modHelp::FullyBrandedPage);
+}
+
+void showAboutBox(QWidget *parent)
+{
+    // Built for this showing and gone when it returns: nothing carries over.
+    frmAbout box(parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    centreOnScreen(&box);
+    box.exec();
+}

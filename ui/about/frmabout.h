@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class ClickableLabel;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The About box: the program's name, what it does, the branded-edition offer,
+// two links and OK. It keeps nothing: every showing is built afresh.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget *parent = nullptr);
+
+    QLabel *picIcon = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+    ClickableLabel *lblHomePage = nullptr;
+    QLabel *Label3 = nullptr;
+    ClickableLabel *lblCoBrand = nullptr;
+    QFrame *Line2 = nullptr;
+    QPushButton *cmdOK = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createTitle();
+    void createParagraphs();
+    void createLinks();
+    void createButton();
+
+    void cmdOK_Click();
+    void lblHomePage_Click();
+    void lblCoBrand_Click();
+};
+
+// Shows a new About box modal to the whole program, centred on the screen,
+// and returns once it has closed and is gone.
+void showAboutBox(QWidget *parent = nullptr);
