@@ -1,0 +1,953 @@
+#include "clickablelabel.h"
+#include "exittexts.h"
+#include "fakedesktop.h"
+#include "frmexit.h"
+#include "modhelp.h"
+#include "recommendation.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Remembers how often the generator had been seeded when each draw was taken.
+class RecordingDesktop : public FakeDesktop
+{
+public:
+    double nextRandom() override
+    {
+        seedsAtDraw.append(seedCount);
+        return FakeDesktop::nextRandom();
+    }
+    QList<int> seedsAtDraw;
+};
+
+// How a web server reads a query string: split at "&", then at the first
+// "=", then percent-decode each part once ("+" in a form query is a blank).
+QList<std::pair<QString, QString>> serverDecoded(const QByteArray &query)
+{
+    QList<std::pair<QString, QString>> items;
+    for (const QByteArray &item : query.split('&')) {
+        const qsizetype equals = item.indexOf('=');
+        QByteArray key = equals < 0 ? item : item.left(equals);
+        QByteArray value = equals < 0 ? QByteArray() : item.mid(equals + 1);
+        key.replace('+', ' ');
+        value.replace('+', ' ');
+        items.append({QUrl::fromPercentEncoding(key), QUrl::fromPercentEncoding(value)});
+    }
+    return items;
+}
+
+// Runs the application's own event loop until something ends it, as the
+// program's main() would; a guard ends it with 1 if nothing does.
+int runEventLoop(const std::function<void()> &action)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    QTimer::singleShot(0, qApp, action);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+class tst_ExitScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // Layout
+    void windowIsFixedSizeAlwaysOnTopWithoutMinimiseOrMaximise();
+    void controlsSitAtTheirTwipsRectangles_data();
+    void controlsSitAtTheirTwipsRectangles();
+    void controlsCarryTheirTexts();
+    void framesAreNavyOnAWhiteWindow();
+    void textColoursAndFonts();
+    void messageBoxIsOutOfSightYetInTheTabOrder();
+    void tabOrderFollowsTheForm();
+    void programIconIsShownWhenBuiltIn();
+    void everyAppealFitsItsLabel_data();
+    void everyAppealFitsItsLabel();
+    void fixedTextsFitTheirBoxes();
+    void windowIsCentredWhenShown();
+
+    // Load
+    void loadSeedsThenDrawsTheAppeal_data();
+    void loadSeedsThenDrawsTheAppeal();
+
+    // Hints of the form boxes
+    void trimBlanksRemovesOnlyBlanks_data();
+    void trimBlanksRemovesOnlyBlanks();
+    void focusInEmptiesABoxShowingItsHint_data();
+    void focusInEmptiesABoxShowingItsHint();
+    void focusOutRestoresTheHintOfAnEmptyBox_data();
+    void focusOutRestoresTheHintOfAnEmptyBox();
+    void typedTextSurvivesFocus();
+    void messageBoxIsNotEmptiedByFocus();
+    void contextMenuDoesNotRestoreTheHint();
+
+    // No blanks in e-mail addresses
+    void typedBlankInAnEmailBoxIsRefused_data();
+    void typedBlankInAnEmailBoxIsRefused();
+    void blankInTheNameBoxIsKept();
+
+    // Refer A Friend Now
+    void submitRefusesInOrder_data();
+    void submitRefusesInOrder();
+    void submitStoresTheTrimmedValuesEvenWhenRefused();
+    void untouchedMessageIsSentWithItsLineBreak();
+    void validFormOpensTheAddressOnEveryPress();
+    void formWithAwkwardCharactersOpensTheExactAddress();
+    void recommendationAddressCarriesEveryValueWhole_data();
+    void recommendationAddressCarriesEveryValueWhole();
+
+    // Links
+    void forumCheckBoxNeverStaysCheckedAndOpensTheHomePage();
+    void collectionLinkOpensTheSoftwareDirectory();
+
+    // Leaving
+    void exitButtonEndsTheProgram();
+    void closeBoxEndsTheProgram();
+    void showExitScreenCreatesOneOwnerlessWindow();
+
+private:
+    template<typename T>
+    T *child(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    void showActive();
+    void fillValidForm();
+    void submit();
+
+    std::unique_ptr<RecordingDesktop> desktop;
+    std::unique_ptr<frmExit> window;
+};
+
+void tst_ExitScreen::initTestCase()
+{
+    // QuitAll decides when the program ends; the toolkit must not end the
+    // test's event loop on its own when the window closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void tst_ExitScreen::init()
+{
+    desktop = std::make_unique<RecordingDesktop>();
+    window = std::make_unique<frmExit>();
+}
+
+void tst_ExitScreen::cleanup()
+{
+    window.reset();
+    desktop.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // No window of the exit screen may outlive its test.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::ranges::none_of(windows, [](const QWidget *w) { return w->isVisible(); }));
+}
+
+void tst_ExitScreen::showActive()
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void tst_ExitScreen::fillValidForm()
+{
+    child<QLineEdit>(u"txtName"_s)->setText(u"Ann"_s);
+    child<QLineEdit>(u"txtEmail"_s)->setText(u"ann@example.com"_s);
+    child<QLineEdit>(u"txtFriendName"_s)->setText(u"Bob"_s);
+    child<QLineEdit>(u"txtFriendEmail"_s)->setText(u"bob@example.org"_s);
+}
+
+void tst_ExitScreen::submit()
+{
+    QTest::mouseClick(child<QPushButton>(u"cmdSubmit"_s), Qt::LeftButton);
+}
+
+// --- Layout ------------------------------------------------------------------
+
+void tst_ExitScreen::windowIsFixedSizeAlwaysOnTopWithoutMinimiseOrMaximise()
+{
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->windowTitle(), u"Orvanta v1.0"_s);
+    QCOMPARE(window->size(), QSize(741, 315));
+    QCOMPARE(window->minimumSize(), QSize(741, 315));
+    QCOMPARE(window->maximumSize(), QSize(741, 315));
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void tst_ExitScreen::controlsSitAtTheirTwipsRectangles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("rect");
+
+    const QString form = u"frmExit"_s;
+    QTest::newRow("Picture1") << u"Picture1"_s << form << twipsRect(360, 120, 540, 540);
+    QTest::newRow("Label1") << u"Label1"_s << form << twipsRect(1080, 240, 4110, 435);
+    QTest::newRow("Label2") << u"Label2"_s << form << twipsRect(120, 840, 6975, 1095);
+    QTest::newRow("Check1") << u"Check1"_s << form << twipsRect(30, 2040, 7185, 555);
+    QTest::newRow("cmdClose") << u"cmdClose"_s << form << twipsRect(6000, 2760, 1245, 375);
+    QTest::newRow("Frame2") << u"Frame2"_s << form << twipsRect(120, 3240, 7065, 1455);
+    QTest::newRow("txtName") << u"txtName"_s << u"Frame2"_s << twipsRect(85, 360, 3375, 285);
+    QTest::newRow("txtEmail") << u"txtEmail"_s << u"Frame2"_s << twipsRect(3600, 360, 3375, 285);
+    QTest::newRow("txtFriendName") << u"txtFriendName"_s << u"Frame2"_s << twipsRect(85, 720, 3375, 285);
+    QTest::newRow("txtFriendEmail") << u"txtFriendEmail"_s << u"Frame2"_s
+                                    << twipsRect(3600, 720, 3375, 285);
+    QTest::newRow("txtMessage") << u"txtMessage"_s << u"Frame2"_s << twipsRect(4800, 3600, 1815, 495);
+    QTest::newRow("cmdSubmit") << u"cmdSubmit"_s << u"Frame2"_s << twipsRect(1920, 1080, 3375, 285);
+    QTest::newRow("Frame6") << u"Frame6"_s << form << twipsRect(7320, 120, 3735, 4575);
+    QTest::newRow("Label3") << u"Label3"_s << u"Frame6"_s << twipsRect(120, 360, 3495, 3855);
+    QTest::newRow("lblGoToHome") << u"lblGoToHome"_s << u"Frame6"_s << twipsRect(75, 4250, 3585, 210);
+}
+
+void tst_ExitScreen::controlsSitAtTheirTwipsRectangles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, rect);
+
+    window->show();
+    const QWidget *control = child<QWidget>(name);
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QCOMPARE(control->geometry(), rect);
+}
+
+void tst_ExitScreen::controlsCarryTheirTexts()
+{
+    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"Orvanta v1.0"_s);
+    QCOMPARE(child<QPushButton>(u"cmdClose"_s)->text(), u"E&xit"_s);
+    QCOMPARE(child<QPushButton>(u"cmdSubmit"_s)->text(), u"Refer A Friend &Now"_s);
+    QCOMPARE(child<QGroupBox>(u"Frame2"_s)->title(), u"Refer A Friend"_s);
+    QCOMPARE(child<QGroupBox>(u"Frame6"_s)->title(), exitTexts::CollectionHeading.toString());
+    QCOMPARE(child<QLabel>(u"Label3"_s)->text(), exitTexts::CollectionParagraph.toString());
+    QCOMPARE(child<QCheckBox>(u"Check1"_s)->text(), exitTexts::ForumInvitation.toString());
+    QCOMPARE(child<QLabel>(u"lblGoToHome"_s)->text(), exitTexts::CollectionInvitation.toString());
+
+    QCOMPARE(child<QLineEdit>(u"txtName"_s)->text(), u"Your Name"_s);
+    QCOMPARE(child<QLineEdit>(u"txtEmail"_s)->text(), u"Your Email Address"_s);
+    QCOMPARE(child<QLineEdit>(u"txtFriendName"_s)->text(), u"Friend's Name"_s);
+    QCOMPARE(child<QLineEdit>(u"txtFriendEmail"_s)->text(), u"Friend's Email Address"_s);
+    const auto *message = child<QPlainTextEdit>(u"txtMessage"_s);
+    QCOMPARE(message->toPlainText(), u"Your Message\n"_s);
+    QCOMPARE(message->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!message->isReadOnly());
+}
+
+void tst_ExitScreen::framesAreNavyOnAWhiteWindow()
+{
+    window->show();
+    const QImage shot = window->grab().toImage();
+    const QColor navy(0, 0, 128);
+
+    // Empty spots: right of cmdClose on the window, under the form's buttons
+    // in Frame2, between the paragraph and the link in Frame6.
+    QCOMPARE(shot.pixelColor(twips(7250), twips(2700)), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(twips(120 + 500), twips(3240 + 1380)), navy);
+    QCOMPARE(shot.pixelColor(twips(120 + 6900), twips(3240 + 1300)), navy);
+    QCOMPARE(shot.pixelColor(twips(7320 + 3600), twips(120 + 4230)), navy);
+
+    const auto *label2 = child<QLabel>(u"Label2"_s);
+    QVERIFY(!label2->autoFillBackground());
+    QVERIFY(!label2->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+void tst_ExitScreen::textColoursAndFonts()
+{
+    const auto *check = child<QCheckBox>(u"Check1"_s);
+    QCOMPARE(check->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(check->cursor().shape(), Qt::PointingHandCursor);
+
+    const auto *paragraph = child<QLabel>(u"Label3"_s);
+    QCOMPARE(paragraph->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(paragraph->font().pointSizeF(), 9.0);
+    QVERIFY(paragraph->wordWrap());
+
+    const auto *link = child<ClickableLabel>(u"lblGoToHome"_s);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    QVERIFY(link->font().bold());
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+
+    const auto *appeal = child<QLabel>(u"Label2"_s);
+    QVERIFY(appeal->font().bold());
+    QCOMPARE(appeal->font().pointSizeF(), 9.75);
+    QVERIFY(appeal->wordWrap());
+
+    QCOMPARE(child<QLabel>(u"Label1"_s)->font().pointSizeF(), 18.0);
+
+    for (const QString &frame : {u"Frame2"_s, u"Frame6"_s}) {
+        const auto *box = child<QGroupBox>(frame);
+        QCOMPARE(box->palette().color(QPalette::Window), QColor(0, 0, 128));
+        QCOMPARE(box->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(box->font().bold());
+    }
+    // The frame's bold caption must not leak into the boxes inside it.
+    QVERIFY(!child<QLineEdit>(u"txtName"_s)->font().bold());
+}
+
+void tst_ExitScreen::messageBoxIsOutOfSightYetInTheTabOrder()
+{
+    showActive();
+    auto *message = child<QPlainTextEdit>(u"txtMessage"_s);
+    QVERIFY(message->isVisible());
+    QVERIFY(!child<QWidget>(u"Frame2"_s)->rect().intersects(message->geometry()));
+    QVERIFY(message->visibleRegion().isEmpty());
+
+    // Tab from the friend's address lands in the hidden box, and the next
+    // Tab leaves it for the button rather than typing a tab into it.
+    auto *friendEmail = child<QLineEdit>(u"txtFriendEmail"_s);
+    friendEmail->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(friendEmail->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(message->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(child<QPushButton>(u"cmdSubmit"_s)->hasFocus());
+    QCOMPARE(message->toPlainText(), u"Your Message\n"_s);
+}
+
+void tst_ExitScreen::tabOrderFollowsTheForm()
+{
+    const QStringList expected{u"txtName"_s,       u"txtEmail"_s,   u"txtFriendName"_s,
+                               u"txtFriendEmail"_s, u"txtMessage"_s, u"cmdSubmit"_s,
+                               u"Check1"_s,         u"cmdClose"_s,   u"txtName"_s};
+    QStringList chain;
+    QWidget *widget = child<QWidget>(u"txtName"_s);
+    chain.append(widget->objectName());
+    while (chain.size() < expected.size()) {
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus));
+        chain.append(widget->objectName());
+    }
+    QCOMPARE(chain, expected);
+}
+
+void tst_ExitScreen::programIconIsShownWhenBuiltIn()
+{
+    if (!QFile::exists(u":/icons/orvanta-32.png"_s))
+        QSKIP("the program's pictures are not built into this test");
+    const auto *picture = child<QLabel>(u"Picture1"_s);
+    QVERIFY(!picture->pixmap().isNull());
+    QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+}
+
+void tst_ExitScreen::everyAppealFitsItsLabel_data()
+{
+    QTest::addColumn<int>("appeal");
+    QTest::addColumn<double>("draw");
+    for (int k = 0; k < 4; ++k)
+        QTest::addRow("appeal %d", k) << k << (k + 0.5) / 4;
+}
+
+void tst_ExitScreen::everyAppealFitsItsLabel()
+{
+    QFETCH(int, appeal);
+    QFETCH(double, draw);
+
+    window.reset();
+    desktop->setRandomDraws({draw});
+    window = std::make_unique<frmExit>();
+    window->show();
+
+    const auto *label = child<QLabel>(u"Label2"_s);
+    QCOMPARE(label->text(), exitTexts::SupportAppeals[std::size_t(appeal)].toString());
+    const QRect needed = label->fontMetrics().boundingRect(
+        QRect(0, 0, label->width(), 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        label->text());
+    QVERIFY2(needed.height() <= label->height(),
+             qPrintable(u"needs %1 px of %2"_s.arg(needed.height()).arg(label->height())));
+    QVERIFY(needed.width() <= label->width());
+
+    // A picture of the window for people to look at, beside the test.
+    window->grab().save(QDir::current().filePath(u"exitscreen-appeal-%1.png"_s.arg(appeal)));
+}
+
+void tst_ExitScreen::fixedTextsFitTheirBoxes()
+{
+    window->show();
+    const auto fitsWrapped = [](const QLabel *label) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, label->width(), 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            label->text());
+        return needed.height() <= label->height() && needed.width() <= label->width();
+    };
+    QVERIFY(fitsWrapped(child<QLabel>(u"Label3"_s)));
+
+    for (const QString &name : {u"Label1"_s, u"lblGoToHome"_s}) {
+        const auto *label = child<QLabel>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(name));
+        QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(name));
+    }
+
+    // The check box's own text area, after its indicator.
+    const auto *check = child<QCheckBox>(u"Check1"_s);
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    const QRect textArea = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    QVERIFY(check->fontMetrics().horizontalAdvance(check->text()) <= textArea.width());
+    QVERIFY(check->fontMetrics().height() <= check->height());
+
+    for (const QString &frame : {u"Frame2"_s, u"Frame6"_s}) {
+        const auto *box = child<QGroupBox>(frame);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->title()) + 16 <= box->width(),
+                 qPrintable(frame));
+    }
+    for (const QString &button : {u"cmdClose"_s, u"cmdSubmit"_s}) {
+        const auto *push = child<QPushButton>(button);
+        QVERIFY2(push->fontMetrics().horizontalAdvance(push->text()) < push->width(), qPrintable(button));
+    }
+}
+
+void tst_ExitScreen::windowIsCentredWhenShown()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+    const QPoint offset = window->frameGeometry().center() - screenCentre;
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(u"off centre by %1,%2"_s.arg(offset.x()).arg(offset.y())));
+}
+
+// --- Load --------------------------------------------------------------------
+
+void tst_ExitScreen::loadSeedsThenDrawsTheAppeal_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<int>("appeal");
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("0.24999") << 0.24999 << 0;
+    QTest::newRow("0.25") << 0.25 << 1;
+    QTest::newRow("0.5") << 0.5 << 2;
+    QTest::newRow("0.75") << 0.75 << 3;
+    QTest::newRow("0.99999") << 0.99999 << 3;
+}
+
+void tst_ExitScreen::loadSeedsThenDrawsTheAppeal()
+{
+    QFETCH(double, draw);
+    QFETCH(int, appeal);
+
+    window.reset();
+    desktop.reset();
+    desktop = std::make_unique<RecordingDesktop>();
+    desktop->setRandomDraws({draw});
+    window = std::make_unique<frmExit>();
+
+    QCOMPARE(child<QLabel>(u"Label2"_s)->text(), exitTexts::SupportAppeals[std::size_t(appeal)].toString());
+    QCOMPARE(desktop->seedCount, 1);
+    QCOMPARE(desktop->seedsAtDraw, QList<int>{1});
+}
+
+// --- Hints -------------------------------------------------------------------
+
+void tst_ExitScreen::trimBlanksRemovesOnlyBlanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("trimmed");
+    QTest::newRow("blanks both sides") << u"  Ann Lee  "_s << u"Ann Lee"_s;
+    QTest::newRow("only blanks") << u"   "_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("line break kept") << u"Your Message\r\n"_s << u"Your Message\r\n"_s;
+    QTest::newRow("blank after line break") << u" Your Message\r\n "_s << u"Your Message\r\n"_s;
+    QTest::newRow("tabs kept") << u"\tAnn\t"_s << u"\tAnn\t"_s;
+}
+
+void tst_ExitScreen::trimBlanksRemovesOnlyBlanks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, trimmed);
+    QCOMPARE(trimBlanks(text), trimmed);
+}
+
+void tst_ExitScreen::focusInEmptiesABoxShowingItsHint_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("name") << u"txtName"_s << u"Your Name"_s;
+    QTest::newRow("name with blanks") << u"txtName"_s << u"  Your Name "_s;
+    QTest::newRow("email") << u"txtEmail"_s << u"Your Email Address"_s;
+    QTest::newRow("friend's name") << u"txtFriendName"_s << u"Friend's Name"_s;
+    QTest::newRow("friend's email") << u"txtFriendEmail"_s << u"Friend's Email Address"_s;
+    QTest::newRow("message without line break") << u"txtMessage"_s << u"Your Message"_s;
+}
+
+void tst_ExitScreen::focusInEmptiesABoxShowingItsHint()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+
+    showActive();
+    QWidget *target = child<QWidget>(box);
+    if (auto *line = qobject_cast<QLineEdit *>(target))
+        line->setText(shown);
+    else
+        qobject_cast<QPlainTextEdit *>(target)->setPlainText(shown);
+
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    if (auto *line = qobject_cast<QLineEdit *>(target))
+        QCOMPARE(line->text(), QString());
+    else
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(target)->toPlainText(), QString());
+}
+
+void tst_ExitScreen::focusOutRestoresTheHintOfAnEmptyBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("name") << u"txtName"_s << QString() << u"Your Name"_s;
+    QTest::newRow("name of blanks") << u"txtName"_s << u"   "_s << u"Your Name"_s;
+    QTest::newRow("email") << u"txtEmail"_s << QString() << u"Your Email Address"_s;
+    QTest::newRow("friend's name") << u"txtFriendName"_s << QString() << u"Friend's Name"_s;
+    QTest::newRow("friend's email") << u"txtFriendEmail"_s << QString() << u"Friend's Email Address"_s;
+    QTest::newRow("message") << u"txtMessage"_s << QString() << u"Your Message"_s;
+}
+
+void tst_ExitScreen::focusOutRestoresTheHintOfAnEmptyBox()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, left);
+    QFETCH(QString, hint);
+
+    showActive();
+    QWidget *target = child<QWidget>(box);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    // The message box keeps its text on focus; the user clears it by hand.
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClicks(target, left);
+
+    child<QWidget>(u"cmdClose"_s)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!target->hasFocus());
+    if (auto *line = qobject_cast<QLineEdit *>(target))
+        QCOMPARE(line->text(), hint);
+    else
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(target)->toPlainText(), hint);
+}
+
+void tst_ExitScreen::typedTextSurvivesFocus()
+{
+    showActive();
+    auto *name = child<QLineEdit>(u"txtName"_s);
+    QTest::keyClick(window.get(), Qt::Key_Tab); // from cmdClose, round to the name box
+    QTRY_VERIFY(name->hasFocus());
+    QCOMPARE(name->text(), QString());
+    QTest::keyClicks(name, u" Ann "_s);
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTRY_VERIFY(!name->hasFocus());
+    QCOMPARE(name->text(), u" Ann "_s);
+
+    name->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(name->hasFocus());
+    QCOMPARE(name->text(), u" Ann "_s);
+}
+
+void tst_ExitScreen::messageBoxIsNotEmptiedByFocus()
+{
+    showActive();
+    auto *message = child<QPlainTextEdit>(u"txtMessage"_s);
+    message->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(message->hasFocus());
+    QCOMPARE(message->toPlainText(), u"Your Message\n"_s);
+    child<QWidget>(u"cmdSubmit"_s)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!message->hasFocus());
+    QCOMPARE(message->toPlainText(), u"Your Message\n"_s);
+}
+
+void tst_ExitScreen::contextMenuDoesNotRestoreTheHint()
+{
+    showActive();
+    auto *name = child<QLineEdit>(u"txtName"_s);
+    name->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(name->hasFocus());
+    QCOMPARE(name->text(), QString());
+
+    // The user is still in the box while its context menu is open; a paste
+    // from that menu must not land after a restored hint.
+    QFocusEvent popupOut(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(name, &popupOut);
+    QCOMPARE(name->text(), QString());
+
+    QFocusEvent tabOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(name, &tabOut);
+    QCOMPARE(name->text(), u"Your Name"_s);
+}
+
+// --- No blanks in e-mail addresses --------------------------------------------
+
+void tst_ExitScreen::typedBlankInAnEmailBoxIsRefused_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("txtEmail") << u"txtEmail"_s;
+    QTest::newRow("txtFriendEmail") << u"txtFriendEmail"_s;
+}
+
+void tst_ExitScreen::typedBlankInAnEmailBoxIsRefused()
+{
+    QFETCH(QString, box);
+
+    showActive();
+    auto *email = child<QLineEdit>(box);
+    email->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(email->hasFocus());
+
+    // While the message is up, something else has the keyboard.
+    auto *elsewhere = child<QWidget>(u"cmdClose"_s);
+    desktop->onMessage = [elsewhere](const FakeDesktop::Message &) { elsewhere->setFocus(); };
+
+    QTest::keyClicks(email, u"ann"_s);
+    QTest::keyClick(email, Qt::Key_Space);
+    QTRY_VERIFY(email->hasFocus());
+    QTest::keyClicks(email, u"@x.org"_s);
+
+    QCOMPARE(email->text(), u"ann@x.org"_s);
+    QCOMPARE(desktop->messageTexts(), QStringList{u"Email Address Cannot Contain Space"_s});
+    QCOMPARE(desktop->messages.first().icon, Desktop::Icon::Critical);
+    QCOMPARE(desktop->messages.first().buttons, Desktop::Buttons::Ok);
+}
+
+void tst_ExitScreen::blankInTheNameBoxIsKept()
+{
+    showActive();
+    auto *name = child<QLineEdit>(u"txtName"_s);
+    name->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(name->hasFocus());
+    QTest::keyClicks(name, u"Ann Lee"_s);
+    QCOMPARE(name->text(), u"Ann Lee"_s);
+    QVERIFY(desktop->messages.isEmpty());
+}
+
+// --- Refer A Friend Now -----------------------------------------------------------
+
+void tst_ExitScreen::submitRefusesInOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("friendName");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<QString>("message"); // null: the box as it starts
+    QTest::addColumn<QString>("refusal"); // empty: the address is opened
+
+    const QString hintName = u"Your Name"_s;
+    const QString hintEmail = u"Your Email Address"_s;
+    const QString hintFriend = u"Friend's Name"_s;
+    const QString hintFriendEmail = u"Friend's Email Address"_s;
+    const QString distinct = u"Please Enter Distinct Email Addresses"_s;
+    const QString proper = u"Please Enter Proper Email Address"_s;
+    const QString yourName = u"Please Enter Your Name"_s;
+    const QString yourMessage = u"Please Enter Your Message"_s;
+    const QString friendsName = u"Please Enter Your Friend's Name"_s;
+    const QString ann = u"ann@example.com"_s;
+    const QString bob = u"bob@example.org"_s;
+
+    QTest::newRow("untouched form") << hintName << hintEmail << hintFriend << hintFriendEmail
+                                    << QString() << proper;
+    QTest::newRow("same valid address twice") << u"Ann"_s << ann << u"Bob"_s << ann << QString()
+                                              << distinct;
+    QTest::newRow("same address before any name") << QString() << ann << QString() << ann << QString()
+                                                   << distinct;
+    QTest::newRow("same address up to blanks") << u"Ann"_s << u"  "_s + ann << u"Bob"_s << ann + u" "_s
+                                               << QString() << distinct;
+    QTest::newRow("both empty are the same") << u"Ann"_s << QString() << u"Bob"_s << QString()
+                                             << QString() << distinct;
+    QTest::newRow("own address without @") << u"Ann"_s << u"ann.example.com"_s << u"Bob"_s << bob
+                                           << QString() << proper;
+    QTest::newRow("friend's address without @") << u"Ann"_s << ann << u"Bob"_s << u"bob.example.org"_s
+                                                << QString() << proper;
+    QTest::newRow("own address without dot") << u"Ann"_s << u"a@b"_s << u"Bob"_s << bob << QString()
+                                             << proper;
+    QTest::newRow("friend's address without dot") << u"Ann"_s << ann << u"Bob"_s << u"a@b"_s
+                                                  << QString() << proper;
+    QTest::newRow("addresses before name") << QString() << u"a@b"_s << QString() << bob << QString()
+                                           << proper;
+    QTest::newRow("name empty") << QString() << ann << u"Bob"_s << bob << QString() << yourName;
+    QTest::newRow("name is the hint") << hintName << ann << u"Bob"_s << bob << QString() << yourName;
+    QTest::newRow("name is the hint in blanks") << u"  Your Name "_s << ann << u"Bob"_s << bob
+                                                << QString() << yourName;
+    QTest::newRow("name before message") << QString() << ann << QString() << bob << u""_s << yourName;
+    QTest::newRow("message empty") << u"Ann"_s << ann << u"Bob"_s << bob << u""_s << yourMessage;
+    QTest::newRow("message of blanks") << u"Ann"_s << ann << u"Bob"_s << bob << u"   "_s << yourMessage;
+    QTest::newRow("message is the hint") << u"Ann"_s << ann << u"Bob"_s << bob << u"Your Message"_s
+                                         << yourMessage;
+    QTest::newRow("message before friend's name") << u"Ann"_s << ann << QString() << bob << u""_s
+                                                  << yourMessage;
+    QTest::newRow("friend's name empty") << u"Ann"_s << ann << QString() << bob << QString()
+                                         << friendsName;
+    QTest::newRow("friend's name is the hint") << u"Ann"_s << ann << hintFriend << bob << QString()
+                                               << friendsName;
+    QTest::newRow("valid with untouched message") << u"Ann"_s << ann << u"Bob"_s << bob << QString()
+                                                  << QString();
+    QTest::newRow("valid with own message") << u"Ann"_s << ann << u"Bob"_s << bob << u"Try it"_s
+                                            << QString();
+}
+
+void tst_ExitScreen::submitRefusesInOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, email);
+    QFETCH(QString, friendName);
+    QFETCH(QString, friendEmail);
+    QFETCH(QString, message);
+    QFETCH(QString, refusal);
+
+    child<QLineEdit>(u"txtName"_s)->setText(name);
+    child<QLineEdit>(u"txtEmail"_s)->setText(email);
+    child<QLineEdit>(u"txtFriendName"_s)->setText(friendName);
+    child<QLineEdit>(u"txtFriendEmail"_s)->setText(friendEmail);
+    if (!message.isNull())
+        child<QPlainTextEdit>(u"txtMessage"_s)->setPlainText(message);
+
+    submit();
+
+    if (refusal.isEmpty()) {
+        QVERIFY(desktop->messages.isEmpty());
+        QCOMPARE(desktop->openedUrls.size(), 1);
+        return;
+    }
+    QCOMPARE(desktop->messageTexts(), QStringList{refusal});
+    QCOMPARE(desktop->messages.first().icon, Desktop::Icon::Critical);
+    QCOMPARE(desktop->messages.first().buttons, Desktop::Buttons::Ok);
+    QVERIFY(desktop->openedUrls.isEmpty());
+}
+
+void tst_ExitScreen::submitStoresTheTrimmedValuesEvenWhenRefused()
+{
+    child<QLineEdit>(u"txtName"_s)->setText(u"  Ann "_s);
+    submit();
+    QCOMPARE(desktop->messageTexts(), QStringList{u"Please Enter Proper Email Address"_s});
+
+    const Recommendation &stored = window->recommendationValues();
+    QCOMPARE(stored.name, u"Ann"_s);
+    QCOMPARE(stored.email, u"Your Email Address"_s);
+    QCOMPARE(stored.message, u"Your Message\r\n"_s);
+    QCOMPARE(stored.friendName, u"Friend's Name"_s);
+    QCOMPARE(stored.friendEmail, u"Friend's Email Address"_s);
+}
+
+void tst_ExitScreen::untouchedMessageIsSentWithItsLineBreak()
+{
+    fillValidForm();
+    submit();
+    QCOMPARE(desktop->openedUrls.size(), 1);
+    const QUrl opened = desktop->openedUrls.first();
+
+    const QUrlQuery query(opened);
+    QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), u"Your Message\r\n"_s);
+    QCOMPARE(query.queryItemValue(u"taf6"_s, QUrl::FullyDecoded), QString(modHelp::ProductSite) + u'/');
+    QVERIFY(opened.toEncoded().contains("&taf3=Your%20Message%0D%0A&"));
+    QVERIFY(opened.toEncoded().endsWith(
+        "&taf6=" + QUrl::toPercentEncoding(QString(modHelp::ProductSite) + u'/')));
+}
+
+void tst_ExitScreen::validFormOpensTheAddressOnEveryPress()
+{
+    fillValidForm();
+    submit();
+    submit();
+    QCOMPARE(desktop->openedUrls.size(), 2);
+    QCOMPARE(desktop->openedUrls.at(0), desktop->openedUrls.at(1));
+    QVERIFY(desktop->messages.isEmpty());
+    // Nothing is cleared after sending.
+    QCOMPARE(child<QLineEdit>(u"txtName"_s)->text(), u"Ann"_s);
+    QCOMPARE(child<QLineEdit>(u"txtFriendEmail"_s)->text(), u"bob@example.org"_s);
+}
+
+void tst_ExitScreen::formWithAwkwardCharactersOpensTheExactAddress()
+{
+    child<QLineEdit>(u"txtName"_s)->setText(u" Zoë & Co=1 "_s);
+    child<QLineEdit>(u"txtEmail"_s)->setText(u"zoe+news@example.com"_s);
+    child<QLineEdit>(u"txtFriendName"_s)->setText(u"日本 #1"_s);
+    child<QLineEdit>(u"txtFriendEmail"_s)->setText(u"al%41@example.org"_s);
+    child<QPlainTextEdit>(u"txtMessage"_s)->setPlainText(u"Hi=you & me\nsee %41 #top +1"_s);
+    submit();
+
+    QCOMPARE(desktop->openedUrls.size(), 1);
+    const QByteArray expected = QByteArray(modHelp::ReferralPage.data(), modHelp::ReferralPage.size())
+        + "?taf1=Zo%C3%AB%20%26%20Co%3D1"
+          "&taf2=zoe%2Bnews%40example.com"
+          "&taf3=Hi%3Dyou%20%26%20me%0D%0Asee%20%2541%20%23top%20%2B1"
+          "&taf4=%E6%97%A5%E6%9C%AC%20%231"
+          "&taf5=al%2541%40example.org"
+          "&taf6="
+        + QUrl::toPercentEncoding(QString(modHelp::ProductSite) + u'/');
+    QCOMPARE(desktop->openedUrls.first().toEncoded(), expected);
+}
+
+void tst_ExitScreen::recommendationAddressCarriesEveryValueWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("friendName");
+    QTest::addColumn<QString>("friendEmail");
+
+    QTest::newRow("plain") << u"Ann"_s << u"ann@example.com"_s << u"Your Message\r\n"_s << u"Bob"_s
+                           << u"bob@example.org"_s;
+    QTest::newRow("separators") << u"A&B=C"_s << u"a+b@x.io"_s << u"x=1&y=2#frag"_s << u"?&="_s
+                                << u"c@d.e&taf6=evil"_s;
+    QTest::newRow("percent signs") << u"%41%"_s << u"%2B@x.y"_s << u"100%"_s << u"%%"_s << u"%zz@q.r"_s;
+    QTest::newRow("non-ASCII") << u"Zoë"_s << u"zoë@exämple.de"_s << u"日本\r\nこんにちは"_s
+                               << u"Ωmega 🌙"_s << u"f@日本.jp"_s;
+    QTest::newRow("blanks and breaks") << u"a b"_s << u"x@y.z"_s << u"\r\n line \r\n"_s << u"\t"_s
+                                       << u"p@q.r"_s;
+    QTest::newRow("empty values") << QString() << QString() << QString() << QString() << QString();
+}
+
+void tst_ExitScreen::recommendationAddressCarriesEveryValueWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, email);
+    QFETCH(QString, message);
+    QFETCH(QString, friendName);
+    QFETCH(QString, friendEmail);
+
+    const QUrl address = recommendationAddress({name, email, message, friendName, friendEmail});
+    QVERIFY(address.isValid());
+    const QStringList values{name, email, message, friendName, friendEmail,
+                             QString(modHelp::ProductSite) + u'/'};
+
+    // The page itself is untouched.
+    QCOMPARE(address.adjusted(QUrl::RemoveQuery).toString(), QString(modHelp::ReferralPage));
+
+    // Six items, keyed taf1..taf6 in order, no raw separator inside a value.
+    const QByteArray encoded = address.toEncoded();
+    const QByteArray query = encoded.mid(encoded.indexOf('?') + 1);
+    const QList<QByteArray> items = query.split('&');
+    QCOMPARE(items.size(), 6);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QByteArray prefix = "taf" + QByteArray::number(i + 1) + '=';
+        QVERIFY2(items[i].startsWith(prefix), items[i].constData());
+        const QByteArray value = items[i].mid(prefix.size());
+        QVERIFY2(!value.contains('=') && !value.contains('+') && !value.contains('#')
+                     && !value.contains(' '),
+                 value.constData());
+    }
+
+    // A web server's reading gives back the very values...
+    const auto decoded = serverDecoded(query);
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
+        QCOMPARE(decoded[i].first, u"taf%1"_s.arg(i + 1));
+        QCOMPARE(decoded[i].second, values[i]);
+    }
+    // ...and so does Qt's.
+    const QUrlQuery parsed(address);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        QCOMPARE(parsed.queryItemValue(u"taf%1"_s.arg(i + 1), QUrl::FullyDecoded), values[i]);
+}
+
+// --- Links ---------------------------------------------------------------------
+
+void tst_ExitScreen::forumCheckBoxNeverStaysCheckedAndOpensTheHomePage()
+{
+    showActive();
+    auto *check = child<QCheckBox>(u"Check1"_s);
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    const QPoint onTheBox =
+        check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).center();
+
+    QTest::mouseClick(check, Qt::LeftButton, {}, onTheBox);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(desktop->openedUrls, QList<QUrl>{QUrl(QString(modHelp::HomePage))});
+
+    QTest::mouseClick(check, Qt::LeftButton, {}, onTheBox);
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(desktop->openedUrls, QList<QUrl>(3, QUrl(QString(modHelp::HomePage))));
+}
+
+void tst_ExitScreen::collectionLinkOpensTheSoftwareDirectory()
+{
+    showActive();
+    auto *link = child<ClickableLabel>(u"lblGoToHome"_s);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(desktop->openedUrls, QList<QUrl>(2, QUrl(QString(modHelp::SoftwareDirectoryPage))));
+}
+
+// --- Leaving ---------------------------------------------------------------------
+
+void tst_ExitScreen::exitButtonEndsTheProgram()
+{
+    window->show();
+    auto *exit = child<QPushButton>(u"cmdClose"_s);
+    const int result = runEventLoop([exit] { QTest::mouseClick(exit, Qt::LeftButton); });
+    QCOMPARE(result, 0);
+    QVERIFY(!window->isVisible());
+}
+
+void tst_ExitScreen::closeBoxEndsTheProgram()
+{
+    window->show();
+    frmExit *screen = window.get();
+    const int result = runEventLoop([screen] { screen->close(); });
+    QCOMPARE(result, 0);
+    QVERIFY(!window->isVisible());
+}
+
+void tst_ExitScreen::showExitScreenCreatesOneOwnerlessWindow()
+{
+    window.reset();
+    QPointer<frmExit> screen = frmExit::showExitScreen();
+    QVERIFY(screen);
+    QVERIFY(screen->isVisible());
+    QCOMPARE(screen->parentWidget(), nullptr);
+    QVERIFY(!screen->isModal());
+    QCOMPARE(frmExit::showExitScreen(), screen.data());
+
+    const int result = runEventLoop([screen] { screen->close(); });
+    QCOMPARE(result, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!screen);
+}
+
+QTEST_MAIN(tst_ExitScreen)
+#include "tst_exitscreen.moc"

@@ -1,0 +1,332 @@
+#include "frmexit.h"
+
+#include "clickablelabel.h"
+#include "desktop.h"
+#include "exittexts.h"
+#include "fonts.h"
+#include "modhelp.h"
+#include "navyframe.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    colours.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(colours);
+}
+
+template<typename Widget>
+Widget *place(Widget *widget, const QString &name, const QRect &rect)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(rect);
+    return widget;
+}
+
+} // namespace
+
+frmExit::frmExit(QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(u"frmExit"_s);
+    setWindowTitle(u"Orvanta v1.0"_s);
+    setFixedSize(twipsSize(11115, 4725));
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    createHeader();
+    createForumLink();
+    createReferralForm();
+    createCollectionFrame();
+    createTabOrder();
+
+    Form_Load();
+}
+
+frmExit *frmExit::showExitScreen()
+{
+    static QPointer<frmExit> screen;
+    if (!screen) {
+        screen = new frmExit;
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    screen->show();
+    return screen;
+}
+
+void frmExit::createHeader()
+{
+    Picture1 = place(new QLabel(this), u"Picture1"_s, twipsRect(360, 120, 540, 540));
+    Picture1->setPixmap(QPixmap(u":/icons/orvanta-32.png"_s));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label1 = place(new QLabel(u"Orvanta v1.0"_s, this), u"Label1"_s, twipsRect(1080, 240, 4110, 435));
+    Label1->setFont(verdana(18));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label2 = place(new QLabel(this), u"Label2"_s, twipsRect(120, 840, 6975, 1095));
+    Label2->setFont(verdana(9.75, true));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setAutoFillBackground(false);
+}
+
+void frmExit::createForumLink()
+{
+    Check1 = place(new QCheckBox(exitTexts::ForumInvitation.toString(), this), u"Check1"_s,
+                   twipsRect(30, 2040, 7185, 555));
+    Check1->setFont(verdana(9));
+    Check1->setCursor(Qt::PointingHandCursor);
+    setTextColour(Check1, Qt::blue);
+    connect(Check1, &QCheckBox::clicked, this, &frmExit::Check1_Click);
+
+    cmdClose = place(new QPushButton(u"E&xit"_s, this), u"cmdClose"_s, twipsRect(6000, 2760, 1245, 375));
+    cmdClose->setFont(verdana(8.25));
+    connect(cmdClose, &QPushButton::clicked, this, &frmExit::cmdClose_Click);
+}
+
+void frmExit::createReferralForm()
+{
+    Frame2 = place(new NavyFrame(exitTexts::ReferAFriend.toString(), this), u"Frame2"_s,
+                   twipsRect(120, 3240, 7065, 1455));
+
+    const auto formBox = [this](QWidget *box, const QString &name, const QRect &rect,
+                                const QString &hint) {
+        place(box, name, rect);
+        box->setFont(verdana(8.25));
+        hints.insert(box, hint);
+        box->installEventFilter(this);
+    };
+
+    txtName = new QLineEdit(u"Your Name"_s, Frame2);
+    formBox(txtName, u"txtName"_s, twipsRect(85, 360, 3375, 285), u"Your Name"_s);
+    txtEmail = new QLineEdit(u"Your Email Address"_s, Frame2);
+    formBox(txtEmail, u"txtEmail"_s, twipsRect(3600, 360, 3375, 285), u"Your Email Address"_s);
+    txtFriendName = new QLineEdit(u"Friend's Name"_s, Frame2);
+    formBox(txtFriendName, u"txtFriendName"_s, twipsRect(85, 720, 3375, 285), u"Friend's Name"_s);
+    txtFriendEmail = new QLineEdit(u"Friend's Email Address"_s, Frame2);
+    formBox(txtFriendEmail, u"txtFriendEmail"_s, twipsRect(3600, 720, 3375, 285),
+            u"Friend's Email Address"_s);
+
+    // Placed below the frame's bottom edge, so it is never seen; it still
+    // takes its turn in the tab order, and an untouched form sends its text.
+    txtMessage = new QPlainTextEdit(u"Your Message\r\n"_s, Frame2);
+    formBox(txtMessage, u"txtMessage"_s, twipsRect(4800, 3600, 1815, 495), u"Your Message"_s);
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setTabChangesFocus(true);
+
+    cmdSubmit = place(new QPushButton(u"Refer A Friend &Now"_s, Frame2), u"cmdSubmit"_s,
+                      twipsRect(1920, 1080, 3375, 285));
+    cmdSubmit->setFont(verdana(8.25));
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmExit::cmdSubmit_Click);
+}
+
+void frmExit::createCollectionFrame()
+{
+    Frame6 = place(new NavyFrame(exitTexts::CollectionHeading.toString(), this), u"Frame6"_s,
+                   twipsRect(7320, 120, 3735, 4575));
+
+    Label3 = place(new QLabel(exitTexts::CollectionParagraph.toString(), Frame6), u"Label3"_s,
+                   twipsRect(120, 360, 3495, 3855));
+    Label3->setFont(verdana(9));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(Label3, Qt::white);
+
+    lblGoToHome = place(new ClickableLabel(Frame6), u"lblGoToHome"_s, twipsRect(75, 4250, 3585, 210));
+    lblGoToHome->setText(exitTexts::CollectionInvitation.toString());
+    lblGoToHome->setFont(verdana(8.25, true, true));
+    lblGoToHome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(lblGoToHome, Qt::yellow);
+    connect(lblGoToHome, &ClickableLabel::clicked, this, &frmExit::lblGoToHome_Click);
+}
+
+void frmExit::createTabOrder()
+{
+    const std::array<QWidget *, 8> order{txtName,    txtEmail,  txtFriendName, txtFriendEmail,
+                                         txtMessage, cmdSubmit, Check1,        cmdClose};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The form's hints stay readable until the user moves into the form.
+    cmdClose->setFocus();
+}
+
+void frmExit::Form_Load()
+{
+    Desktop::current().seedRandom();
+    const double r = Desktop::current().nextRandom();
+    const int k = std::clamp(int(std::floor(4 * r)), 0, int(exitTexts::SupportAppeals.size()) - 1);
+    Label2->setText(exitTexts::SupportAppeals[std::size_t(k)].toString());
+}
+
+void frmExit::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (centred)
+        return;
+    centred = true;
+    if (const QScreen *where = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(where->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void frmExit::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (leaving)
+        return;
+    leaving = true;
+    modHelp::QuitAll();
+}
+
+void frmExit::cmdClose_Click()
+{
+    leaving = true;
+    modHelp::QuitAll();
+}
+
+void frmExit::cmdSubmit_Click()
+{
+    recommendation.name = trimBlanks(txtName->text());
+    recommendation.email = trimBlanks(txtEmail->text());
+    recommendation.message = trimBlanks(boxText(txtMessage));
+    recommendation.friendName = trimBlanks(txtFriendName->text());
+    recommendation.friendEmail = trimBlanks(txtFriendEmail->text());
+    const Recommendation &r = recommendation;
+
+    if (r.email == r.friendEmail)
+        return refuse(u"Please Enter Distinct Email Addresses"_s);
+    if (!r.email.contains(u'@') || !r.friendEmail.contains(u'@'))
+        return refuse(u"Please Enter Proper Email Address"_s);
+    if (!r.email.contains(u'.') || !r.friendEmail.contains(u'.'))
+        return refuse(u"Please Enter Proper Email Address"_s);
+    if (r.name.isEmpty() || r.name == u"Your Name")
+        return refuse(u"Please Enter Your Name"_s);
+    if (r.message.isEmpty() || r.message == u"Your Message")
+        return refuse(u"Please Enter Your Message"_s);
+    if (r.friendName.isEmpty() || r.friendName == u"Friend's Name")
+        return refuse(u"Please Enter Your Friend's Name"_s);
+
+    Desktop::current().openUrl(recommendationAddress(recommendation));
+}
+
+void frmExit::Check1_Click()
+{
+    // A link, not a setting: it never stays checked.
+    if (!Check1->isChecked())
+        return;
+    Check1->setChecked(false);
+    modHelp::OpenWebPage(modHelp::HomePage);
+}
+
+void frmExit::lblGoToHome_Click()
+{
+    modHelp::OpenWebPage(modHelp::SoftwareDirectoryPage);
+}
+
+bool frmExit::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QWidget *>(watched);
+    if (!box || !hints.contains(box))
+        return QWidget::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        FormBox_GotFocus(box);
+        break;
+    case QEvent::FocusOut: {
+        // A context menu or another window taking the keyboard for a moment
+        // does not move the user out of the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            FormBox_LostFocus(box);
+        break;
+    }
+    case QEvent::KeyPress:
+        if ((box == txtEmail || box == txtFriendEmail)
+            && EmailBox_KeyPress(box, static_cast<QKeyEvent *>(event)->text()))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmExit::FormBox_GotFocus(QWidget *box)
+{
+    if (trimBlanks(boxText(box)) == hintOf(box))
+        setBoxText(box, QString());
+}
+
+void frmExit::FormBox_LostFocus(QWidget *box)
+{
+    if (trimBlanks(boxText(box)).isEmpty())
+        setBoxText(box, hintOf(box));
+}
+
+bool frmExit::EmailBox_KeyPress(QWidget *box, const QString &typed)
+{
+    if (typed != u" ")
+        return false;
+    refuse(u"Email Address Cannot Contain Space"_s);
+    box->setFocus();
+    return true;
+}
+
+void frmExit::refuse(const QString &message)
+{
+    Desktop::current().showMessage(this, message, Desktop::Icon::Critical, Desktop::Buttons::Ok);
+}
+
+QString frmExit::boxText(const QWidget *box) const
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    // The message box reads like a Windows text box: its line breaks are
+    // CR LF, so the starting text comes back as "Your Message\r\n".
+    if (const auto *lines = qobject_cast<const QPlainTextEdit *>(box))
+        return lines->toPlainText().replace(u'\n', u"\r\n"_s);
+    return QString();
+}
+
+void frmExit::setBoxText(QWidget *box, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else if (auto *lines = qobject_cast<QPlainTextEdit *>(box))
+        lines->setPlainText(text);
+}
+
+QString frmExit::hintOf(const QWidget *box) const
+{
+    return hints.value(box);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "recommendation.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class ClickableLabel;
+class NavyFrame;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The window that takes the main window's place when that closes: a support
+// appeal, two links, and a form that recommends the program to a friend by
+// opening a prepared address in the browser. Leaving it ends the program.
+class frmExit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmExit(QWidget *parent = nullptr);
+
+    // Creates the exit screen on first use and shows it modeless, with no
+    // owner; it deletes itself when closed.
+    static frmExit *showExitScreen();
+
+    // What the last press of "Refer A Friend &Now" took from the form.
+    const Recommendation &recommendationValues() const { return recommendation; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createHeader();
+    void createForumLink();
+    void createReferralForm();
+    void createCollectionFrame();
+    void createTabOrder();
+
+    void Form_Load();
+    void cmdClose_Click();
+    void cmdSubmit_Click();
+    void Check1_Click();
+    void lblGoToHome_Click();
+    void FormBox_GotFocus(QWidget *box);
+    void FormBox_LostFocus(QWidget *box);
+    // Returns true when the key is refused.
+    bool EmailBox_KeyPress(QWidget *box, const QString &typed);
+
+    void refuse(const QString &message);
+    QString boxText(const QWidget *box) const;
+    void setBoxText(QWidget *box, const QString &text);
+    QString hintOf(const QWidget *box) const;
+
+    QLabel *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QPushButton *cmdClose = nullptr;
+    NavyFrame *Frame2 = nullptr;
+    QLineEdit *txtName = nullptr;
+    QLineEdit *txtEmail = nullptr;
+    QLineEdit *txtFriendName = nullptr;
+    QLineEdit *txtFriendEmail = nullptr;
+    QPlainTextEdit *txtMessage = nullptr;
+    QPushButton *cmdSubmit = nullptr;
+    NavyFrame *Frame6 = nullptr;
+    QLabel *Label3 = nullptr;
+    ClickableLabel *lblGoToHome = nullptr;
+
+    QHash<const QWidget *, QString> hints;
+    Recommendation recommendation;
+    bool centred = false;
+    // Set once the way out has begun, so that QuitAll closing this window
+    // does not call QuitAll again.
+    bool leaving = false;
+};
