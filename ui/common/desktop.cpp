@@ -22,7 +22,7 @@ QRandomGenerator &generator()
 QSettings userSettings()
 {
     // ~/.config/Orvanta/Orvanta.conf, whatever the application object says.
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, u"Orvanta"_s, u"Orvanta"_s);
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Orvanta"_s, u"Orvanta"_s);
 }
 
 } // namespace

@@ -1,6 +1,88 @@
 #include "startup.h"
 
-bool StartUp()
+#include "clickablelabel.h"
+#include "desktop.h"
+#include "frmmain.h"
+#include "modhelp.h"
+#include "windows.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QPointer>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+std::int16_t intCoBrandRandomNumber = 0;
+
+namespace {
+
+QPointer<frmMain> theMainWindow;
+
+QString lockFolder()
 {
-    return false;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::tempPath();
+    return folder;
+}
+
+} // namespace
+
+bool claimSingleInstance()
+{
+    // Held until the process ends; the lock file goes with it. A copy that was
+    // killed leaves a lock whose process is gone, and QLockFile takes it over.
+    static std::unique_ptr<QLockFile> lock;
+    if (lock)
+        return true;
+    auto candidate = std::make_unique<QLockFile>(lockFolder() + u"/orvanta.lock"_s);
+    candidate->setStaleLockTime(0); // never judge a live copy stale by age
+    if (candidate->tryLock(0)) {
+        lock = std::move(candidate);
+        return true;
+    }
+    return candidate->error() != QLockFile::LockFailedError;
+}
+
+frmMain *mainWindow()
+{
+    return theMainWindow;
+}
+
+void CoBrand_Randomize(frmMain &window)
+{
+    const double r = Desktop::current().nextRandom();
+    intCoBrandRandomNumber = std::int16_t(std::clamp(int(std::floor(6.0 * r)), 0, 5) + 1);
+    if (intCoBrandRandomNumber % 2 == 0)
+        window.lblFullBrand->raise();
+    else
+        window.lblCobrand->raise();
+}
+
+StartUpResult StartUp()
+{
+    if (!claimSingleInstance()) {
+        Desktop::current().showMessage(nullptr, u"Application is already running"_s,
+                                       Desktop::Icon::Information, Desktop::Buttons::Ok);
+        modHelp::QuitAll();
+        return StartUpResult::Refused;
+    }
+    Desktop::current().seedRandom();
+    modHelp::UpdateReminder();
+
+    auto *window = new frmMain;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    theMainWindow = window;
+    window->adjustSize();
+    centreOnScreen(window);
+    window->show();
+    if (!window->isVisible() || !window->windowHandle())
+        return StartUpResult::NoWindow;
+
+    CoBrand_Randomize(*window);
+    return StartUpResult::Running;
 }

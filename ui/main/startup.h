@@ -1,5 +1,28 @@
 #pragma once
 
-// The program's start: runs before the event loop and reports whether the
-// program goes on running (false: a second copy, or no main window).
-bool StartUp();
+#include <cstdint>
+
+class frmMain;
+
+enum class StartUpResult {
+    Running,     // the main window is on screen
+    Refused,     // another copy is running; this one has said so and ends
+    NoWindow,    // the main window could not be shown
+};
+
+// Everything from the start of the process until the main window is on
+// screen: the single-instance guard, seeding, the update reminder, the main
+// window, the banner draw.
+StartUpResult StartUp();
+
+// The main window built by StartUp, while it exists.
+frmMain *mainWindow();
+
+// Draws which of the two banners of the main window lies in front.
+extern std::int16_t intCoBrandRandomNumber;
+void CoBrand_Randomize(frmMain &window);
+
+// The guard against a second copy for the same user: true when this process
+// now holds the lock, or when no lock can be had at all (a broken runtime
+// folder must not keep the user from the program).
+bool claimSingleInstance();

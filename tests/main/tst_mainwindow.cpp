@@ -1,0 +1,836 @@
+#include "catalogue.h"
+#include "clickablelabel.h"
+#include "deitylist.h"
+#include "fakedesktop.h"
+#include "frmmain.h"
+#include "modhelp.h"
+#include "modromanastrology.h"
+#include "picturebox.h"
+#include "traitsbox.h"
+#include "twips.h"
+#include "windows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace modRomanAstrology;
+
+namespace {
+
+QString text(std::string_view value)
+{
+    return QString::fromLatin1(value.data(), qsizetype(value.size()));
+}
+
+const QStringList months{u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s,
+                         u"June"_s, u"July"_s, u"August"_s, u"September"_s, u"October"_s,
+                         u"November"_s, u"December"_s};
+
+// A date inside each sign, by SignIndex: the 1st of the month after its start.
+struct SignDate
+{
+    int day;
+    int month;
+};
+const SignDate signDates[12] = {{1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9},
+                                {1, 10}, {1, 11}, {1, 12}, {1, 1}, {1, 2}, {1, 3}};
+
+QStringList visibleTexts(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions) {
+        if (action->isVisible())
+            texts.append(action->isSeparator() ? u"-"_s : action->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowHasItsFixedClientAreaAndCaption();
+    void controlsSitWhereTheLayoutPutsThem_data();
+    void controlsSitWhereTheLayoutPutsThem();
+    void controlArraysAreAddressedByTheirIndices();
+    void labelsHaveTheirKindsColoursAndFonts();
+    void menuBarShowsFileHelpAndDonateOnly();
+    void windowOpensOnTheInputPageWithFocusInTheName();
+    void dateListsAreFilledInOrderWithTheFirstEntrySelected();
+    void tabOrderFollowsTheForm();
+
+    void requestValidatesBeforeReading_data();
+    void requestValidatesBeforeReading();
+    void nameMessageGivesTheNameBoxTheFocus();
+    void hiddenCalculateItemRunsTheSameRequest();
+
+    void readingFillsBothPagesForEverySign_data();
+    void readingFillsBothPagesForEverySign();
+    void oneLineValuesAreNeitherClippedNorOverlapping_data();
+    void oneLineValuesAreNeitherClippedNorOverlapping();
+    void readingOpensOnTheSunSignTabEvenAfterTheDeityTab();
+
+    void nextAndBackStepThroughTheDeities_data();
+    void nextAndBackStepThroughTheDeities();
+    void planetFieldsFollowTheDeityOrKeepTheirText_data();
+    void planetFieldsFollowTheDeityOrKeepTheirText();
+    void deityPageIgnoresACursorOutsideTheList();
+    void backToMainResetsTheDeityListAndCursor();
+    void requestWhileResultsShowKeepsTheDeityOnShow();
+    void tabsSwitchFramesAndKeepBothPages();
+    void sameDeityShowsTheSameFieldsWhicheverSignListsIt();
+
+    void linksOpenExactlyTheirPages_data();
+    void linksOpenExactlyTheirPages();
+    void donateBarEntryIsACommandWithoutAMenu();
+
+    void firstReadingDecodesOnlyThePicturesItShows();
+    void rendersPagesForInspection();
+
+private:
+    void request(const QString &name, int day, int month, int year);
+    void readSign(int sign);
+
+    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<frmMain> window;
+};
+
+void tst_MainWindow::init()
+{
+    desktop = std::make_unique<FakeDesktop>();
+    window = std::make_unique<frmMain>();
+    centreOnScreen(window.get());
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void tst_MainWindow::cleanup()
+{
+    window.reset();
+    desktop.reset();
+}
+
+void tst_MainWindow::request(const QString &name, int day, int month, int year)
+{
+    window->txtName->clear();
+    if (!name.isEmpty())
+        QTest::keyClicks(window->txtName, name);
+    window->cboDate->setCurrentIndex(day - 1);
+    window->cboMonth->setCurrentIndex(month - 1);
+    window->cboYear->setCurrentIndex(year - 1900);
+    QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
+}
+
+void tst_MainWindow::readSign(int sign)
+{
+    request(u"Livia"_s, signDates[sign].day, signDates[sign].month, 1990);
+    QVERIFY(desktop->messages.isEmpty());
+    QCOMPARE(text(CurrentSign), text(SignName.cells[std::size_t(sign)]));
+}
+
+void tst_MainWindow::windowHasItsFixedClientAreaAndCaption()
+{
+    QCOMPARE(window->windowTitle(), u"Orvanta v1.0"_s);
+    QCOMPARE(window->centralWidget()->size(), QSize(628, 483));
+    QCOMPARE(window->centralWidget()->y(), window->menuBar()->height());
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(159, 94, 21));
+    QCOMPARE(window->Frame1->palette().color(QPalette::Window), QColor(105, 70, 22));
+    QCOMPARE(window->Frame2->palette().color(QPalette::Window), QColor(105, 70, 22));
+    QVERIFY(!window->windowIcon().isNull());
+}
+
+void tst_MainWindow::controlsSitWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("Label14") << u"Label14"_s << twipsRect(2175, 0, 5070, 405);
+    QTest::newRow("Frame1") << u"Frame1"_s << twipsRect(0, 400, 9400, 6195);
+    QTest::newRow("Frame2") << u"Frame2"_s << twipsRect(0, 400, 9400, 6195);
+    QTest::newRow("Image1") << u"Image1"_s << twipsRect(480, 240, 4215, 5655);
+    QTest::newRow("lblLabel(4)") << u"lblLabel_4"_s << twipsRect(5400, 1560, 3480, 1095);
+    QTest::newRow("txtName") << u"txtName"_s << twipsRect(5400, 3600, 3480, 300);
+    QTest::newRow("cboDate") << u"cboDate"_s << twipsRect(5400, 4200, 700, 315);
+    QTest::newRow("cboMonth") << u"cboMonth"_s << twipsRect(6360, 4200, 1350, 315);
+    QTest::newRow("cboYear") << u"cboYear"_s << twipsRect(7980, 4200, 900, 315);
+    QTest::newRow("cmdProceed") << u"cmdProceed"_s << twipsRect(5400, 4680, 3480, 400);
+    QTest::newRow("TS") << u"TS"_s << twipsRect(25, 0, 9350, 765);
+    QTest::newRow("fraSunSign") << u"fraSunSign"_s << twipsRect(25, 315, 9350, 5400);
+    QTest::newRow("fraRoman") << u"fraRoman"_s << twipsRect(30, 315, 9350, 5400);
+    QTest::newRow("cmdBackToMain") << u"cmdBackToMain"_s << twipsRect(8340, 5750, 1000, 400);
+    QTest::newRow("lblResult(9)") << u"lblResult_9"_s << twipsRect(2040, 3360, 7215, 405);
+    QTest::newRow("txtTraits(0)") << u"txtTraits_0"_s << twipsRect(120, 4150, 4400, 855);
+    QTest::newRow("txtTraits(1)") << u"txtTraits_1"_s << twipsRect(4860, 4150, 4400, 855);
+    QTest::newRow("picSunSign") << u"picSunSign"_s << twipsRect(6255, 150, 3000, 3000);
+    QTest::newRow("lblResult(22)") << u"lblResult_22"_s << twipsRect(2280, 2985, 4545, 405);
+    QTest::newRow("lblResult(23)") << u"lblResult_23"_s << twipsRect(60, 3540, 9300, 1800);
+    QTest::newRow("imgRoman") << u"imgRoman"_s << twipsRect(7245, 60, 1995, 2805);
+    QTest::newRow("cmdBack") << u"cmdBack"_s << twipsRect(7245, 3000, 900, 400);
+    QTest::newRow("cmdNext") << u"cmdNext"_s << twipsRect(8340, 3000, 900, 400);
+    QTest::newRow("fraFullBrand") << u"fraFullBrand"_s << twipsRect(0, 6600, 9400, 650);
+    QTest::newRow("lblFullBrand") << u"lblFullBrand"_s << twipsRect(120, 165, 9105, 400);
+    QTest::newRow("lblCobrand") << u"lblCobrand"_s << twipsRect(120, 165, 9105, 400);
+}
+
+void tst_MainWindow::controlsSitWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    auto *widget = window->findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->geometry(), rect);
+    QVERIFY(widget->isVisible());
+    QVERIFY(widget->isEnabled());
+}
+
+void tst_MainWindow::controlArraysAreAddressedByTheirIndices()
+{
+    for (int i = 0; i < 30; ++i) {
+        auto *caption = window->findChild<QLabel *>(u"lblCaption_"_s + QString::number(i));
+        if (i >= 14 && i <= 17) {
+            QVERIFY(!caption);
+            QVERIFY(!window->lblCaption[std::size_t(i)]);
+        } else {
+            QVERIFY(caption);
+            QCOMPARE(caption, window->lblCaption[std::size_t(i)]);
+        }
+    }
+    for (int i = 0; i < 24; ++i)
+        QCOMPARE(window->findChild<QLabel *>(u"lblResult_"_s + QString::number(i)),
+                 window->lblResult[std::size_t(i)]);
+    // Captions and values share their rows: caption 29 - i stands beside value i.
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(window->lblCaption[std::size_t(29 - i)]->y(), window->lblResult[std::size_t(i)]->y()
+                 - (i == 2 ? twips(862) - twips(855) : 0));
+    QCOMPARE(window->lblCaption[0]->text(), u"Roman Sign"_s);
+    QCOMPARE(window->lblCaption[13]->text(), u"Interpretation"_s);
+    QCOMPARE(window->lblCaption[29]->text(), u"Sign"_s);
+    QCOMPARE(window->lblCaption[20]->text(), u"Famous Person"_s);
+    QCOMPARE(window->lblCaption[19]->text(), u"Positive Traits"_s);
+    QCOMPARE(window->lblCaption[18]->text(), u"Negative Traits"_s);
+    QCOMPARE(window->lblLabel[3]->text(), u"Name"_s);
+    QCOMPARE(window->lblLabel[0]->text(), u"Date"_s);
+    QCOMPARE(window->lblLabel[1]->text(), u"Month"_s);
+    QCOMPARE(window->lblLabel[2]->text(), u"Year"_s);
+}
+
+void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
+{
+    for (QLabel *caption : window->lblCaption) {
+        if (!caption)
+            continue;
+        QVERIFY(caption->font().bold());
+        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(!caption->autoFillBackground());
+        // Sized to its one line of text.
+        QVERIFY(!caption->wordWrap());
+        QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
+    }
+    for (std::size_t i = 0; i < window->lblResult.size(); ++i) {
+        QLabel *value = window->lblResult[i];
+        if (i == 10) {
+            QVERIFY(value->font().bold());
+            QCOMPARE(value->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        } else {
+            QVERIFY(!value->font().bold());
+            QCOMPARE(value->palette().color(QPalette::WindowText), QColor(Qt::white));
+        }
+        QCOMPARE(value->wordWrap(), i == 9 || i == 22 || i == 23);
+    }
+    for (QLabel *link : {static_cast<QLabel *>(window->Label14),
+                         static_cast<QLabel *>(window->lblFullBrand),
+                         static_cast<QLabel *>(window->lblCobrand)}) {
+        QVERIFY(link->font().bold());
+        QVERIFY(link->font().underline());
+        QVERIFY(link->wordWrap());
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+    QVERIFY(window->lblFullBrand->autoFillBackground());
+    QVERIFY(window->lblCobrand->autoFillBackground());
+    QVERIFY(window->cmdProceed->font().bold());
+    QVERIFY(window->TS->font().bold());
+    QCOMPARE(window->font().pointSizeF(), 8.25);
+    QVERIFY(window->font().families().contains(u"Verdana"_s));
+    QCOMPARE(window->cmdBack->toolTip(), u"Back"_s);
+    QCOMPARE(window->cmdNext->toolTip(), u"Next"_s);
+    QCOMPARE(window->TS->count(), 2);
+    QCOMPARE(window->TS->tabText(0), u"Sun Sign Details"_s);
+    QCOMPARE(window->TS->tabText(1), u"Roman Astrology Details"_s);
+    // The row of tabs stays above the frames' top edge.
+    QVERIFY(window->TS->tabRect(0).bottom() < window->fraSunSign->y());
+    QVERIFY(window->txtTraits[0]->isReadOnly());
+    QCOMPARE(window->txtTraits[0]->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void tst_MainWindow::menuBarShowsFileHelpAndDonateOnly()
+{
+    QCOMPARE(visibleTexts(window->menuBar()->actions()),
+             QStringList({u"&File"_s, u"&Help"_s, u"&Donate"_s}));
+    QCOMPARE(visibleTexts(window->mnuFile->actions()), QStringList({u"E&xit"_s}));
+    QCOMPARE(visibleTexts(window->mnuHelp->actions()),
+             QStringList({u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s,
+                          u"Check for Software &Update"_s, u"-"_s, u"&About Software"_s}));
+    QVERIFY(!window->mnuMakeMoney->isVisible());
+    QVERIFY(!window->mnuMakeMoney->isEnabled());
+    QCOMPARE(window->mnuMakeMoney->text(), u"Make Money &Online"_s);
+    QVERIFY(!window->mnuCalculate->isVisible());
+    for (QAction *action : window->findChildren<QAction *>()) {
+        QVERIFY(action->shortcut().isEmpty());
+        QVERIFY(!action->isCheckable());
+    }
+}
+
+void tst_MainWindow::windowOpensOnTheInputPageWithFocusInTheName()
+{
+    QVERIFY(liesAbove(window->Frame1, window->Frame2));
+    QCOMPARE(QApplication::focusWidget(), window->txtName);
+    QVERIFY(window->txtName->text().isEmpty());
+    QCOMPARE(window->Frame1->title(), u"Personal Details"_s);
+    QVERIFY(liesAbove(window->lblCobrand, window->lblFullBrand));
+    QVERIFY(liesAbove(window->TS, window->fraSunSign));
+    QVERIFY(liesAbove(window->fraSunSign, window->fraRoman));
+}
+
+void tst_MainWindow::dateListsAreFilledInOrderWithTheFirstEntrySelected()
+{
+    QCOMPARE(window->cboDate->count(), 31);
+    QCOMPARE(window->cboMonth->count(), 12);
+    QCOMPARE(window->cboYear->count(), 151);
+    QCOMPARE(window->cboDate->currentText(), u"1"_s);
+    QCOMPARE(window->cboMonth->currentText(), u"January"_s);
+    QCOMPARE(window->cboYear->currentText(), u"1900"_s);
+    for (int i = 0; i < 31; ++i)
+        QCOMPARE(window->cboDate->itemText(i), QString::number(i + 1));
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(window->cboMonth->itemText(i), months.at(i));
+    for (int i = 0; i < 151; ++i)
+        QCOMPARE(window->cboYear->itemText(i), QString::number(1900 + i));
+    for (QComboBox *list : {window->cboDate, window->cboMonth, window->cboYear})
+        QVERIFY(!list->isEditable());
+}
+
+void tst_MainWindow::tabOrderFollowsTheForm()
+{
+    const QList<QWidget *> inputOrder{window->txtName, window->cboDate, window->cboMonth,
+                                      window->cboYear, window->cmdProceed};
+    window->txtName->setFocus();
+    for (qsizetype i = 1; i < inputOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), inputOrder.at(i));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->txtName); // the ring stays on the page in front
+
+    readSign(0);
+    const QList<QWidget *> sunSignOrder{window->txtTraits[1], window->txtTraits[0],
+                                        window->cmdBackToMain, window->TS};
+    window->txtTraits[1]->setFocus();
+    for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), sunSignOrder.at(i));
+    }
+    window->TS->setCurrentIndex(1);
+    const QList<QWidget *> deityOrder{window->cmdBackToMain, window->TS, window->cmdBack,
+                                      window->cmdNext};
+    window->cmdBackToMain->setFocus();
+    for (qsizetype i = 1; i < deityOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), deityOrder.at(i));
+    }
+}
+
+void tst_MainWindow::requestValidatesBeforeReading_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("sign");
+
+    const QString name = u"Please Enter Your Name"_s;
+    const QString february = u"Please Enter Correct Date Or Month!"_s;
+    const QString thirty = u"Please Enter Correct Date Or Month !"_s;
+    const int critical = int(Desktop::Icon::Critical);
+    const int information = int(Desktop::Icon::Information);
+
+    QTest::newRow("empty name comes before a bad date") << QString() << 31 << 4 << 2001 << name << critical << QString();
+    QTest::newRow("empty name on a good date") << QString() << 1 << 1 << 1900 << name << critical << QString();
+    QTest::newRow("a blank is a name") << u" "_s << 1 << 1 << 1900 << QString() << 0 << u"Capricorn"_s;
+    QTest::newRow("29 Feb 1900 does not exist") << u"Ann"_s << 29 << 2 << 1900 << february << information << QString();
+    QTest::newRow("29 Feb 1904") << u"Ann"_s << 29 << 2 << 1904 << QString() << 0 << u"Pisces"_s;
+    QTest::newRow("29 Feb 1996") << u"Ann"_s << 29 << 2 << 1996 << QString() << 0 << u"Pisces"_s;
+    QTest::newRow("29 Feb 2000") << u"Ann"_s << 29 << 2 << 2000 << QString() << 0 << u"Pisces"_s;
+    QTest::newRow("29 Feb 2048") << u"Ann"_s << 29 << 2 << 2048 << QString() << 0 << u"Pisces"_s;
+    QTest::newRow("29 Feb 1901") << u"Ann"_s << 29 << 2 << 1901 << february << information << QString();
+    QTest::newRow("29 Feb 1999") << u"Ann"_s << 29 << 2 << 1999 << february << information << QString();
+    QTest::newRow("29 Feb 2050") << u"Ann"_s << 29 << 2 << 2050 << february << information << QString();
+    QTest::newRow("30 Feb 2000") << u"Ann"_s << 30 << 2 << 2000 << february << information << QString();
+    QTest::newRow("31 Feb 2000") << u"Ann"_s << 31 << 2 << 2000 << february << information << QString();
+    QTest::newRow("30 Feb 2001") << u"Ann"_s << 30 << 2 << 2001 << february << information << QString();
+    QTest::newRow("28 Feb 2001") << u"Ann"_s << 28 << 2 << 2001 << QString() << 0 << u"Pisces"_s;
+    QTest::newRow("31 April") << u"Ann"_s << 31 << 4 << 1980 << thirty << information << QString();
+    QTest::newRow("31 June") << u"Ann"_s << 31 << 6 << 1980 << thirty << information << QString();
+    QTest::newRow("31 September") << u"Ann"_s << 31 << 9 << 1980 << thirty << information << QString();
+    QTest::newRow("31 November") << u"Ann"_s << 31 << 11 << 1980 << thirty << information << QString();
+    QTest::newRow("30 April") << u"Ann"_s << 30 << 4 << 1980 << QString() << 0 << u"Taurus"_s;
+    QTest::newRow("31 January") << u"Ann"_s << 31 << 1 << 1980 << QString() << 0 << u"Aquarius"_s;
+    QTest::newRow("31 March") << u"Ann"_s << 31 << 3 << 1980 << QString() << 0 << u"Aries"_s;
+    QTest::newRow("31 May") << u"Ann"_s << 31 << 5 << 1980 << QString() << 0 << u"Gemini"_s;
+    QTest::newRow("31 July") << u"Ann"_s << 31 << 7 << 1980 << QString() << 0 << u"Leo"_s;
+    QTest::newRow("31 August") << u"Ann"_s << 31 << 8 << 1980 << QString() << 0 << u"Virgo"_s;
+    QTest::newRow("31 October") << u"Ann"_s << 31 << 10 << 1980 << QString() << 0 << u"Scorpio"_s;
+    QTest::newRow("31 December") << u"Ann"_s << 31 << 12 << 1980 << QString() << 0 << u"Capricorn"_s;
+    QTest::newRow("20 January") << u"Ann"_s << 20 << 1 << 2023 << QString() << 0 << u"Aquarius"_s;
+    QTest::newRow("19 January") << u"Ann"_s << 19 << 1 << 1957 << QString() << 0 << u"Capricorn"_s;
+}
+
+void tst_MainWindow::requestValidatesBeforeReading()
+{
+    QFETCH(QString, name);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    QFETCH(QString, sign);
+
+    request(name, day, month, year);
+    if (message.isEmpty()) {
+        QVERIFY(desktop->messages.isEmpty());
+        QCOMPARE(text(CurrentSign), sign);
+        QVERIFY(liesAbove(window->Frame2, window->Frame1));
+        QCOMPARE(window->lblResult[0]->text(), sign.toUpper());
+    } else {
+        QCOMPARE(desktop->messageTexts(), QStringList{message});
+        const FakeDesktop::Message &shown = desktop->messages.constFirst();
+        QCOMPARE(int(shown.icon), icon);
+        QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
+        QCOMPARE(shown.parent, window.get());
+        QVERIFY(CurrentSign.empty());
+        QVERIFY(liesAbove(window->Frame1, window->Frame2));
+        QCOMPARE(window->lblResult[0]->text(), u"Sagittarius"_s); // untouched placeholder
+        QVERIFY(DeityList.empty());
+    }
+    // The inputs keep what the user picked.
+    QCOMPARE(window->txtName->text(), name);
+    QCOMPARE(window->cboDate->currentIndex(), day - 1);
+    QCOMPARE(window->cboMonth->currentIndex(), month - 1);
+    QCOMPARE(window->cboYear->currentIndex(), year - 1900);
+}
+
+void tst_MainWindow::nameMessageGivesTheNameBoxTheFocus()
+{
+    window->cboYear->setFocus();
+    QCOMPARE(QApplication::focusWidget(), window->cboYear);
+    QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
+    QCOMPARE(desktop->messageTexts(), QStringList{u"Please Enter Your Name"_s});
+    QCOMPARE(QApplication::focusWidget(), window->txtName);
+}
+
+void tst_MainWindow::hiddenCalculateItemRunsTheSameRequest()
+{
+    window->mnuCalculate_Click();
+    QCOMPARE(desktop->messageTexts(), QStringList{u"Please Enter Your Name"_s});
+    QTest::keyClicks(window->txtName, u"Quintus"_s);
+    window->mnuCalculate_Click();
+    QCOMPARE(desktop->messages.size(), 1);
+    QCOMPARE(window->lblResult[0]->text(), u"CAPRICORN"_s);
+    QCOMPARE(window->lblResult[10]->text(), u"PAN"_s);
+}
+
+void tst_MainWindow::readingFillsBothPagesForEverySign_data()
+{
+    QTest::addColumn<int>("sign");
+    for (int sign = 0; sign < SignCount; ++sign)
+        QTest::newRow(SignName.cells[std::size_t(sign)].data()) << sign;
+}
+
+void tst_MainWindow::readingFillsBothPagesForEverySign()
+{
+    QFETCH(int, sign);
+    readSign(sign);
+    const auto i = std::size_t(sign);
+
+    QCOMPARE(window->lblResult[0]->text(), text(SignName.cells[i]).toUpper());
+    QCOMPARE(window->lblResult[1]->text(), text(SignElement.cells[i]));
+    QCOMPARE(window->lblResult[2]->text(), text(SignRulingPlanet.cells[i]));
+    QCOMPARE(window->lblResult[3]->text(), text(SignLuckyNumber.cells[i]));
+    QCOMPARE(window->lblResult[4]->text(), text(SignLuckyColor.cells[i]));
+    QCOMPARE(window->lblResult[5]->text(), text(SignLuckyDay.cells[i]));
+    QCOMPARE(window->lblResult[6]->text(), text(SignBirthStone.cells[i]));
+    QCOMPARE(window->lblResult[7]->text(), text(SignQuality.cells[i]));
+    QCOMPARE(window->lblResult[8]->text(), text(SignCompatibility.cells[i]));
+    QCOMPARE(window->lblResult[9]->text(), text(SignFamousPersons.cells[i]));
+    QCOMPARE(window->txtTraits[0]->toPlainText(), text(SignPositiveTraits.cells[i]));
+    QCOMPARE(window->txtTraits[1]->toPlainText(), text(SignNegativeTraits.cells[i]));
+    QCOMPARE(window->picSunSign->source(), window->IMG1.source(sign + 1));
+    QCOMPARE(window->IMG1.key(sign + 1), text(SignPictureKey[i]));
+
+    const std::vector<std::string_view> expectedList = SplitDeityList(SignDeityIndexList.cells[i]);
+    QCOMPARE(DeityList, expectedList);
+    QCOMPARE(int(DeityCursor), 0);
+    const auto d = std::size_t(*ToDeityIndex(expectedList.front()));
+    QCOMPARE(window->lblResult[10]->text(), text(DeityName.cells[d]).toUpper());
+    QCOMPARE(window->lblResult[13]->text(), text(DeityColors.cells[d]));
+    QCOMPARE(window->lblResult[14]->text(), text(DeitySymbols.cells[d]));
+    QCOMPARE(window->lblResult[15]->text(), text(DeityGemsAndMetals.cells[d]));
+    QCOMPARE(window->lblResult[16]->text(), text(DeityParents.cells[d]));
+    QCOMPARE(window->lblResult[17]->text(), text(DeitySpouse.cells[d]));
+    QCOMPARE(window->lblResult[18]->text(), text(DeityChildren.cells[d]));
+    QCOMPARE(window->lblResult[19]->text(), text(DeityPlants.cells[d]));
+    QCOMPARE(window->lblResult[20]->text(), text(DeityAnimals.cells[d]));
+    QCOMPARE(window->lblResult[21]->text(), text(DeityPerfumes.cells[d]));
+    QCOMPARE(window->lblResult[22]->text(), text(DeityAppearance.cells[d]));
+    QCOMPARE(window->lblResult[23]->text(), text(DeityInterpretation.cells[d]));
+    QCOMPARE(window->imgRoman->source(), window->IMG2.source(int(d) + 1));
+    QCOMPARE(window->IMG2.key(int(d) + 1), text(DeityPictureKey[d]));
+
+    QVERIFY(liesAbove(window->Frame2, window->Frame1));
+    QCOMPARE(window->TS->currentIndex(), 0);
+    QVERIFY(liesAbove(window->fraSunSign, window->fraRoman));
+}
+
+void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping_data()
+{
+    QTest::addColumn<int>("deity");
+    for (int deity = 0; deity < DeityCount; ++deity)
+        QTest::newRow(DeityName.cells[std::size_t(deity)].data()) << deity;
+}
+
+void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping()
+{
+    QFETCH(int, deity);
+    readSign(deity < SignCount ? deity : 0);
+    // Every one-line value of the sun-sign page fits and keeps clear of the picture.
+    for (int i = 0; i <= 8; ++i) {
+        QLabel *value = window->lblResult[std::size_t(i)];
+        QVERIFY(value->width() >= value->fontMetrics().horizontalAdvance(value->text()));
+        QVERIFY(value->geometry().right() < window->picSunSign->x());
+    }
+    const auto fits = [](QLabel *label) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | Qt::AlignLeft, label->text());
+        return needed.height() <= label->height();
+    };
+    QVERIFY2(fits(window->lblResult[9]), qPrintable(window->lblResult[9]->text()));
+
+    static const char *const items[] = {"0", "1", "2", "3", "4", "5", "6",
+                                        "7", "8", "9", "10", "11", "12", "13"};
+    DeityList = {items[deity], std::string_view()};
+    DeityCursor = 0;
+    ShowDeityPage(*window);
+    QCOMPARE(window->lblResult[10]->text(), text(DeityName.cells[std::size_t(deity)]).toUpper());
+    for (int i = 10; i <= 21; ++i) {
+        QLabel *value = window->lblResult[std::size_t(i)];
+        QVERIFY(value->width() >= value->fontMetrics().horizontalAdvance(value->text()));
+        QVERIFY2(value->geometry().right() < window->imgRoman->x(), qPrintable(value->text()));
+    }
+    QVERIFY2(fits(window->lblResult[22]), qPrintable(window->lblResult[22]->text()));
+    QVERIFY2(fits(window->lblResult[23]), qPrintable(window->lblResult[23]->text()));
+}
+
+void tst_MainWindow::readingOpensOnTheSunSignTabEvenAfterTheDeityTab()
+{
+    readSign(4);
+    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
+    QCOMPARE(window->TS->currentIndex(), 1);
+    QVERIFY(liesAbove(window->fraRoman, window->fraSunSign));
+    QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
+    readSign(7);
+    QCOMPARE(window->TS->currentIndex(), 0);
+    QVERIFY(liesAbove(window->fraSunSign, window->fraRoman));
+}
+
+void tst_MainWindow::nextAndBackStepThroughTheDeities_data()
+{
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<QStringList>("deities");
+    QTest::newRow("Aries") << 0 << QStringList{u"MARS"_s, u"MINERVA"_s};
+    QTest::newRow("Taurus") << 1 << QStringList{u"VENUS"_s};
+    QTest::newRow("Virgo") << 5 << QStringList{u"ATTIS"_s, u"CERES"_s, u"ADONIS"_s};
+    QTest::newRow("Capricorn") << 9 << QStringList{u"PAN"_s, u"VESTA"_s};
+    QTest::newRow("Sagittarius") << 8 << QStringList{u"DIANA, AS ARCHER"_s};
+}
+
+void tst_MainWindow::nextAndBackStepThroughTheDeities()
+{
+    QFETCH(int, sign);
+    QFETCH(QStringList, deities);
+    readSign(sign);
+    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
+
+    QCOMPARE(window->lblResult[10]->text(), deities.first());
+    for (qsizetype i = 1; i < deities.size(); ++i) {
+        QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+        QCOMPARE(window->lblResult[10]->text(), deities.at(i));
+        QCOMPARE(qsizetype(DeityCursor), i);
+    }
+    QVERIFY(desktop->messages.isEmpty());
+    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    QCOMPARE(desktop->messageTexts(), QStringList{u"You are at the last record"_s});
+    QCOMPARE(desktop->messages.constLast().icon, Desktop::Icon::Critical);
+    QCOMPARE(window->lblResult[10]->text(), deities.last());
+    QCOMPARE(qsizetype(DeityCursor), deities.size() - 1);
+
+    for (qsizetype i = deities.size() - 2; i >= 0; --i) {
+        QTest::mouseClick(window->cmdBack, Qt::LeftButton);
+        QCOMPARE(window->lblResult[10]->text(), deities.at(i));
+    }
+    QCOMPARE(desktop->messages.size(), 1);
+    QTest::mouseClick(window->cmdBack, Qt::LeftButton);
+    QCOMPARE(desktop->messages.constLast().text, u"You are at the first record"_s);
+    QCOMPARE(desktop->messages.constLast().icon, Desktop::Icon::Critical);
+    QCOMPARE(window->lblResult[10]->text(), deities.first());
+    QCOMPARE(int(DeityCursor), 0);
+    QCOMPARE(window->imgRoman->source(),
+             window->IMG2.source(*ToDeityIndex(DeityList.front()) + 1));
+}
+
+void tst_MainWindow::planetFieldsFollowTheDeityOrKeepTheirText_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("planet");
+    QTest::addColumn<QString>("roman");
+    // Empty expectations: both fields keep what the previous deity left.
+    QTest::newRow("Mars") << u"0"_s << u"Sun"_s << u"Sol"_s;
+    QTest::newRow("Minerva") << u"1"_s << u"Moon"_s << u"Luna"_s;
+    QTest::newRow("Venus") << u"2"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Castor and Pullux") << u"3"_s << u"Venus"_s << u"Venus"_s;
+    QTest::newRow("Mercury") << u"4"_s << QString() << QString();
+    QTest::newRow("Attis") << u"5"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Ceres") << u"6"_s << u"Jupiter"_s << u"Jupiter"_s;
+    QTest::newRow("Adonis") << u"7"_s << u"Saturn"_s << u"Saturn"_s;
+    QTest::newRow("Vulcan") << u"8"_s << u"Uranus"_s << u"Caelus"_s;
+    QTest::newRow("Diana") << u"9"_s << QString() << QString();
+    QTest::newRow("Pan") << u"10"_s << u"Pluto"_s << u"Pluto / Orcus"_s;
+    QTest::newRow("Vesta") << u"11"_s << QString() << QString();
+    QTest::newRow("Juno") << u"12"_s << QString() << QString();
+    QTest::newRow("Neptune") << u"13"_s << QString() << QString();
+}
+
+void tst_MainWindow::planetFieldsFollowTheDeityOrKeepTheirText()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, planet);
+    QFETCH(QString, roman);
+
+    // Before any deity wrote them, the fields hold their placeholders.
+    QCOMPARE(window->lblResult[11]->text(), u"Mercury"_s);
+    QCOMPARE(window->lblResult[12]->text(), u"Pluto / Orcus"_s);
+
+    const QByteArray latin = item.toLatin1();
+    // Show Minerva first, so "keeps its text" is told apart from "writes Mercury".
+    DeityList = {"1", ""};
+    DeityCursor = 0;
+    ShowDeityPage(*window);
+    QCOMPARE(window->lblResult[11]->text(), u"Moon"_s);
+
+    DeityList = {std::string_view(latin.constData(), std::size_t(latin.size())), ""};
+    ShowDeityPage(*window);
+    QCOMPARE(window->lblResult[11]->text(), planet.isEmpty() ? u"Moon"_s : planet);
+    QCOMPARE(window->lblResult[12]->text(), roman.isEmpty() ? u"Luna"_s : roman);
+}
+
+void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()
+{
+    readSign(0); // Mars
+    const QString before = window->lblResult[23]->text();
+    DeityCursor = 2; // the trailing empty item
+    ShowDeityPage(*window);
+    DeityCursor = 5;
+    ShowDeityPage(*window);
+    DeityCursor = -1;
+    ShowDeityPage(*window);
+    QCOMPARE(window->lblResult[10]->text(), u"MARS"_s);
+    QCOMPARE(window->lblResult[23]->text(), before);
+
+    DeityList.clear();
+    DeityCursor = 0;
+    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    QCOMPARE(desktop->messageTexts(), QStringList{u"You are at the last record"_s});
+    QCOMPARE(int(DeityCursor), 0);
+    QTest::mouseClick(window->cmdBack, Qt::LeftButton);
+    QCOMPARE(desktop->messages.constLast().text, u"You are at the first record"_s);
+    QCOMPARE(window->lblResult[10]->text(), u"MARS"_s);
+}
+
+void tst_MainWindow::backToMainResetsTheDeityListAndCursor()
+{
+    readSign(0);
+    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    QCOMPARE(window->lblResult[10]->text(), u"MINERVA"_s);
+    QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
+    QVERIFY(DeityList.empty());
+    QCOMPARE(int(DeityCursor), 0);
+    QVERIFY(liesAbove(window->Frame1, window->Frame2));
+    // The covered result page keeps what it showed.
+    QCOMPARE(window->lblResult[10]->text(), u"MINERVA"_s);
+    QCOMPARE(window->lblResult[0]->text(), u"ARIES"_s);
+    QCOMPARE(window->txtName->text(), u"Livia"_s);
+    QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
+    QCOMPARE(window->lblResult[10]->text(), u"MARS"_s);
+}
+
+void tst_MainWindow::requestWhileResultsShowKeepsTheDeityOnShow()
+{
+    readSign(5); // Virgo: Attis, Ceres, Adonis
+    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
+    window->mnuCalculate_Click();
+    QCOMPARE(text(CurrentSign), u"Virgo"_s);
+    QCOMPARE(int(DeityCursor), 2);
+    QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
+
+    // A shorter list leaves the cursor beyond it: the deity page keeps its text.
+    window->cboMonth->setCurrentIndex(4); // 1 May: Taurus, Venus alone
+    window->mnuCalculate_Click();
+    QCOMPARE(text(CurrentSign), u"Taurus"_s);
+    QCOMPARE(window->lblResult[0]->text(), u"TAURUS"_s);
+    QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
+    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    QCOMPARE(int(DeityCursor), 0);
+    QCOMPARE(window->lblResult[10]->text(), u"VENUS"_s);
+}
+
+void tst_MainWindow::tabsSwitchFramesAndKeepBothPages()
+{
+    readSign(9);
+    const QString sign = window->lblResult[0]->text();
+    const QString traits = window->txtTraits[0]->toPlainText();
+    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
+    QVERIFY(liesAbove(window->fraRoman, window->fraSunSign));
+    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    QCOMPARE(window->lblResult[10]->text(), u"VESTA"_s);
+    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
+    QVERIFY(liesAbove(window->fraSunSign, window->fraRoman));
+    QCOMPARE(window->lblResult[0]->text(), sign);
+    QCOMPARE(window->txtTraits[0]->toPlainText(), traits);
+    QCOMPARE(window->lblResult[10]->text(), u"VESTA"_s);
+    QVERIFY(liesAbove(window->Frame2, window->Frame1));
+    // Every control stays visible and enabled: pages are raised, never hidden.
+    for (QWidget *widget : window->centralWidget()->findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s)
+            || qobject_cast<QTabBar *>(widget->parentWidget()))
+            continue; // the toolkit's own parts, such as scroll buttons
+        QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+        QVERIFY(widget->isEnabled());
+    }
+}
+
+void tst_MainWindow::sameDeityShowsTheSameFieldsWhicheverSignListsIt()
+{
+    readSign(0); // Aries: Mars
+    QStringList fromAries;
+    for (int i = 10; i <= 23; ++i)
+        fromAries.append(window->lblResult[std::size_t(i)]->text());
+    QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
+    readSign(7); // Scorpio: Mars
+    for (int i = 10; i <= 23; ++i)
+        QCOMPARE(window->lblResult[std::size_t(i)]->text(), fromAries.at(i - 10));
+}
+
+void tst_MainWindow::linksOpenExactlyTheirPages_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Online Help") << u"mnuOnline"_s << QString(modHelp::OnlineHelpPage);
+    QTest::newRow("Visit Us Online") << u"mnuVisit"_s << QString(modHelp::HomePage);
+    QTest::newRow("Check for Software Update") << u"mnuUpdate"_s << QString(modHelp::DownloadPage);
+    QTest::newRow("Donate") << u"mnuDonate"_s << QString(modHelp::DonatePage);
+    QTest::newRow("forum label") << u"Label14"_s << QString(modHelp::HomePage);
+    QTest::newRow("fully branded banner") << u"lblFullBrand"_s << QString(modHelp::FullyBrandedPage);
+    QTest::newRow("co-brand banner") << u"lblCobrand"_s << QString(modHelp::CoBrandPage);
+}
+
+void tst_MainWindow::linksOpenExactlyTheirPages()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, page);
+    readSign(3);
+    const QString shown = window->lblResult[0]->text();
+    for (int click = 1; click <= 2; ++click) {
+        if (auto *action = window->findChild<QAction *>(control)) {
+            action->trigger();
+        } else {
+            auto *label = window->findChild<ClickableLabel *>(control);
+            QVERIFY(label);
+            // Bring the banner forward, as the draw at start-up may.
+            label->raise();
+            QTest::mouseClick(label, Qt::LeftButton);
+        }
+        QCOMPARE(desktop->openedUrls.size(), click);
+        QCOMPARE(desktop->openedUrls.constLast(), QUrl(page));
+    }
+    QVERIFY(desktop->messages.isEmpty());
+    QCOMPARE(window->lblResult[0]->text(), shown);
+    QVERIFY(liesAbove(window->Frame2, window->Frame1));
+}
+
+void tst_MainWindow::donateBarEntryIsACommandWithoutAMenu()
+{
+    QVERIFY(!window->mnuDonate->menu());
+    const QRect entry = window->menuBar()->actionGeometry(window->mnuDonate);
+    QVERIFY(entry.isValid());
+    QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, entry.center());
+    QTRY_COMPARE(desktop->openedUrls.size(), 1);
+    QCOMPARE(desktop->openedUrls.constFirst(), QUrl(QString(modHelp::DonatePage)));
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_MainWindow::firstReadingDecodesOnlyThePicturesItShows()
+{
+    const int before = PictureBox::decodeCount();
+    readSign(10); // Aquarius, whose picture is also the placeholder
+    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
+    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
+    QVERIFY(window->picSunSign->grab().width() > 0);
+    QVERIFY(window->imgRoman->grab().width() > 0);
+    QCOMPARE(PictureBox::decodeCount() - before, 2);
+    QVERIFY(window->picSunSign->isDecoded());
+    QVERIFY(window->imgRoman->isDecoded());
+}
+
+void tst_MainWindow::rendersPagesForInspection()
+{
+    QDir().mkpath(QStringLiteral(RENDER_DIR));
+    const auto save = [](QWidget *widget, const QString &name) {
+        QVERIFY(widget->grab().save(QStringLiteral(RENDER_DIR) + u'/' + name));
+    };
+    save(window.get(), u"main-input.png"_s);
+    request(u"Livia"_s, 1, 9, 1990); // Virgo: three deities
+    save(window.get(), u"main-sunsign.png"_s);
+    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
+    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    save(window.get(), u"main-deity.png"_s);
+    QCOMPARE(window->lblResult[10]->text(), u"CERES"_s);
+    readSign(4);
+    save(window.get(), u"main-sunsign-leo.png"_s);
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

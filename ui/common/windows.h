@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Places a top-level window in the middle of the screen it will appear on.
+void centreOnScreen(QWidget *window);
+
+// True when a lies in front of its sibling b (raised later).
+bool liesAbove(const QWidget *a, const QWidget *b);

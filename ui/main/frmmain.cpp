@@ -1,0 +1,655 @@
+#include "frmmain.h"
+
+#include "clickablelabel.h"
+#include "datevalidation.h"
+#include "desktop.h"
+#include "fonts.h"
+#include "frmabout.h"
+#include "frmexit.h"
+#include "modhelp.h"
+#include "modromanastrology.h"
+#include "picturebox.h"
+#include "sunsign.h"
+#include "tabstrip.h"
+#include "traitsbox.h"
+#include "twips.h"
+#include "windows.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace modRomanAstrology;
+
+namespace {
+
+constexpr QColor windowAmber(159, 94, 21);
+constexpr QColor pageBrown(105, 70, 22);
+
+const std::array<QString, 12> monthNames{
+    u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s, u"June"_s,
+    u"July"_s, u"August"_s, u"September"_s, u"October"_s, u"November"_s, u"December"_s,
+};
+
+QStringList signPictureKeys()
+{
+    return {u"aries.jpg"_s, u"taurus.jpg"_s, u"gemini.jpg"_s, u"cancer.jpg"_s,
+            u"leo.jpg"_s, u"virgo.jpg"_s, u"libra.jpg"_s, u"scorpio.jpg"_s,
+            u"sagittarius.jpg"_s, u"capricorn.jpg"_s, u"aquarius.jpg"_s, u"pisces.jpg"_s};
+}
+
+QStringList deityPictureKeys()
+{
+    return {u"mars"_s, u"minerva"_s, u"venus"_s, u"castorandpullux"_s, u"mercury"_s,
+            u"attis"_s, u"ceres"_s, u"adonis"_s, u"vulcan"_s, u"diana"_s,
+            u"pan"_s, u"vesta"_s, u"juno"_s, u"neptune"_s};
+}
+
+void paintBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void whiteText(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    widget->setPalette(palette);
+}
+
+QString arrayName(const char *name, int index)
+{
+    return QString::fromLatin1(name) + u'_' + QString::number(index);
+}
+
+enum class LabelKind {
+    Caption,        // white bold, one line, sized to its text
+    Value,          // white regular, one line, sized to its text
+    Wrapped,        // white regular, keeps its box, wraps
+    WrappedCentred, // as Wrapped, centred
+};
+
+QLabel *makeLabel(QLabel *label, const QString &name, const QRect &rect, const QString &text,
+                  LabelKind kind)
+{
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setText(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(verdana(8.25, kind == LabelKind::Caption));
+    whiteText(label);
+    switch (kind) {
+    case LabelKind::Caption:
+    case LabelKind::Value:
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->adjustSize();
+        break;
+    case LabelKind::Wrapped:
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        break;
+    case LabelKind::WrappedCentred:
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        break;
+    }
+    return label;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &rect, const QString &text,
+                  LabelKind kind)
+{
+    return makeLabel(new QLabel(parent), name, rect, text, kind);
+}
+
+void makeLinkLabel(ClickableLabel *label, const QString &name, const QRect &rect,
+                   const QString &text)
+{
+    makeLabel(label, name, rect, text, LabelKind::WrappedCentred);
+    label->setFont(verdana(8.25, true, true));
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &rect,
+                        const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(rect);
+    button->setFont(verdana(8.25, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QComboBox *makeList(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(rect);
+    list->setEditable(false);
+    return list;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent)
+    , IMG1(u":/pictures/signs/"_s, signPictureKeys())
+    , IMG2(u":/pictures/deities/"_s, deityPictureKeys(), u".jpg"_s)
+{
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(u"Orvanta v1.0"_s);
+    setWindowIcon(QIcon(u":/icons/orvanta.svg"_s));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(verdana(8.25));
+
+    ResetReadingState();
+
+    auto *client = new QWidget(this);
+    client->setObjectName(u"client"_s);
+    client->setFixedSize(twipsSize(9420, 7245));
+    paintBackground(client, windowAmber);
+    setCentralWidget(client);
+
+    createMenus();
+    createTopStrip(client);
+    createInputPage(client);
+    createResultPage(client);
+    createBottomStrip(client);
+    connectHandlers();
+    setTabOrder();
+
+    // Fixed size: the window is exactly its menu bar and client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::createMenus()
+{
+    mnuFile = menuBar()->addMenu(u"&File"_s);
+    mnuFile->setObjectName(u"mnuFile"_s);
+    mnuCalculate = mnuFile->addAction(u"&Calculate"_s);
+    mnuCalculate->setObjectName(u"mnuCalculate"_s);
+    mnuCalculate->setVisible(false);
+    mnuSep1 = mnuFile->addSeparator();
+    mnuSep1->setObjectName(u"mnuSep1"_s);
+    mnuSep1->setVisible(false);
+    mnuExit = mnuFile->addAction(u"E&xit"_s);
+    mnuExit->setObjectName(u"mnuExit"_s);
+
+    mnuHelp = menuBar()->addMenu(u"&Help"_s);
+    mnuHelp->setObjectName(u"mnuHelp"_s);
+    mnuOnline = mnuHelp->addAction(u"&Online Help"_s);
+    mnuOnline->setObjectName(u"mnuOnline"_s);
+    mnuVisit = mnuHelp->addAction(u"&Visit Us Online"_s);
+    mnuVisit->setObjectName(u"mnuVisit"_s);
+    mnuSep2 = mnuHelp->addSeparator();
+    mnuSep2->setObjectName(u"mnuSep2"_s);
+    mnuUpdate = mnuHelp->addAction(u"Check for Software &Update"_s);
+    mnuUpdate->setObjectName(u"mnuUpdate"_s);
+    mnuSep3 = mnuHelp->addSeparator();
+    mnuSep3->setObjectName(u"mnuSep3"_s);
+    mnuAbout = mnuHelp->addAction(u"&About Software"_s);
+    mnuAbout->setObjectName(u"mnuAbout"_s);
+
+    // Bar entries that are commands themselves: no menu drops down.
+    mnuDonate = menuBar()->addAction(u"&Donate"_s);
+    mnuDonate->setObjectName(u"mnuDonate"_s);
+    mnuMakeMoney = menuBar()->addAction(u"Make Money &Online"_s);
+    mnuMakeMoney->setObjectName(u"mnuMakeMoney"_s);
+    mnuMakeMoney->setVisible(false);
+    mnuMakeMoney->setEnabled(false);
+}
+
+void frmMain::createTopStrip(QWidget *client)
+{
+    Label14 = new ClickableLabel(client);
+    makeLinkLabel(Label14, u"Label14"_s, twipsRect(2175, 0, 5070, 405),
+                  u"Meet fellow stargazers in the Zelkworks forum: ask, share your reading "
+                  u"and talk Roman myth"_s);
+}
+
+void frmMain::createInputPage(QWidget *client)
+{
+    Frame1 = new QGroupBox(u"Personal Details"_s, client);
+    Frame1->setObjectName(u"Frame1"_s);
+    Frame1->setGeometry(twipsRect(0, 400, 9400, 6195));
+    Frame1->setFont(verdana(8.25, true));
+    paintBackground(Frame1, pageBrown);
+
+    Image1 = new QLabel(Frame1);
+    Image1->setObjectName(u"Image1"_s);
+    Image1->setGeometry(twipsRect(480, 240, 4215, 5655));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(u":/pictures/input.jpg"_s));
+    Image1->setAccessibleName(u"Decorative picture"_s);
+
+    lblLabel[4] = makeLabel(Frame1, arrayName("lblLabel", 4), twipsRect(5400, 1560, 3480, 1095),
+                            u"Every sun sign is watched over by a Roman god or goddess. "
+                            u"Enter your name and your date of birth to meet your own "
+                            u"deity and read what your sign says about you."_s,
+                            LabelKind::WrappedCentred);
+    lblLabel[3] = makeLabel(Frame1, arrayName("lblLabel", 3), twipsRect(5400, 3360, 495, 195),
+                            u"Name"_s, LabelKind::Value);
+    txtName = new QLineEdit(Frame1);
+    txtName->setObjectName(u"txtName"_s);
+    txtName->setGeometry(twipsRect(5400, 3600, 3480, 300));
+    txtName->setFont(verdana(8.25));
+    txtName->setAccessibleName(u"Name"_s);
+
+    lblLabel[0] = makeLabel(Frame1, arrayName("lblLabel", 0), twipsRect(5400, 3960, 405, 195),
+                            u"Date"_s, LabelKind::Value);
+    lblLabel[1] = makeLabel(Frame1, arrayName("lblLabel", 1), twipsRect(6360, 3960, 510, 195),
+                            u"Month"_s, LabelKind::Value);
+    lblLabel[2] = makeLabel(Frame1, arrayName("lblLabel", 2), twipsRect(7980, 3960, 390, 195),
+                            u"Year"_s, LabelKind::Value);
+    cboDate = makeList(Frame1, u"cboDate"_s, twipsRect(5400, 4200, 700, 315));
+    cboMonth = makeList(Frame1, u"cboMonth"_s, twipsRect(6360, 4200, 1350, 315));
+    cboYear = makeList(Frame1, u"cboYear"_s, twipsRect(7980, 4200, 900, 315));
+    for (QComboBox *list : {cboDate, cboMonth, cboYear})
+        list->setFont(verdana(8.25));
+    lblLabel[3]->setBuddy(txtName);
+    lblLabel[0]->setBuddy(cboDate);
+    lblLabel[1]->setBuddy(cboMonth);
+    lblLabel[2]->setBuddy(cboYear);
+    cboDate->setAccessibleName(u"Day of birth"_s);
+    cboMonth->setAccessibleName(u"Month of birth"_s);
+    cboYear->setAccessibleName(u"Year of birth"_s);
+
+    cmdProceed = makeButton(Frame1, u"cmdProceed"_s, twipsRect(5400, 4680, 3480, 400),
+                            u"&Get My Roman Astrology Reading"_s);
+}
+
+void frmMain::createResultPage(QWidget *client)
+{
+    Frame2 = new QFrame(client);
+    Frame2->setObjectName(u"Frame2"_s);
+    Frame2->setGeometry(twipsRect(0, 400, 9400, 6195));
+    paintBackground(Frame2, pageBrown);
+
+    // Built back to front: fraRoman, fraSunSign, then the tab strip in front.
+    fraRoman = new QFrame(Frame2);
+    fraRoman->setObjectName(u"fraRoman"_s);
+    fraRoman->setGeometry(twipsRect(30, 315, 9350, 5400));
+    paintBackground(fraRoman, pageBrown);
+
+    fraSunSign = new QFrame(Frame2);
+    fraSunSign->setObjectName(u"fraSunSign"_s);
+    fraSunSign->setGeometry(twipsRect(25, 315, 9350, 5400));
+    paintBackground(fraSunSign, pageBrown);
+
+    auto *tabs = new TabStrip(Frame2);
+    TS = tabs;
+    TS->setObjectName(u"TS"_s);
+    TS->setGeometry(twipsRect(25, 0, 9350, 765));
+    TS->setFont(verdana(8.25, true));
+    TS->addTab(u"Sun Sign Details"_s);
+    TS->addTab(u"Roman Astrology Details"_s);
+    TS->setAccessibleName(u"Reading pages"_s);
+
+    cmdBackToMain = makeButton(Frame2, u"cmdBackToMain"_s, twipsRect(8340, 5750, 1000, 400),
+                               u"&Back"_s);
+    cmdBackToMain->setToolTip(u"Back to your personal details"_s);
+
+    createSunSignFrame();
+    createDeityFrame();
+}
+
+void frmMain::createSunSignFrame()
+{
+    struct Row
+    {
+        int caption;
+        const char16_t *captionText;
+        int captionTop;
+        QRect value;
+        const char16_t *valueText;
+    };
+    static const Row rows[] = {
+        {29, u"Sign", 150, twipsRect(2040, 150, 915, 195), u"Sagittarius"},
+        {28, u"Element", 506, twipsRect(2040, 506, 450, 195), u"Earth"},
+        {27, u"Ruling Planet", 855, twipsRect(2040, 862, 1710, 195), u"Neptune and Jupiter"},
+        {26, u"Lucky Number", 1218, twipsRect(2040, 1218, 330, 195), u"5, 7"},
+        {25, u"Lucky Color", 1574, twipsRect(2040, 1574, 1725, 195), u"Burgundy and Black"},
+        {24, u"Lucky Day", 1930, twipsRect(2040, 1930, 990, 195), u"Wednesday"},
+        {23, u"Birth Stone", 2286, twipsRect(2040, 2286, 1035, 195), u"Aquamarine"},
+        {22, u"Quality", 2642, twipsRect(2040, 2642, 720, 195), u"Cardinal"},
+        {21, u"Compatibility", 2998, twipsRect(2040, 2998, 1470, 195), u"Aries, Sagittarius"},
+        {20, u"Famous Person", 3360, twipsRect(2040, 3360, 7215, 405),
+         u"Famous people born under the sign"},
+    };
+    int value = 0;
+    for (const Row &row : rows) {
+        lblCaption[std::size_t(row.caption)] =
+            makeLabel(fraSunSign, arrayName("lblCaption", row.caption),
+                      QRect(twips(120), twips(row.captionTop), 0, 0),
+                      QString::fromUtf16(row.captionText), LabelKind::Caption);
+        lblResult[std::size_t(value)] =
+            makeLabel(fraSunSign, arrayName("lblResult", value), row.value,
+                      QString::fromUtf16(row.valueText),
+                      value == 9 ? LabelKind::Wrapped : LabelKind::Value);
+        ++value;
+    }
+
+    lblCaption[19] = makeLabel(fraSunSign, arrayName("lblCaption", 19),
+                               twipsRect(120, 3840, 1410, 195), u"Positive Traits"_s,
+                               LabelKind::Caption);
+    lblCaption[18] = makeLabel(fraSunSign, arrayName("lblCaption", 18),
+                               twipsRect(4860, 3840, 1500, 195), u"Negative Traits"_s,
+                               LabelKind::Caption);
+    const QRect traitsRects[] = {twipsRect(120, 4150, 4400, 855), twipsRect(4860, 4150, 4400, 855)};
+    for (int i = 0; i < 2; ++i) {
+        auto *box = new TraitsBox(fraSunSign);
+        box->setObjectName(arrayName("txtTraits", i));
+        box->setGeometry(traitsRects[i]);
+        box->setFont(verdana(8.25));
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, pageBrown);
+        palette.setColor(QPalette::Text, Qt::white);
+        box->setPalette(palette);
+        box->setAccessibleName(i == 0 ? u"Positive Traits"_s : u"Negative Traits"_s);
+        txtTraits[std::size_t(i)] = box;
+    }
+
+    picSunSign = new PictureBox(PictureBox::Fit::NaturalSize, fraSunSign);
+    picSunSign->setObjectName(u"picSunSign"_s);
+    picSunSign->setGeometry(twipsRect(6255, 150, 3000, 3000));
+    picSunSign->setSource(IMG1.source(u"aquarius.jpg"_s));
+    picSunSign->setAccessibleName(u"Sun sign picture: Aquarius"_s);
+}
+
+void frmMain::createDeityFrame()
+{
+    struct Row
+    {
+        const char16_t *captionText;
+        int captionTop;
+        QRect value;
+        const char16_t *valueText;
+    };
+    static const Row rows[] = {
+        {u"Roman Sign", 60, twipsRect(2280, 60, 2505, 195), u"Castor and Pullux (Janus)"},
+        {u"Roman Deity Planet", 304, twipsRect(2280, 304, 690, 195), u"Mercury"},
+        {u"Roman Deity", 548, twipsRect(2280, 548, 1110, 195), u"Pluto / Orcus"},
+        {u"Colors", 792, twipsRect(2280, 792, 2175, 195), u"Purple, White, Royal Blue"},
+        {u"Symbols", 1036, twipsRect(2280, 1036, 1635, 195), u"Rose, Scallop Shell"},
+        {u"Gems and Metals", 1280, twipsRect(2280, 1280, 4230, 195),
+         u"Diamond, Turquoise, Jade, Amethyst, Bloodstone"},
+        {u"Parents", 1524, twipsRect(2280, 1524, 2190, 195), u"Jupiter and Maia Maiestas"},
+        {u"Spouse", 1768, twipsRect(2280, 1768, 990, 195), u"Not Married"},
+        {u"Children", 2012, twipsRect(2280, 2012, 2625, 195), u"Abderus, Pan, Hermaphroditus"},
+        {u"Plants", 2256, twipsRect(2280, 2256, 3240, 195),
+         u"Coconut, Lily, Poppy, Iris, White Rose"},
+        {u"Animals", 2500, twipsRect(2280, 2500, 2415, 195), u"Deer, Elephant, Horse, Bear"},
+        {u"Perfumes", 2744, twipsRect(2280, 2744, 3345, 195),
+         u"Orange, Blossom, Patchouli, Cinnamon"},
+        {u"Appearance", 2988, twipsRect(2280, 2985, 4545, 405), u"How the deity is pictured"},
+        {u"Interpretation", 3345, twipsRect(60, 3540, 9300, 1800),
+         u"What the deity stands for"},
+    };
+    for (int row = 0; row < 14; ++row) {
+        const Row &r = rows[row];
+        lblCaption[std::size_t(row)] =
+            makeLabel(fraRoman, arrayName("lblCaption", row),
+                      QRect(twips(60), twips(r.captionTop), 0, 0),
+                      QString::fromUtf16(r.captionText), LabelKind::Caption);
+        const int value = 10 + row;
+        lblResult[std::size_t(value)] =
+            makeLabel(fraRoman, arrayName("lblResult", value), r.value,
+                      QString::fromUtf16(r.valueText),
+                      row >= 12 ? LabelKind::Wrapped : LabelKind::Value);
+    }
+    // The deity's name stands out: yellow and bold.
+    QLabel *name = lblResult[10];
+    name->setFont(verdana(8.25, true));
+    QPalette palette = name->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    name->setPalette(palette);
+    name->adjustSize();
+
+    imgRoman = new PictureBox(PictureBox::Fit::Stretch, fraRoman);
+    imgRoman->setObjectName(u"imgRoman"_s);
+    imgRoman->setGeometry(twipsRect(7245, 60, 1995, 2805));
+    imgRoman->setSource(IMG2.source(u"mars"_s));
+    imgRoman->setAccessibleName(u"Deity picture: Mars"_s);
+
+    cmdBack = makeButton(fraRoman, u"cmdBack"_s, twipsRect(7245, 3000, 900, 400), u"Back"_s);
+    cmdBack->setToolTip(u"Back"_s);
+    cmdBack->setAccessibleName(u"Previous deity"_s);
+    cmdNext = makeButton(fraRoman, u"cmdNext"_s, twipsRect(8340, 3000, 900, 400), u"Next"_s);
+    cmdNext->setToolTip(u"Next"_s);
+    cmdNext->setAccessibleName(u"Next deity"_s);
+}
+
+void frmMain::createBottomStrip(QWidget *client)
+{
+    fraFullBrand = new QFrame(client);
+    fraFullBrand->setObjectName(u"fraFullBrand"_s);
+    fraFullBrand->setGeometry(twipsRect(0, 6600, 9400, 650));
+    fraFullBrand->setFrameShape(QFrame::Box);
+    fraFullBrand->setFrameShadow(QFrame::Plain);
+    paintBackground(fraFullBrand, windowAmber);
+
+    // Two opaque banners on one spot: whichever lies in front is seen.
+    lblFullBrand = new ClickableLabel(fraFullBrand);
+    makeLinkLabel(lblFullBrand, u"lblFullBrand"_s, twipsRect(120, 165, 9105, 400),
+                  u"Put Orvanta on your own web site under your own name: ask us about "
+                  u"a fully branded edition for your visitors"_s);
+    lblCobrand = new ClickableLabel(fraFullBrand);
+    makeLinkLabel(lblCobrand, u"lblCobrand"_s, twipsRect(120, 165, 9105, 400),
+                  u"Offer Orvanta to your visitors with your logo beside ours: co-brand "
+                  u"the program for your own web site"_s);
+    for (QLabel *banner : {static_cast<QLabel *>(lblFullBrand), static_cast<QLabel *>(lblCobrand)})
+        paintBackground(banner, windowAmber);
+}
+
+void frmMain::connectHandlers()
+{
+    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+    connect(mnuCalculate, &QAction::triggered, this, &frmMain::mnuCalculate_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+    connect(cmdBackToMain, &QPushButton::clicked, this, &frmMain::cmdBackToMain_Click);
+    connect(TS, &QTabBar::currentChanged, this, &frmMain::TS_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+
+    const auto open = [this](auto *sender, auto signal, QLatin1StringView page) {
+        connect(sender, signal, this, [page] { modHelp::OpenWebPage(page); });
+    };
+    open(mnuOnline, &QAction::triggered, modHelp::OnlineHelpPage);
+    open(mnuVisit, &QAction::triggered, modHelp::HomePage);
+    open(mnuUpdate, &QAction::triggered, modHelp::DownloadPage);
+    open(mnuDonate, &QAction::triggered, modHelp::DonatePage);
+    open(Label14, &ClickableLabel::clicked, modHelp::HomePage);
+    open(lblFullBrand, &ClickableLabel::clicked, modHelp::FullyBrandedPage);
+    open(lblCobrand, &ClickableLabel::clicked, modHelp::CoBrandPage);
+}
+
+void frmMain::setTabOrder()
+{
+    const QWidget *order[] = {txtName, cboDate, cboMonth, cboYear, cmdProceed,
+                              txtTraits[1], txtTraits[0], cmdBackToMain, TS, cmdBack, cmdNext};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
+}
+
+void frmMain::Form_Load()
+{
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    for (const QString &month : monthNames)
+        cboMonth->addItem(month);
+    for (int year = 1900; year <= 2050; ++year)
+        cboYear->addItem(QString::number(year));
+    cboDate->setCurrentIndex(0);
+    cboMonth->setCurrentIndex(0);
+    cboYear->setCurrentIndex(0);
+    bringToFront(Frame1);
+    txtName->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::bringToFront(QWidget *widget)
+{
+    widget->raise();
+    updateFocusRing();
+}
+
+// Only the controls of the page and frame in front take part in the Tab
+// ring; the covered ones stay visible and enabled behind them, as they were.
+void frmMain::updateFocusRing()
+{
+    const bool resultPage = liesAbove(Frame2, Frame1);
+    const bool sunSignFrame = liesAbove(fraSunSign, fraRoman);
+    const auto allow = [](QWidget *widget, bool onShow, Qt::FocusPolicy policy) {
+        widget->setFocusPolicy(onShow ? policy : Qt::NoFocus);
+    };
+    for (QWidget *widget : {static_cast<QWidget *>(txtName), static_cast<QWidget *>(cboDate),
+                            static_cast<QWidget *>(cboMonth), static_cast<QWidget *>(cboYear),
+                            static_cast<QWidget *>(cmdProceed)})
+        allow(widget, !resultPage, Qt::StrongFocus);
+    allow(cmdBackToMain, resultPage, Qt::StrongFocus);
+    allow(TS, resultPage, Qt::TabFocus);
+    allow(txtTraits[0], resultPage && sunSignFrame, Qt::StrongFocus);
+    allow(txtTraits[1], resultPage && sunSignFrame, Qt::StrongFocus);
+    allow(cmdBack, resultPage && !sunSignFrame, Qt::StrongFocus);
+    allow(cmdNext, resultPage && !sunSignFrame, Qt::StrongFocus);
+}
+
+bool frmMain::ValidateInput()
+{
+    if (txtName->text().isEmpty()) {
+        Desktop::current().showMessage(this, u"Please Enter Your Name"_s, Desktop::Icon::Critical,
+                                       Desktop::Buttons::Ok);
+        txtName->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    switch (checkBirthDate(cboDate->currentIndex(), cboMonth->currentIndex(),
+                           cboYear->currentText().toInt())) {
+    case DateProblem::FebruaryTooLong:
+        Desktop::current().showMessage(this, u"Please Enter Correct Date Or Month!"_s,
+                                       Desktop::Icon::Information, Desktop::Buttons::Ok);
+        return false;
+    case DateProblem::ThirtyDayMonthOver:
+        Desktop::current().showMessage(this, u"Please Enter Correct Date Or Month !"_s,
+                                       Desktop::Icon::Information, Desktop::Buttons::Ok);
+        return false;
+    case DateProblem::None:
+        break;
+    }
+    return true;
+}
+
+void frmMain::cmdProceed_Click()
+{
+    if (requestRunning)
+        return;
+    requestRunning = true;
+    if (ValidateInput()) {
+        const auto day = std::int16_t(cboDate->currentText().toInt());
+        const QByteArray month = monthNames[std::size_t(cboMonth->currentIndex())].toLatin1();
+        CurrentSign = ResolveSunSign(std::string_view(month.constData(), std::size_t(month.size())),
+                                     day);
+        ShowSignPage(*this, CurrentSign);
+        bringToFront(Frame2);
+        TS->setCurrentIndex(0);
+        bringToFront(fraSunSign);
+    }
+    requestRunning = false;
+    if (closeDeferred) {
+        // A close asked for while the request was busy goes ahead now.
+        closeDeferred = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+void frmMain::mnuCalculate_Click()
+{
+    cmdProceed_Click();
+}
+
+void frmMain::cmdNext_Click()
+{
+    if (DeityList.empty()) {
+        Desktop::current().showMessage(this, u"You are at the last record"_s,
+                                       Desktop::Icon::Critical, Desktop::Buttons::Ok);
+        return;
+    }
+    const auto last = std::int16_t(DeityList.size() - 2);
+    if (DeityCursor < last) {
+        ++DeityCursor;
+    } else {
+        Desktop::current().showMessage(this, u"You are at the last record"_s,
+                                       Desktop::Icon::Critical, Desktop::Buttons::Ok);
+        DeityCursor = last;
+    }
+    ShowDeityPage(*this);
+}
+
+void frmMain::cmdBack_Click()
+{
+    if (DeityCursor > 0) {
+        --DeityCursor;
+    } else {
+        Desktop::current().showMessage(this, u"You are at the first record"_s,
+                                       Desktop::Icon::Critical, Desktop::Buttons::Ok);
+        DeityCursor = 0;
+    }
+    ShowDeityPage(*this);
+}
+
+void frmMain::cmdBackToMain_Click()
+{
+    DeityList.clear();
+    DeityCursor = 0;
+    bringToFront(Frame1);
+    txtName->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::TS_Click()
+{
+    bringToFront(TS->currentIndex() == 0 ? fraSunSign : fraRoman);
+}
+
+void frmMain::mnuExit_Click()
+{
+    close();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    showAboutBox(this);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (requestRunning) {
+        // Not now: a message of the request is still open. The request
+        // closes the window itself once it is done.
+        closeDeferred = true;
+        event->ignore();
+        return;
+    }
+    frmExit::showExitScreen();
+    event->accept();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "picturestore.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class ClickableLabel;
+class PictureBox;
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabBar;
+class TraitsBox;
+
+// The main window: the input page, the result page with its two tabbed
+// frames, the banner strips and the menu bar.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Controls, named and indexed as the rest of the program addresses them.
+    ClickableLabel *Label14 = nullptr;
+
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Image1 = nullptr;
+    std::array<QLabel *, 5> lblLabel{};
+    QLineEdit *txtName = nullptr;
+    QComboBox *cboDate = nullptr;
+    QComboBox *cboMonth = nullptr;
+    QComboBox *cboYear = nullptr;
+    QPushButton *cmdProceed = nullptr;
+
+    QFrame *Frame2 = nullptr;
+    QTabBar *TS = nullptr;
+    QFrame *fraSunSign = nullptr;
+    QFrame *fraRoman = nullptr;
+    QPushButton *cmdBackToMain = nullptr;
+    PictureBox *picSunSign = nullptr;
+    PictureBox *imgRoman = nullptr;
+    std::array<QLabel *, 30> lblCaption{}; // elements 14 to 17 do not exist
+    std::array<QLabel *, 24> lblResult{};
+    std::array<TraitsBox *, 2> txtTraits{};
+    QPushButton *cmdBack = nullptr;
+    QPushButton *cmdNext = nullptr;
+
+    QFrame *fraFullBrand = nullptr;
+    ClickableLabel *lblFullBrand = nullptr;
+    ClickableLabel *lblCobrand = nullptr;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuCalculate = nullptr;
+    QAction *mnuSep1 = nullptr;
+    QAction *mnuExit = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuOnline = nullptr;
+    QAction *mnuVisit = nullptr;
+    QAction *mnuSep2 = nullptr;
+    QAction *mnuUpdate = nullptr;
+    QAction *mnuSep3 = nullptr;
+    QAction *mnuAbout = nullptr;
+    QAction *mnuDonate = nullptr;
+    QAction *mnuMakeMoney = nullptr;
+
+    const PictureStore IMG1;
+    const PictureStore IMG2;
+
+    // Brings one of two overlapping pages or frames in front of the other.
+    void bringToFront(QWidget *widget);
+
+    // Event handlers.
+    void cmdProceed_Click();
+    void mnuCalculate_Click();
+    void cmdNext_Click();
+    void cmdBack_Click();
+    void cmdBackToMain_Click();
+    void TS_Click();
+    void mnuExit_Click();
+    void mnuAbout_Click();
+
+    // True while a reading request is being handled.
+    bool isRequestRunning() const { return requestRunning; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Form_Load();
+    bool ValidateInput();
+
+    void createMenus();
+    void createTopStrip(QWidget *client);
+    void createInputPage(QWidget *client);
+    void createResultPage(QWidget *client);
+    void createSunSignFrame();
+    void createDeityFrame();
+    void createBottomStrip(QWidget *client);
+    void connectHandlers();
+    void setTabOrder();
+    void updateFocusRing();
+
+    bool requestRunning = false;
+    bool closeDeferred = false;
+};

@@ -1,0 +1,119 @@
+#include "modromanastrology.h"
+
+#include "catalogue.h"
+#include "deitylist.h"
+#include "frmmain.h"
+#include "picturebox.h"
+#include "traitsbox.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace modRomanAstrology {
+
+std::string_view CurrentSign;
+std::vector<std::string_view> DeityList;
+std::int16_t DeityCursor = 0;
+
+namespace {
+
+QString text(std::string_view value)
+{
+    return QString::fromLatin1(value.data(), qsizetype(value.size()));
+}
+
+// Value labels that are sized to their text follow it; wrapped ones keep their box.
+void setValue(QLabel *label, const QString &value)
+{
+    label->setText(value);
+    if (!label->wordWrap())
+        label->adjustSize();
+}
+
+void setValue(QLabel *label, std::string_view value)
+{
+    setValue(label, text(value));
+}
+
+// Which planet row a deity's page shows: the row numbered like the deity,
+// provided that planet rules one of the signs from Aries to Aquarius.
+std::optional<PlanetIndex> planetRowOf(DeityIndex deity)
+{
+    if (deity < 0 || deity >= PlanetCount)
+        return std::nullopt;
+    const std::string_view planet = PlanetName.cells[std::size_t(deity)];
+    for (SignIndex sign = 0; sign < SignCount - 1; ++sign) {
+        if (SignRulingPlanet.cells[std::size_t(sign)] == planet)
+            return deity;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void ResetReadingState()
+{
+    CurrentSign = {};
+    DeityList.clear();
+    DeityCursor = 0;
+}
+
+void ShowSignPage(frmMain &window, std::string_view signName)
+{
+    LoadCatalogues();
+    const std::optional<SignIndex> row = FindSign(signName);
+    if (!row)
+        return;
+    const std::size_t i = std::size_t(*row);
+
+    setValue(window.lblResult[0], text(SignName.cells[i]).toUpper());
+    setValue(window.lblResult[1], SignElement.cells[i]);
+    setValue(window.lblResult[2], SignRulingPlanet.cells[i]);
+    setValue(window.lblResult[3], SignLuckyNumber.cells[i]);
+    setValue(window.lblResult[4], SignLuckyColor.cells[i]);
+    setValue(window.lblResult[5], SignLuckyDay.cells[i]);
+    setValue(window.lblResult[6], SignBirthStone.cells[i]);
+    setValue(window.lblResult[7], SignQuality.cells[i]);
+    setValue(window.lblResult[8], SignCompatibility.cells[i]);
+    setValue(window.lblResult[9], SignFamousPersons.cells[i]);
+    window.txtTraits[0]->setPlainText(text(SignPositiveTraits.cells[i]));
+    window.txtTraits[1]->setPlainText(text(SignNegativeTraits.cells[i]));
+    window.picSunSign->setSource(window.IMG1.source(*row + 1));
+    window.picSunSign->setAccessibleName(u"Sun sign picture: "_s + text(SignName.cells[i]));
+
+    DeityList = SplitDeityList(SignDeityIndexList.cells[i]);
+    ShowDeityPage(window);
+}
+
+void ShowDeityPage(frmMain &window)
+{
+    LoadCatalogues();
+    if (DeityCursor < 0 || std::size_t(DeityCursor) >= DeityList.size())
+        return;
+    const std::optional<DeityIndex> deity = ToDeityIndex(DeityList[std::size_t(DeityCursor)]);
+    if (!deity)
+        return;
+    const std::size_t d = std::size_t(*deity);
+
+    setValue(window.lblResult[10], text(DeityName.cells[d]).toUpper());
+    if (const std::optional<PlanetIndex> planet = planetRowOf(*deity)) {
+        setValue(window.lblResult[11], PlanetName.cells[std::size_t(*planet)]);
+        setValue(window.lblResult[12], PlanetRomanName.cells[std::size_t(*planet)]);
+    }
+    setValue(window.lblResult[13], DeityColors.cells[d]);
+    setValue(window.lblResult[14], DeitySymbols.cells[d]);
+    setValue(window.lblResult[15], DeityGemsAndMetals.cells[d]);
+    setValue(window.lblResult[16], DeityParents.cells[d]);
+    setValue(window.lblResult[17], DeitySpouse.cells[d]);
+    setValue(window.lblResult[18], DeityChildren.cells[d]);
+    setValue(window.lblResult[19], DeityPlants.cells[d]);
+    setValue(window.lblResult[20], DeityAnimals.cells[d]);
+    setValue(window.lblResult[21], DeityPerfumes.cells[d]);
+    setValue(window.lblResult[22], DeityAppearance.cells[d]);
+    setValue(window.lblResult[23], DeityInterpretation.cells[d]);
+    window.imgRoman->setSource(window.IMG2.source(*deity + 1));
+    window.imgRoman->setAccessibleName(u"Deity picture: "_s + text(DeityName.cells[d]));
+}
+
+} // namespace modRomanAstrology

@@ -1,0 +1,19 @@
+#include "tabstrip.h"
+
+#include "twips.h"
+
+TabStrip::TabStrip(QWidget *parent)
+    : QTabBar(parent)
+{
+    setDrawBase(false);
+    setExpanding(false);
+    setUsesScrollButtons(false);
+}
+
+QSize TabStrip::tabSizeHint(int index) const
+{
+    // The frames start 315 twips below the top of the strip.
+    QSize size = QTabBar::tabSizeHint(index);
+    size.setHeight(qMin(size.height(), twips(315)));
+    return size;
+}

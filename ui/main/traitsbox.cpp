@@ -1,0 +1,129 @@
+#include "traitsbox.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTextCursor>
+
+TraitsBox::TraitsBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setUndoRedoEnabled(false);
+    setAcceptDrops(false);
+}
+
+void TraitsBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
+        || event->matches(QKeySequence::Paste)
+        || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier)
+        || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ShiftModifier)) {
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        // The text control's own select-all also claims the selection clipboard.
+        selectAll();
+        event->accept();
+        return;
+    }
+    // So does every selection made with the keyboard: extend it here instead.
+    static const struct
+    {
+        QKeySequence::StandardKey key;
+        QTextCursor::MoveOperation move;
+    } selectionKeys[] = {
+        {QKeySequence::SelectNextChar, QTextCursor::NextCharacter},
+        {QKeySequence::SelectPreviousChar, QTextCursor::PreviousCharacter},
+        {QKeySequence::SelectNextWord, QTextCursor::NextWord},
+        {QKeySequence::SelectPreviousWord, QTextCursor::PreviousWord},
+        {QKeySequence::SelectNextLine, QTextCursor::Down},
+        {QKeySequence::SelectPreviousLine, QTextCursor::Up},
+        {QKeySequence::SelectStartOfLine, QTextCursor::StartOfLine},
+        {QKeySequence::SelectEndOfLine, QTextCursor::EndOfLine},
+        {QKeySequence::SelectStartOfBlock, QTextCursor::StartOfBlock},
+        {QKeySequence::SelectEndOfBlock, QTextCursor::EndOfBlock},
+        {QKeySequence::SelectStartOfDocument, QTextCursor::Start},
+        {QKeySequence::SelectEndOfDocument, QTextCursor::End},
+        {QKeySequence::SelectNextPage, QTextCursor::Down},
+        {QKeySequence::SelectPreviousPage, QTextCursor::Up},
+    };
+    for (const auto &selection : selectionKeys) {
+        if (!event->matches(selection.key))
+            continue;
+        const bool page = selection.key == QKeySequence::SelectNextPage
+            || selection.key == QKeySequence::SelectPreviousPage;
+        const int lines = page ? qMax(1, viewport()->height() / fontMetrics().lineSpacing()) : 1;
+        QTextCursor cursor = textCursor();
+        cursor.movePosition(selection.move, QTextCursor::KeepAnchor, lines);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TraitsBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTextCursor cursor = cursorForPosition(event->position().toPoint());
+    if (event->modifiers() & Qt::ShiftModifier) {
+        QTextCursor extended = textCursor();
+        extended.setPosition(cursor.position(), QTextCursor::KeepAnchor);
+        cursor = extended;
+    }
+    setTextCursor(cursor);
+    selecting = true;
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+void TraitsBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!selecting || !(event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(cursorForPosition(event->position().toPoint()).position(),
+                       QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    event->accept();
+}
+
+void TraitsBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    selecting = false;
+    event->accept();
+}
+
+void TraitsBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        QTextCursor cursor = cursorForPosition(event->position().toPoint());
+        cursor.select(QTextCursor::WordUnderCursor);
+        setTextCursor(cursor);
+    }
+    event->accept();
+}
+
+QMimeData *TraitsBox::createMimeDataFromSelection() const
+{
+    // Should any path still ask, it gets nothing to carry.
+    return new QMimeData;
+}
+
+bool TraitsBox::canInsertFromMimeData(const QMimeData *) const
+{
+    return false;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A read-only text box whose text can be selected and read but never carried
+// out of the program: no copy, cut or drag, and selecting does not claim the
+// desktop's selection clipboard. The clipboards themselves are left alone, so
+// whatever the user copied in other programs stays there.
+class TraitsBox : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TraitsBox(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+
+private:
+    // The text control would publish every mouse selection to the X11
+    // selection clipboard, so selection by mouse is done here instead.
+    bool selecting = false;
+};
