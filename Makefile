@@ -1,12 +1,18 @@
-# Orvanta: the two everyday commands.
-#   make run   installs what is missing, builds, starts the program
-#   make test  installs what is missing, builds, runs every test
+# Orvanta: the everyday commands.
+#   make run            installs what is missing, builds, starts the program
+#   make test           installs what is missing, builds, runs every test
+#   make test-sanitize  the whole suite built with AddressSanitizer and UBSan
+#   make bench          start-up, memory and reading benchmarks (not part of test)
+#   make fuzz           the fuzz targets, each for a bounded time
+#   make package        a Debian package of the program
+#   make screenshots    renders the windows to docs/screenshots/
 
 BUILD_DIR ?= build
+SANITIZE_BUILD_DIR ?= build-sanitize
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz package screenshots clean
 
 all: build
 
@@ -29,5 +35,22 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD_DIR)
+	@cd $(SANITIZE_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+bench: build
+	@bench/run-benchmarks.sh $(BUILD_DIR)
+
+fuzz: deps
+	@scripts/fuzz.sh
+
+package: build
+	@cmake --build $(BUILD_DIR) --target package
+
+screenshots: build
+	@cmake --build $(BUILD_DIR) --target screenshots
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR)
