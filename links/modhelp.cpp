@@ -14,8 +14,18 @@ void OpenWebPage(QLatin1StringView address)
     Desktop::current().openUrl(QUrl(QString(address)));
 }
 
+namespace {
+bool quitting = false;
+}
+
+bool isQuitting()
+{
+    return quitting;
+}
+
 void QuitAll()
 {
+    quitting = true;
     // Close what is still open, each window running its own close handling;
     // a window already on its way out is not closed a second time.
     const QWidgetList windows = QApplication::topLevelWidgets();

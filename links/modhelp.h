@@ -32,4 +32,7 @@ void UpdateReminder();
 // Closes every open window of the program, then ends it.
 void QuitAll();
 
+// True once QuitAll has begun: windows closing then must not open others.
+bool isQuitting();
+
 } // namespace modHelp

@@ -7,8 +7,9 @@ packages=(
     cmake ninja-build g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
     fonts-dejavu-core fonts-linuxlibertine
-    xvfb xauth
+    xvfb xauth xdotool
     libbenchmark-dev
+    hyperfine valgrind
 )
 
 missing=()

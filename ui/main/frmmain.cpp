@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace modRomanAstrology;
@@ -241,7 +242,7 @@ void frmMain::createInputPage(QWidget *client)
     Image1->setObjectName(u"Image1"_s);
     Image1->setGeometry(twipsRect(480, 240, 4215, 5655));
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(u":/pictures/input.jpg"_s));
+    Image1->setPixmap(PictureBox::sharpPicture(u":/pictures/input.jpg"_s, devicePixelRatioF()));
     Image1->setAccessibleName(u"Decorative picture"_s);
 
     lblLabel[4] = makeLabel(Frame1, arrayName("lblLabel", 4), twipsRect(5400, 1560, 3480, 1095),
@@ -272,9 +273,14 @@ void frmMain::createInputPage(QWidget *client)
     lblLabel[0]->setBuddy(cboDate);
     lblLabel[1]->setBuddy(cboMonth);
     lblLabel[2]->setBuddy(cboYear);
-    cboDate->setAccessibleName(u"Day of birth"_s);
-    cboMonth->setAccessibleName(u"Month of birth"_s);
-    cboYear->setAccessibleName(u"Year of birth"_s);
+    // On Linux a list is announced by its buddy label and its entry; the
+    // description says what the entry is.
+    const std::pair<QComboBox *, QString> lists[] = {
+        {cboDate, u"Day of birth"_s}, {cboMonth, u"Month of birth"_s}, {cboYear, u"Year of birth"_s}};
+    for (const auto &[list, what] : lists) {
+        list->setAccessibleName(what);
+        list->setAccessibleDescription(what);
+    }
 
     cmdProceed = makeButton(Frame1, u"cmdProceed"_s, twipsRect(5400, 4680, 3480, 400),
                             u"&Get My Roman Astrology Reading"_s);
@@ -348,6 +354,7 @@ void frmMain::createSunSignFrame()
             makeLabel(fraSunSign, arrayName("lblResult", value), row.value,
                       QString::fromUtf16(row.valueText),
                       value == 9 ? LabelKind::Wrapped : LabelKind::Value);
+        nameValueLabel(value);
         ++value;
     }
 
@@ -370,6 +377,8 @@ void frmMain::createSunSignFrame()
         box->setAccessibleName(i == 0 ? u"Positive Traits"_s : u"Negative Traits"_s);
         txtTraits[std::size_t(i)] = box;
     }
+    lblCaption[19]->setBuddy(txtTraits[0]);
+    lblCaption[18]->setBuddy(txtTraits[1]);
 
     picSunSign = new PictureBox(PictureBox::Fit::NaturalSize, fraSunSign);
     picSunSign->setObjectName(u"picSunSign"_s);
@@ -418,6 +427,7 @@ void frmMain::createDeityFrame()
             makeLabel(fraRoman, arrayName("lblResult", value), r.value,
                       QString::fromUtf16(r.valueText),
                       row >= 12 ? LabelKind::Wrapped : LabelKind::Value);
+        nameValueLabel(value);
     }
     // The deity's name stands out: yellow and bold.
     QLabel *name = lblResult[10];
@@ -461,6 +471,30 @@ void frmMain::createBottomStrip(QWidget *client)
                   u"the program for your own web site"_s);
     for (QLabel *banner : {static_cast<QLabel *>(lblFullBrand), static_cast<QLabel *>(lblCobrand)})
         paintBackground(banner, windowAmber);
+}
+
+QLabel *frmMain::captionOf(int valueIndex) const
+{
+    // Sun-sign rows count their captions down from 29, deity rows up from 0.
+    if (valueIndex >= 0 && valueIndex < 10)
+        return lblCaption[std::size_t(29 - valueIndex)];
+    if (valueIndex >= 10 && valueIndex < int(lblResult.size()))
+        return lblCaption[std::size_t(valueIndex - 10)];
+    return nullptr;
+}
+
+QString frmMain::spokenValue(int valueIndex, const QString &value) const
+{
+    const QLabel *caption = captionOf(valueIndex);
+    return caption ? caption->text() + u": "_s + value : value;
+}
+
+// Ties a value label to its caption, for the screen reader's "labelled by".
+void frmMain::nameValueLabel(int valueIndex)
+{
+    QLabel *value = lblResult[std::size_t(valueIndex)];
+    captionOf(valueIndex)->setBuddy(value);
+    value->setAccessibleName(spokenValue(valueIndex, value->text()));
 }
 
 void frmMain::connectHandlers()
@@ -650,6 +684,8 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    frmExit::showExitScreen();
+    // When the whole program is on its way out, there is nothing to show.
+    if (!modHelp::isQuitting())
+        frmExit::showExitScreen();
     event->accept();
 }

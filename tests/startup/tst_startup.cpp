@@ -1,0 +1,275 @@
+#include "clickablelabel.h"
+#include "fakedesktop.h"
+#include "frmexit.h"
+#include "frmmain.h"
+#include "modhelp.h"
+#include "modromanastrology.h"
+#include "startup.h"
+#include "windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The way in (the start-up sequence) and the way out (closing the main
+// window, the exit screen, QuitAll), in process.
+class tst_StartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpRunsItsStepsInOrder();
+    void dueQuestionComesBeforeTheMainWindow();
+    void bannerDrawMapsEvenToFullBrandAndOddToCobrand_data();
+    void bannerDrawMapsEvenToFullBrandAndOddToCobrand();
+    void bothBannersWinAboutHalfOfTheRealDraws();
+    void closingLeadsToTheExitScreenWithoutAPrompt_data();
+    void closingLeadsToTheExitScreenWithoutAPrompt();
+    void closeDuringARequestWaitsForTheRequestToEnd();
+    void quitAllClosesEveryWindowAndEndsTheLoop();
+
+private:
+    frmMain *start();
+    void runUntilQuit(const std::function<void()> &leave);
+
+    std::unique_ptr<QTemporaryDir> runtime;
+    std::unique_ptr<FakeDesktop> desktop;
+};
+
+void tst_StartUp::initTestCase()
+{
+    // The exit screen, not the last closed window, ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    runtime = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
+}
+
+void tst_StartUp::init()
+{
+    desktop = std::make_unique<FakeDesktop>();
+    desktop->settings.insert(u"Settings/Duration"_s, u"2026-12-13"_s);
+}
+
+void tst_StartUp::cleanup()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmMain *>(window) || qobject_cast<frmExit *>(window))
+            windows.append(window);
+    }
+    qDeleteAll(windows); // QPointer: a window may take another down with it
+    desktop.reset();
+}
+
+frmMain *tst_StartUp::start()
+{
+    const StartUpResult result = StartUp();
+    if (result != StartUpResult::Running)
+        return nullptr;
+    frmMain *window = mainWindow();
+    if (window)
+        window->activateWindow();
+    return window;
+}
+
+void tst_StartUp::runUntilQuit(const std::function<void()> &leave)
+{
+    QTimer::singleShot(0, leave);
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void tst_StartUp::startUpRunsItsStepsInOrder()
+{
+    desktop->setRandomDraws({0.0});
+    frmMain *window = start();
+    QVERIFY(window);
+    QCOMPARE(desktop->seedCount, 1);
+    QVERIFY(desktop->messages.isEmpty()); // nothing due: the date is today
+    QVERIFY(window->isVisible());
+    QVERIFY(liesAbove(window->Frame1, window->Frame2));
+    QCOMPARE(intCoBrandRandomNumber, 1);
+    QVERIFY(liesAbove(window->lblCobrand, window->lblFullBrand));
+    QCOMPARE(window->cboYear->currentText(), u"1900"_s);
+    // The window opens centred on its screen.
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 2);
+    QVERIFY(qAbs(window->frameGeometry().center().y() - screen.center().y()) <= 2);
+}
+
+void tst_StartUp::dueQuestionComesBeforeTheMainWindow()
+{
+    desktop->settings.insert(u"Settings/Duration"_s, u"2026-11-01"_s);
+    desktop->setNextAnswer(Desktop::Answer::No);
+    int seedsWhenAsked = -1;
+    bool windowWhenAsked = true;
+    desktop->onMessage = [&](const FakeDesktop::Message &) {
+        seedsWhenAsked = desktop->seedCount;
+        windowWhenAsked = mainWindow() != nullptr;
+    };
+    desktop->setRandomDraws({0.9});
+    frmMain *window = start();
+    QVERIFY(window);
+    QCOMPARE(desktop->messages.size(), 1);
+    QVERIFY(desktop->messages.constFirst().text.startsWith(u"There maybe an update"_s));
+    QCOMPARE(seedsWhenAsked, 1);
+    QVERIFY(!windowWhenAsked);
+    QCOMPARE(desktop->settings.value(u"Settings/Duration"_s), u"2026-12-13"_s);
+    QVERIFY(liesAbove(window->lblFullBrand, window->lblCobrand)); // 0.9 draws 6
+}
+
+void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("draw");
+    QTest::newRow("0") << 0.0 << 1;
+    QTest::newRow("just under 1/6") << 0.1666 << 1;
+    QTest::newRow("1/6") << 1.0 / 6.0 + 1e-9 << 2;
+    QTest::newRow("0.34") << 0.34 << 3;
+    QTest::newRow("0.5") << 0.5 << 4;
+    QTest::newRow("0.7") << 0.7 << 5;
+    QTest::newRow("just under 1") << 0.99999 << 6;
+}
+
+void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand()
+{
+    QFETCH(double, r);
+    QFETCH(int, draw);
+    frmMain window;
+    // Put the other banner in front first, so the draw has to move it.
+    if (draw % 2 == 0)
+        window.lblCobrand->raise();
+    else
+        window.lblFullBrand->raise();
+    desktop->setRandomDraws({r});
+    CoBrand_Randomize(window);
+    QCOMPARE(int(intCoBrandRandomNumber), draw);
+    if (draw % 2 == 0)
+        QVERIFY(liesAbove(window.lblFullBrand, window.lblCobrand));
+    else
+        QVERIFY(liesAbove(window.lblCobrand, window.lblFullBrand));
+}
+
+void tst_StartUp::bothBannersWinAboutHalfOfTheRealDraws()
+{
+    desktop.reset(); // the real generator
+    Desktop::current().seedRandom();
+    frmMain window;
+    int fullBrand = 0;
+    int seen[7] = {};
+    const int draws = 2000;
+    for (int i = 0; i < draws; ++i) {
+        CoBrand_Randomize(window);
+        QVERIFY(intCoBrandRandomNumber >= 1 && intCoBrandRandomNumber <= 6);
+        ++seen[intCoBrandRandomNumber];
+        if (liesAbove(window.lblFullBrand, window.lblCobrand))
+            ++fullBrand;
+    }
+    for (int n = 1; n <= 6; ++n)
+        QVERIFY2(seen[n] > 0, qPrintable(QString::number(n)));
+    // Binomial(2000, 1/2): 800..1200 is more than eight standard deviations wide.
+    QVERIFY2(fullBrand > 800 && fullBrand < 1200, qPrintable(QString::number(fullBrand)));
+}
+
+void tst_StartUp::closingLeadsToTheExitScreenWithoutAPrompt_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("state");
+    for (const QString &how : {u"E&xit"_s, u"close box"_s}) {
+        for (const QString &state : {u"fresh"_s, u"reading"_s, u"deity browsed"_s})
+            QTest::addRow("%s, %s", qPrintable(how), qPrintable(state)) << how << state;
+    }
+}
+
+void tst_StartUp::closingLeadsToTheExitScreenWithoutAPrompt()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, state);
+    QPointer<frmMain> window = start();
+    QVERIFY(window);
+    if (state != u"fresh"_s) {
+        QTest::keyClicks(window->txtName, u"Aulus"_s);
+        window->cboMonth->setCurrentIndex(8); // 1 September: Virgo
+        QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
+        if (state == u"deity browsed"_s)
+            QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    }
+    if (how == u"E&xit"_s)
+        window->mnuExit->trigger();
+    else
+        window->close();
+
+    QVERIFY(desktop->messages.isEmpty());
+    QTRY_VERIFY(window.isNull()); // gone for good, not merely hidden
+    frmExit *exitScreen = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<frmExit *>(top))
+            exitScreen = candidate;
+    }
+    QVERIFY(exitScreen);
+    QVERIFY(exitScreen->isVisible());
+    QVERIFY(!exitScreen->parentWidget());
+    QVERIFY(exitScreen->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void tst_StartUp::closeDuringARequestWaitsForTheRequestToEnd()
+{
+    QPointer<frmMain> window = start();
+    QVERIFY(window);
+    bool closedWhileAsking = false;
+    desktop->onMessage = [&](const FakeDesktop::Message &) {
+        // The session ends while "Please Enter Your Name" is on screen.
+        window->close();
+        closedWhileAsking = !window->isVisible();
+    };
+    QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
+    QCOMPARE(desktop->messageTexts(), QStringList{u"Please Enter Your Name"_s});
+    QVERIFY(!closedWhileAsking);
+    // Once the request is over, the close goes ahead as usual.
+    QTRY_VERIFY(window.isNull());
+    bool exitShown = false;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        exitShown |= qobject_cast<frmExit *>(top) && top->isVisible();
+    QVERIFY(exitShown);
+}
+
+// Last on purpose: once QuitAll has begun, the program is on its way out.
+void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
+{
+    QPointer<frmMain> window = start();
+    QVERIFY(window);
+    QPointer<QWidget> extra = new QWidget;
+    extra->setAttribute(Qt::WA_DeleteOnClose);
+    extra->show();
+    runUntilQuit([] { modHelp::QuitAll(); });
+    QTRY_VERIFY(window.isNull());
+    QTRY_VERIFY(extra.isNull());
+    // Closing the main window on the way out does not bring up the exit screen.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+        QVERIFY(!qobject_cast<frmExit *>(top));
+    }
+}
+
+QTEST_MAIN(tst_StartUp)
+#include "tst_startup.moc"
