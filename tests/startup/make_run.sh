@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# `make run` as a user types it: without a display it refuses with one
+# sentence; under xvfb-run it starts the program and the main window maps.
+set -u
+source_dir=${1:?usage: make_run.sh <source dir> <build dir>}
+build_dir=${2:?usage: make_run.sh <source dir> <build dir>}
+
+scratch=$(mktemp -d)
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+passed=0
+failed=0
+runner=""
+cleanup() {
+    [ -n "$runner" ] && kill -- -"$runner" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "ok - $what"
+    else
+        failed=$((failed + 1))
+        echo "not ok - $what"
+    fi
+}
+
+# No display at all.
+env -u DISPLAY -u WAYLAND_DISPLAY make -s -C "$source_dir" run BUILD_DIR="$build_dir" \
+    >"$scratch/nodisplay.out" 2>"$scratch/nodisplay.err"
+status=$?
+check "without a display make run fails" [ "$status" -ne 0 ]
+check "and says to use xvfb-run in one sentence" \
+    grep -q "xvfb-run -a make run" "$scratch/nodisplay.err"
+
+# Under a virtual X server, in a process group of its own so it can be ended whole.
+setsid xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    make -s -C "$1" run BUILD_DIR="$2" &
+    program=$!
+    for i in $(seq 600); do
+        if xdotool search --onlyvisible --name "^Orvanta v1\.0$" >/dev/null 2>&1; then
+            echo mapped
+            kill -0 "$program" 2>/dev/null && echo alive
+            break
+        fi
+        sleep 0.1
+    done
+    kill "$program" 2>/dev/null
+    pkill -P "$program" 2>/dev/null
+    wait
+' _ "$source_dir" "$build_dir" >"$scratch/xvfb.out" 2>&1 &
+runner=$!
+for i in $(seq 900); do
+    kill -0 "$runner" 2>/dev/null || break
+    sleep 0.1
+done
+check "under xvfb-run the main window maps" grep -qx mapped "$scratch/xvfb.out"
+check "and the program is running" grep -qx alive "$scratch/xvfb.out"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ] || cat "$scratch/xvfb.out"
+[ "$failed" -eq 0 ]
