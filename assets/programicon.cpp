@@ -5,11 +5,13 @@
 
 using namespace Qt::StringLiterals;
 
-QIcon programIcon()
+QIcon programIcon(int largestSize)
 {
     // Hand-tuned PNGs first, so small title-bar icons use the simplified drawing.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(u":/icons/orvanta-%1.png"_s.arg(size), QSize(size, size));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        if (size <= largestSize)
+            icon.addFile(u":/icons/orvanta-%1.png"_s.arg(size), QSize(size, size));
+    }
     return icon;
 }

@@ -1,0 +1,81 @@
+// Which pictures get decoded: at start-up only Image1's input picture (a
+// plain label, so no picture box decodes anything), and the first reading
+// decodes the pictures it shows and no more. Prints what it finds; exits 1
+// when either falls short.
+#include "fakedesktop.h"
+#include "firstframe.h"
+#include "frmmain.h"
+#include "picturebox.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString decodedBoxes(const frmMain &window)
+{
+    QStringList names;
+    for (const PictureBox *box : {window.picSunSign, window.imgRoman}) {
+        if (box->isDecoded())
+            names << box->objectName() + u" ("_s + box->source() + u')';
+    }
+    return names.isEmpty() ? u"none"_s : names.join(u", "_s);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    FakeDesktop desktop; // today's date is on file: no update question
+    desktop.todayDate = QDate::currentDate();
+    desktop.settings.insert(u"Settings/Duration"_s, desktop.todayDate.toString(u"yyyy-MM-dd"_s));
+
+    if (StartUp() != StartUpResult::Running || !mainWindow()) {
+        std::fputs("start-up did not bring up the main window\n", stderr);
+        return 1;
+    }
+    frmMain &window = *mainWindow();
+    new QuitAfterFirstFrame(&window);
+    QApplication::exec();
+
+    const int atStartUp = PictureBox::decodeCount();
+    const bool inputPicture = !window.Image1->pixmap().isNull();
+    std::printf("start-up:      %d picture box decodes (%s); Image1 input picture %s\n", atStartUp,
+                qPrintable(decodedBoxes(window)), inputPicture ? "decoded" : "MISSING");
+
+    window.txtName->setText(u"Julia"_s);
+    window.cboDate->setCurrentIndex(0);
+    window.cboMonth->setCurrentIndex(8); // 1 September: Virgo
+    window.cboYear->setCurrentIndex(90);
+    window.cmdProceed_Click();
+    QTest::qWait(300);
+    const int afterReading = PictureBox::decodeCount() - atStartUp;
+    std::printf("first reading: %d picture box decodes (%s)\n", afterReading,
+                qPrintable(decodedBoxes(window)));
+
+    window.TS->setCurrentIndex(1);
+    QTest::qWait(300);
+    const int afterTab = PictureBox::decodeCount() - atStartUp;
+    std::printf("deity tab:     %d picture box decodes in all (%s)\n", afterTab,
+                qPrintable(decodedBoxes(window)));
+
+    const bool ok = atStartUp == 0 && inputPicture && afterReading <= 2 && afterTab == 2
+        && window.picSunSign->isDecoded() && window.imgRoman->isDecoded()
+        && desktop.messages.isEmpty();
+    std::puts(ok ? "pictures: as expected" : "pictures: NOT as expected");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,203 @@
+// The cost of a reading and of deity browsing against the bare widget work
+// they cause: the same texts set on the same controls of the same window,
+// worked out beforehand, with no validation and no catalogue work. Reported
+// as ratios by run-benchmarks.sh; a FakeDesktop answers for the user, so no
+// message box can block (and any message spoils the run).
+#include "fakedesktop.h"
+#include "frmmain.h"
+#include "modromanastrology.h"
+#include "traitsbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct BirthDate
+{
+    int day;   // 1-based
+    int month; // 1-based
+};
+
+// One date per sign, Aries to Pisces.
+constexpr std::array<BirthDate, 12> birthDates{{
+    {30, 3}, {30, 4}, {1, 6}, {1, 7}, {1, 8}, {1, 9},
+    {1, 10}, {1, 11}, {1, 12}, {1, 1}, {1, 2}, {1, 3},
+}};
+constexpr int virgo = 5; // three deities to browse
+
+// What a filled page shows: every value label and both trait boxes.
+struct Page
+{
+    std::array<QString, 24> results;
+    std::array<QString, 2> traits;
+};
+
+struct Fixture
+{
+    FakeDesktop desktop;
+    frmMain window;
+    std::vector<Page> readings;    // one per sign
+    std::vector<Page> virgoDeities; // Virgo's deities at cursor 0, 1, 2
+
+    Fixture()
+    {
+        window.show();
+        QCoreApplication::processEvents();
+        window.txtName->setText(u"Julia"_s);
+        window.cboYear->setCurrentIndex(90);
+        for (int sign = 0; sign < int(birthDates.size()); ++sign) {
+            request(sign);
+            readings.push_back(capture());
+        }
+        request(virgo);
+        virgoDeities.push_back(capture());
+        window.cmdNext_Click();
+        virgoDeities.push_back(capture());
+        window.cmdNext_Click();
+        virgoDeities.push_back(capture());
+        window.cmdBack_Click();
+        window.cmdBack_Click();
+    }
+
+    void chooseDate(int sign)
+    {
+        window.cboDate->setCurrentIndex(birthDates[std::size_t(sign)].day - 1);
+        window.cboMonth->setCurrentIndex(birthDates[std::size_t(sign)].month - 1);
+    }
+
+    void request(int sign)
+    {
+        chooseDate(sign);
+        window.cmdProceed_Click();
+    }
+
+    Page capture() const
+    {
+        Page page;
+        for (std::size_t i = 0; i < page.results.size(); ++i)
+            page.results[i] = window.lblResult[i]->text();
+        for (std::size_t i = 0; i < page.traits.size(); ++i)
+            page.traits[i] = window.txtTraits[i]->toPlainText();
+        return page;
+    }
+
+    // The bare widget work of showing a page: texts set, one-line labels sized.
+    void setTexts(const Page &page, std::size_t firstResult)
+    {
+        for (std::size_t i = firstResult; i < page.results.size(); ++i) {
+            QLabel *label = window.lblResult[i];
+            label->setText(page.results[i]);
+            if (!label->wordWrap())
+                label->adjustSize();
+        }
+        if (firstResult == 0) {
+            for (std::size_t i = 0; i < page.traits.size(); ++i)
+                window.txtTraits[i]->setPlainText(page.traits[i]);
+        }
+    }
+
+    bool quiet(benchmark::State &state)
+    {
+        if (desktop.messages.isEmpty())
+            return true;
+        state.SkipWithError(desktop.messages.constFirst().text.toUtf8().constData());
+        return false;
+    }
+};
+
+Fixture *fixture = nullptr;
+
+void BM_Reading(benchmark::State &state)
+{
+    Fixture &f = *fixture;
+    int sign = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.chooseDate(sign);
+        state.ResumeTiming();
+        f.window.cmdProceed_Click();
+        sign = (sign + 1) % int(birthDates.size());
+    }
+    f.quiet(state);
+}
+
+void BM_ReadingBaseline(benchmark::State &state)
+{
+    Fixture &f = *fixture;
+    int sign = 0;
+    for (auto _ : state) {
+        // Paused as in BM_Reading, so both pay the same for it.
+        state.PauseTiming();
+        state.ResumeTiming();
+        f.setTexts(f.readings[std::size_t(sign)], 0);
+        sign = (sign + 1) % int(birthDates.size());
+    }
+    f.quiet(state);
+}
+
+// One round trip through Virgo's deities: Next, Next, Back, Back.
+void BM_NextBack(benchmark::State &state)
+{
+    Fixture &f = *fixture;
+    f.request(virgo);
+    for (auto _ : state) {
+        f.window.cmdNext_Click();
+        f.window.cmdNext_Click();
+        f.window.cmdBack_Click();
+        f.window.cmdBack_Click();
+    }
+    if (f.quiet(state) && modRomanAstrology::DeityCursor != 0)
+        state.SkipWithError("the deity cursor did not come back to the first deity");
+}
+
+void BM_NextBackBaseline(benchmark::State &state)
+{
+    Fixture &f = *fixture;
+    f.request(virgo);
+    const auto &pages = f.virgoDeities;
+    for (auto _ : state) {
+        f.setTexts(pages[1], 10);
+        f.setTexts(pages[2], 10);
+        f.setTexts(pages[1], 10);
+        f.setTexts(pages[0], 10);
+    }
+    f.quiet(state);
+}
+
+BENCHMARK(BM_Reading);
+BENCHMARK(BM_ReadingBaseline);
+BENCHMARK(BM_NextBack);
+BENCHMARK(BM_NextBackBaseline);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    auto owned = std::make_unique<Fixture>();
+    fixture = owned.get();
+    if (!owned->desktop.messages.isEmpty()) {
+        qCritical("Setting up the readings raised a message: %s",
+                  qPrintable(owned->desktop.messages.constFirst().text));
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

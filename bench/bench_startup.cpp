@@ -1,0 +1,25 @@
+// The program's own start-up, from process start to the first painted frame
+// of the main window: the same application set-up as main.cpp, then StartUp(),
+// then quit once the frame is flushed. Compared with bare_window.
+#include "firstframe.h"
+#include "frmmain.h"
+#include "startup.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(u"Orvanta"_s);
+    QApplication::setApplicationName(u"Orvanta"_s);
+    QApplication::setApplicationVersion(u"1.0"_s);
+    QGuiApplication::setDesktopFileName(u"net.zelkworks.Orvanta"_s);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (StartUp() != StartUpResult::Running || !mainWindow())
+        return 1;
+    new QuitAfterFirstFrame(mainWindow());
+    return app.exec();
+}
