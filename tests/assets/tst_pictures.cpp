@@ -30,6 +30,15 @@ const QSize deitySize(100, 140);
 
 QString signResource(const char *key) { return u":/pictures/signs/"_s + QLatin1StringView(key); }
 QString deityResource(const char *key) { return u":/pictures/deities/%1.jpg"_s.arg(QLatin1StringView(key)); }
+// The double-size renderings for screens with two device pixels per pixel.
+QString signResource2x(const char *key)
+{
+    return u":/pictures/signs/%1@2x.jpg"_s.arg(QLatin1StringView(key).chopped(4));
+}
+QString deityResource2x(const char *key)
+{
+    return u":/pictures/deities/%1@2x.jpg"_s.arg(QLatin1StringView(key));
+}
 
 QString signDrawing(const char *key)
 {
@@ -97,6 +106,9 @@ private slots:
     void deityPicturesAreAllDifferent();
     void eachPositionHoldsItsOwnDrawing_data();
     void eachPositionHoldsItsOwnDrawing();
+    void doubleSizePictureHalvedIsThePicture_data();
+    void doubleSizePictureHalvedIsThePicture();
+    void doubleSizePictureHoldsMoreDetail();
 };
 
 void tst_Pictures::everyPictureIsAJpegOfItsSize_data()
@@ -108,6 +120,11 @@ void tst_Pictures::everyPictureIsAJpegOfItsSize_data()
     for (const char *key : deityKeys)
         QTest::addRow("deity %s", key) << deityResource(key) << deitySize;
     QTest::addRow("input page") << u":/pictures/input.jpg"_s << QSize(292, 500);
+    for (const char *key : signKeys)
+        QTest::addRow("sign %s @2x", key) << signResource2x(key) << signSize * 2;
+    for (const char *key : deityKeys)
+        QTest::addRow("deity %s @2x", key) << deityResource2x(key) << deitySize * 2;
+    QTest::addRow("input page @2x") << u":/pictures/input@2x.jpg"_s << QSize(584, 1000);
 }
 
 void tst_Pictures::everyPictureIsAJpegOfItsSize()
@@ -212,6 +229,12 @@ void tst_Pictures::eachPositionHoldsItsOwnDrawing_data()
     for (int k = 1; k <= int(deityKeys.size()); ++k)
         QTest::addRow("deity position %d", k)
             << deityResource(deityKeys[k - 1]) << deityDrawings << k - 1 << deitySize;
+    for (int k = 1; k <= int(signKeys.size()); ++k)
+        QTest::addRow("sign position %d @2x", k)
+            << signResource2x(signKeys[k - 1]) << signDrawings << k - 1 << signSize * 2;
+    for (int k = 1; k <= int(deityKeys.size()); ++k)
+        QTest::addRow("deity position %d @2x", k)
+            << deityResource2x(deityKeys[k - 1]) << deityDrawings << k - 1 << deitySize * 2;
 }
 
 // The shipped picture at position k matches a fresh render of drawing k, and is
@@ -242,6 +265,56 @@ void tst_Pictures::eachPositionHoldsItsOwnDrawing()
     }
     QCOMPARE(drawings.at(nearest), drawings.at(own));
     QVERIFY2(ownDifference < 0.5, qPrintable(u"differs by %1 from its drawing"_s.arg(ownDifference)));
+}
+
+void tst_Pictures::doubleSizePictureHalvedIsThePicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("doubleSize");
+    for (const char *key : signKeys)
+        QTest::addRow("sign %s", key) << signResource(key) << signResource2x(key);
+    for (const char *key : deityKeys)
+        QTest::addRow("deity %s", key) << deityResource(key) << deityResource2x(key);
+    QTest::addRow("input page") << u":/pictures/input.jpg"_s << u":/pictures/input@2x.jpg"_s;
+}
+
+// A screen with two device pixels per pixel shows the same picture, not another one.
+void tst_Pictures::doubleSizePictureHalvedIsThePicture()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, doubleSize);
+
+    const QImage single = readResource(picture);
+    const QImage twice = readResource(doubleSize);
+    QVERIFY(!single.isNull());
+    QVERIFY(!twice.isNull());
+    const QImage halved = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = meanDifference(single, halved);
+    QVERIFY2(difference < 6.0, qPrintable(u"differs by %1"_s.arg(difference)));
+}
+
+// The point of the double-size rendering: finer detail than the single-size
+// picture blown up. A blurred edge spreads its step over more pixels, so the
+// mean squared step between neighbouring pixels drops.
+void tst_Pictures::doubleSizePictureHoldsMoreDetail()
+{
+    const auto edgeEnergy = [](const QImage &image) {
+        const QImage x = image.convertToFormat(QImage::Format_Grayscale8);
+        qint64 total = 0;
+        for (int row = 0; row < x.height(); ++row) {
+            const uchar *line = x.constScanLine(row);
+            for (int col = 1; col < x.width(); ++col) {
+                const int step = int(line[col]) - int(line[col - 1]);
+                total += step * step;
+            }
+        }
+        return double(total) / (double(x.width()) * x.height());
+    };
+    const QImage single = readResource(signResource("leo.jpg"));
+    const QImage twice = readResource(signResource2x("leo.jpg"));
+    const QImage blownUp = single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(edgeEnergy(twice) > 2.0 * edgeEnergy(blownUp),
+             qPrintable(u"sharp %1, blown up %2"_s.arg(edgeEnergy(twice)).arg(edgeEnergy(blownUp))));
 }
 
 QTEST_MAIN(tst_Pictures)

@@ -82,6 +82,7 @@ void frmAbout::createTitle()
     picIcon->setObjectName(u"picIcon"_s);
     picIcon->setGeometry(twipsRect(90, 120, 480, 480));
     picIcon->setPixmap(windowIcon().pixmap(picIcon->size()));
+    picIcon->setAccessibleName(u"Orvanta icon"_s);
 
     Label2 = addLabel(this, u"Label2"_s, twipsRect(750, 120, 3375, 270), u"Orvanta v1.0"_s,
                       verdana(12, true), White);

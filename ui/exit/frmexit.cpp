@@ -83,7 +83,12 @@ frmExit *frmExit::showExitScreen()
 void frmExit::createHeader()
 {
     Picture1 = place(new QLabel(this), u"Picture1"_s, twipsRect(360, 120, 540, 540));
-    Picture1->setPixmap(QPixmap(u":/icons/orvanta-32.png"_s));
+    // The 64-pixel icon, marked as double density, stays sharp where one pixel is two.
+    QPixmap logo(devicePixelRatioF() > 1.0 ? u":/icons/orvanta-64.png"_s : u":/icons/orvanta-32.png"_s);
+    if (devicePixelRatioF() > 1.0)
+        logo.setDevicePixelRatio(2.0);
+    Picture1->setPixmap(logo);
+    Picture1->setAccessibleName(u"Orvanta logo"_s);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Label1 = place(new QLabel(u"Orvanta v1.0"_s, this), u"Label1"_s, twipsRect(1080, 240, 4110, 435));
@@ -121,6 +126,8 @@ void frmExit::createReferralForm()
         place(box, name, rect);
         box->setFont(verdana(8.25));
         hints.insert(box, hint);
+        // The hint is only there until the user types: a screen reader names the box by it.
+        box->setAccessibleName(hint);
         box->installEventFilter(this);
     };
 

@@ -9,6 +9,7 @@
 #include "modhelp.h"
 #include "modromanastrology.h"
 #include "picturebox.h"
+#include "programicon.h"
 #include "sunsign.h"
 #include "tabstrip.h"
 #include "traitsbox.h"
@@ -155,7 +156,8 @@ frmMain::frmMain(QWidget *parent)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Orvanta v1.0"_s);
-    setWindowIcon(QIcon(u":/icons/orvanta.svg"_s));
+    // PNGs, not the SVG: no SVG engine to load and no drawing at start-up.
+    setWindowIcon(programIcon(64));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -568,6 +570,10 @@ void frmMain::updateFocusRing()
     allow(txtTraits[1], resultPage && sunSignFrame, Qt::StrongFocus);
     allow(cmdBack, resultPage && !sunSignFrame, Qt::StrongFocus);
     allow(cmdNext, resultPage && !sunSignFrame, Qt::StrongFocus);
+    // A control that has just been covered hands the focus on to the page in
+    // front; left there, a Space would press a button nobody can see.
+    if (QWidget *focus = focusWidget(); focus && focus->focusPolicy() == Qt::NoFocus)
+        focusNextChild();
 }
 
 bool frmMain::ValidateInput()

@@ -88,6 +88,11 @@ public:
     void mnuExit_Click();
     void mnuAbout_Click();
 
+    // The caption label that names the value label lblResult(valueIndex).
+    QLabel *captionOf(int valueIndex) const;
+    // What a screen reader says for a value label: "<caption>: <value>".
+    QString spokenValue(int valueIndex, const QString &value) const;
+
     // True while a reading request is being handled.
     bool isRequestRunning() const { return requestRunning; }
 
@@ -105,6 +110,7 @@ private:
     void createSunSignFrame();
     void createDeityFrame();
     void createBottomStrip(QWidget *client);
+    void nameValueLabel(int valueIndex);
     void connectHandlers();
     void setTabOrder();
     void updateFocusRing();

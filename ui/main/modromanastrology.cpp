@@ -24,16 +24,19 @@ QString text(std::string_view value)
 }
 
 // Value labels that are sized to their text follow it; wrapped ones keep their box.
-void setValue(QLabel *label, const QString &value)
+// A screen reader hears the value with its caption, as "Element: Fire".
+void setValue(frmMain &window, int index, const QString &value)
 {
+    QLabel *label = window.lblResult[std::size_t(index)];
     label->setText(value);
     if (!label->wordWrap())
         label->adjustSize();
+    label->setAccessibleName(window.spokenValue(index, value));
 }
 
-void setValue(QLabel *label, std::string_view value)
+void setValue(frmMain &window, int index, std::string_view value)
 {
-    setValue(label, text(value));
+    setValue(window, index, text(value));
 }
 
 // Which planet row a deity's page shows: the row numbered like the deity,
@@ -67,16 +70,16 @@ void ShowSignPage(frmMain &window, std::string_view signName)
         return;
     const std::size_t i = std::size_t(*row);
 
-    setValue(window.lblResult[0], text(SignName.cells[i]).toUpper());
-    setValue(window.lblResult[1], SignElement.cells[i]);
-    setValue(window.lblResult[2], SignRulingPlanet.cells[i]);
-    setValue(window.lblResult[3], SignLuckyNumber.cells[i]);
-    setValue(window.lblResult[4], SignLuckyColor.cells[i]);
-    setValue(window.lblResult[5], SignLuckyDay.cells[i]);
-    setValue(window.lblResult[6], SignBirthStone.cells[i]);
-    setValue(window.lblResult[7], SignQuality.cells[i]);
-    setValue(window.lblResult[8], SignCompatibility.cells[i]);
-    setValue(window.lblResult[9], SignFamousPersons.cells[i]);
+    setValue(window, 0, text(SignName.cells[i]).toUpper());
+    setValue(window, 1, SignElement.cells[i]);
+    setValue(window, 2, SignRulingPlanet.cells[i]);
+    setValue(window, 3, SignLuckyNumber.cells[i]);
+    setValue(window, 4, SignLuckyColor.cells[i]);
+    setValue(window, 5, SignLuckyDay.cells[i]);
+    setValue(window, 6, SignBirthStone.cells[i]);
+    setValue(window, 7, SignQuality.cells[i]);
+    setValue(window, 8, SignCompatibility.cells[i]);
+    setValue(window, 9, SignFamousPersons.cells[i]);
     window.txtTraits[0]->setPlainText(text(SignPositiveTraits.cells[i]));
     window.txtTraits[1]->setPlainText(text(SignNegativeTraits.cells[i]));
     window.picSunSign->setSource(window.IMG1.source(*row + 1));
@@ -96,22 +99,22 @@ void ShowDeityPage(frmMain &window)
         return;
     const std::size_t d = std::size_t(*deity);
 
-    setValue(window.lblResult[10], text(DeityName.cells[d]).toUpper());
+    setValue(window, 10, text(DeityName.cells[d]).toUpper());
     if (const std::optional<PlanetIndex> planet = planetRowOf(*deity)) {
-        setValue(window.lblResult[11], PlanetName.cells[std::size_t(*planet)]);
-        setValue(window.lblResult[12], PlanetRomanName.cells[std::size_t(*planet)]);
+        setValue(window, 11, PlanetName.cells[std::size_t(*planet)]);
+        setValue(window, 12, PlanetRomanName.cells[std::size_t(*planet)]);
     }
-    setValue(window.lblResult[13], DeityColors.cells[d]);
-    setValue(window.lblResult[14], DeitySymbols.cells[d]);
-    setValue(window.lblResult[15], DeityGemsAndMetals.cells[d]);
-    setValue(window.lblResult[16], DeityParents.cells[d]);
-    setValue(window.lblResult[17], DeitySpouse.cells[d]);
-    setValue(window.lblResult[18], DeityChildren.cells[d]);
-    setValue(window.lblResult[19], DeityPlants.cells[d]);
-    setValue(window.lblResult[20], DeityAnimals.cells[d]);
-    setValue(window.lblResult[21], DeityPerfumes.cells[d]);
-    setValue(window.lblResult[22], DeityAppearance.cells[d]);
-    setValue(window.lblResult[23], DeityInterpretation.cells[d]);
+    setValue(window, 13, DeityColors.cells[d]);
+    setValue(window, 14, DeitySymbols.cells[d]);
+    setValue(window, 15, DeityGemsAndMetals.cells[d]);
+    setValue(window, 16, DeityParents.cells[d]);
+    setValue(window, 17, DeitySpouse.cells[d]);
+    setValue(window, 18, DeityChildren.cells[d]);
+    setValue(window, 19, DeityPlants.cells[d]);
+    setValue(window, 20, DeityAnimals.cells[d]);
+    setValue(window, 21, DeityPerfumes.cells[d]);
+    setValue(window, 22, DeityAppearance.cells[d]);
+    setValue(window, 23, DeityInterpretation.cells[d]);
     window.imgRoman->setSource(window.IMG2.source(*deity + 1));
     window.imgRoman->setAccessibleName(u"Deity picture: "_s + text(DeityName.cells[d]));
 }

@@ -1,15 +1,39 @@
 #include "picturebox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFile>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
 int decodes = 0;
+
+QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == u"PictureBox"_s && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
 }
+
+bool wantsDoubleSize(qreal ratio)
+{
+    return ratio > 1.0;
+}
+
+} // namespace
 
 PictureBox::PictureBox(Fit fit, QWidget *parent)
     : QWidget(parent)
     , fit(fit)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 void PictureBox::setSource(const QString &source)
@@ -27,11 +51,39 @@ int PictureBox::decodeCount()
     return decodes;
 }
 
+QString PictureBox::doubleSizeSource(const QString &source)
+{
+    const qsizetype slash = source.lastIndexOf(u'/');
+    const qsizetype dot = source.lastIndexOf(u'.');
+    if (dot <= slash + 1)
+        return source + u"@2x"_s;
+    return source.left(dot) + u"@2x"_s + source.mid(dot);
+}
+
+QPixmap PictureBox::sharpPicture(const QString &source, qreal ratio)
+{
+    if (wantsDoubleSize(ratio)) {
+        const QString sharp = doubleSizeSource(source);
+        if (QFile::exists(sharp)) {
+            QPixmap picture(sharp);
+            if (!picture.isNull()) {
+                picture.setDevicePixelRatio(2.0);
+                return picture;
+            }
+        }
+    }
+    return QPixmap(source);
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (!decoded && !pictureSource.isEmpty()) {
-        pixmap = QPixmap(pictureSource);
+    // Decoded again only when the box moves to a screen of the other kind.
+    const qreal ratio = devicePixelRatioF();
+    const bool stale = decoded && wantsDoubleSize(ratio) != decodedForDoubleSize;
+    if ((!decoded || stale) && !pictureSource.isEmpty()) {
+        pixmap = sharpPicture(pictureSource, ratio);
         decoded = true;
+        decodedForDoubleSize = wantsDoubleSize(ratio);
         ++decodes;
     }
     if (pixmap.isNull())

@@ -7,6 +7,9 @@
 // Shows one picture from a resource, decoding it only when it is first
 // painted, so a picture that is never on screen costs nothing. Either drawn at
 // its own size from the top-left corner, or stretched over the whole box.
+// On a screen with more than one device pixel per pixel it shows the picture's
+// double-size rendering ("leo@2x.jpg" beside "leo.jpg") when there is one.
+// Screen readers see it as a picture named by its accessible name.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -19,9 +22,18 @@ public:
     void setSource(const QString &source);
     QString source() const { return pictureSource; }
     bool isDecoded() const { return decoded; }
+    // The device pixels per pixel of the picture decoded last (1 or 2).
+    qreal decodedRatio() const { return decoded ? pixmap.devicePixelRatio() : 0.0; }
 
     // How many pictures all boxes have decoded so far.
     static int decodeCount();
+
+    // The resource of the double-size rendering of source: "x/leo.jpg" -> "x/leo@2x.jpg".
+    static QString doubleSizeSource(const QString &source);
+    // The picture at source for a screen of the given device pixel ratio: its
+    // double-size rendering, marked as such, when the ratio is above 1 and the
+    // rendering exists; otherwise the picture itself.
+    static QPixmap sharpPicture(const QString &source, qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -31,4 +43,5 @@ private:
     QString pictureSource;
     QPixmap pixmap;
     bool decoded = false;
+    bool decodedForDoubleSize = false;
 };

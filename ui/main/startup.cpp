@@ -6,7 +6,9 @@
 #include "modhelp.h"
 #include "windows.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
@@ -39,9 +41,24 @@ bool claimSingleInstance()
     static std::unique_ptr<QLockFile> lock;
     if (lock)
         return true;
-    auto candidate = std::make_unique<QLockFile>(lockFolder() + u"/orvanta.lock"_s);
+    const QString path = lockFolder() + u"/orvanta.lock"_s;
+    auto candidate = std::make_unique<QLockFile>(path);
     candidate->setStaleLockTime(0); // never judge a live copy stale by age
-    if (candidate->tryLock(0)) {
+    bool locked = candidate->tryLock(0);
+    if (!locked && candidate->error() == QLockFile::LockFailedError) {
+        // A lock that names no process (empty or garbled: a copy killed while
+        // writing it) would keep every later start out. A copy that has just
+        // created its lock writes its name at once, so such a lock that is a
+        // few seconds old is left over, and goes.
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+        if (!candidate->getLockInfo(&pid, &host, &application) && std::abs(age) > 2000
+            && candidate->removeStaleLockFile())
+            locked = candidate->tryLock(0);
+    }
+    if (locked) {
         lock = std::move(candidate);
         return true;
     }

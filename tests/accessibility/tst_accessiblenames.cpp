@@ -1,0 +1,397 @@
+#include "desktop.h"
+#include "fakedesktop.h"
+#include "frmabout.h"
+#include "frmexit.h"
+#include "frmmain.h"
+#include "traitsbox.h"
+#include "modhelp.h"
+#include "modromanastrology.h"
+#include "picturebox.h"
+#include "windows.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace modRomanAstrology;
+
+namespace {
+
+QString nameOf(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+QAccessible::Role roleOf(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->role() : QAccessible::NoRole;
+}
+
+// The widgets that say what labels them, as a screen reader learns it.
+QList<QObject *> labelsOf(QObject *object)
+{
+    QList<QObject *> labels;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        return labels;
+    const auto relations = iface->relations(QAccessible::Label);
+    for (const auto &relation : relations)
+        labels.append(relation.first->object());
+    return labels;
+}
+
+// Widgets the keyboard can reach at one time or another (the focus ring
+// follows the page on show, so the policy alone does not tell).
+QList<QWidget *> reachableControls(QWidget *window)
+{
+    QList<QWidget *> controls;
+    const auto widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s))
+            continue; // the parts Qt builds inside its own widgets
+        if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget)
+            || qobject_cast<QComboBox *>(widget) || qobject_cast<QTabBar *>(widget)
+            || qobject_cast<QTextEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget))
+            controls.append(widget);
+    }
+    return controls;
+}
+
+} // namespace
+
+class tst_AccessibleNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyReachableControlIsAnnounced_data();
+    void everyReachableControlIsAnnounced();
+    void controlsHaveTheirNames_data();
+    void controlsHaveTheirNames();
+    void dateListsAreLabelledByTheirCaptions_data();
+    void dateListsAreLabelledByTheirCaptions();
+    void valueLabelsAreNamedAndLabelledByTheirCaptions();
+    void namesFollowEveryReading_data();
+    void namesFollowEveryReading();
+    void namesFollowNextAndBack();
+    void picturesArePicturesToAScreenReader();
+    void accessKeysRunTheButtons();
+    void accessKeysOpenTheMenus_data();
+    void accessKeysOpenTheMenus();
+    void donateAccessKeyOpensItsPage();
+    void messagesAreAnnouncedAsAlerts();
+
+private:
+    void read(int day, int month);
+    void checkEveryValueLabel();
+
+    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<frmMain> window;
+};
+
+void tst_AccessibleNames::init()
+{
+    desktop = std::make_unique<FakeDesktop>();
+    window = std::make_unique<frmMain>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void tst_AccessibleNames::cleanup()
+{
+    if (QWidget *box = QApplication::activeModalWidget())
+        box->close();
+    window.reset();
+    desktop.reset();
+}
+
+void tst_AccessibleNames::read(int day, int month)
+{
+    window->txtName->setText(u"Livia"_s);
+    window->cboDate->setCurrentIndex(day - 1);
+    window->cboMonth->setCurrentIndex(month - 1);
+    window->cboYear->setCurrentIndex(90);
+    window->cmdProceed->click();
+    QVERIFY2(desktop->messages.isEmpty(), qPrintable(desktop->messageTexts().join(u", ")));
+}
+
+// Every value label reads "<caption>: <text on show>", whatever wrote it last.
+void tst_AccessibleNames::checkEveryValueLabel()
+{
+    for (int i = 0; i < int(window->lblResult.size()); ++i) {
+        QLabel *value = window->lblResult[std::size_t(i)];
+        const QString expected = window->captionOf(i)->text() + u": "_s + value->text();
+        QCOMPARE(nameOf(value), expected);
+    }
+}
+
+void tst_AccessibleNames::everyReachableControlIsAnnounced_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("main window") << u"main"_s;
+    QTest::newRow("about box") << u"about"_s;
+    QTest::newRow("exit screen") << u"exit"_s;
+}
+
+// A control is announced by its own name or, for a drop-down list on Linux,
+// by the label tied to it; an access key's "&" is never read out.
+void tst_AccessibleNames::everyReachableControlIsAnnounced()
+{
+    QFETCH(QString, which);
+    std::unique_ptr<QWidget> other;
+    QWidget *subject = window.get();
+    if (which == u"about") {
+        other = std::make_unique<frmAbout>();
+        subject = other.get();
+    } else if (which == u"exit") {
+        other = std::make_unique<frmExit>();
+        subject = other.get();
+    }
+    const QList<QWidget *> controls = reachableControls(subject);
+    QVERIFY(!controls.isEmpty());
+    for (QWidget *control : controls) {
+        const QString name = nameOf(control);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!name.contains(u'&'), qPrintable(control->objectName() + u": "_s + name));
+        if (qobject_cast<QComboBox *>(control))
+            QVERIFY2(!labelsOf(control).isEmpty(), qPrintable(control->objectName()));
+    }
+}
+
+void tst_AccessibleNames::controlsHaveTheirNames_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::newRow("name box") << u"txtName"_s << u"Name"_s << int(QAccessible::EditableText);
+    QTest::newRow("reading button") << u"cmdProceed"_s << u"Get My Roman Astrology Reading"_s
+                                    << int(QAccessible::Button);
+    QTest::newRow("back to the input") << u"cmdBackToMain"_s << u"Back"_s << int(QAccessible::Button);
+    QTest::newRow("previous deity") << u"cmdBack"_s << u"Previous deity"_s << int(QAccessible::Button);
+    QTest::newRow("next deity") << u"cmdNext"_s << u"Next deity"_s << int(QAccessible::Button);
+    QTest::newRow("positive traits") << u"txtTraits_0"_s << u"Positive Traits"_s
+                                     << int(QAccessible::EditableText);
+    QTest::newRow("negative traits") << u"txtTraits_1"_s << u"Negative Traits"_s
+                                     << int(QAccessible::EditableText);
+    QTest::newRow("input picture") << u"Image1"_s << u"Decorative picture"_s << int(QAccessible::Graphic);
+    QTest::newRow("sign picture") << u"picSunSign"_s << u"Sun sign picture: Aquarius"_s
+                                  << int(QAccessible::Graphic);
+    QTest::newRow("deity picture") << u"imgRoman"_s << u"Deity picture: Mars"_s
+                                   << int(QAccessible::Graphic);
+}
+
+void tst_AccessibleNames::controlsHaveTheirNames()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QWidget *control = window->findChild<QWidget *>(objectName);
+    QVERIFY(control);
+    QCOMPARE(nameOf(control), name);
+    QCOMPARE(int(roleOf(control)), role);
+}
+
+void tst_AccessibleNames::dateListsAreLabelledByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("day") << u"cboDate"_s << u"lblLabel_0"_s << u"Day of birth"_s;
+    QTest::newRow("month") << u"cboMonth"_s << u"lblLabel_1"_s << u"Month of birth"_s;
+    QTest::newRow("year") << u"cboYear"_s << u"lblLabel_2"_s << u"Year of birth"_s;
+    QTest::newRow("name") << u"txtName"_s << u"lblLabel_3"_s << QString();
+}
+
+void tst_AccessibleNames::dateListsAreLabelledByTheirCaptions()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, caption);
+    QFETCH(QString, description);
+    QWidget *control = window->findChild<QWidget *>(list);
+    QLabel *label = window->findChild<QLabel *>(caption);
+    QVERIFY(control && label);
+    QVERIFY(labelsOf(control).contains(label));
+    QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+             description);
+}
+
+void tst_AccessibleNames::valueLabelsAreNamedAndLabelledByTheirCaptions()
+{
+    // Before any reading, over the placeholders.
+    checkEveryValueLabel();
+    QCOMPARE(nameOf(window->lblResult[0]), u"Sign: Sagittarius"_s);
+    QCOMPARE(nameOf(window->lblResult[10]), u"Roman Sign: Castor and Pullux (Janus)"_s);
+    for (int i = 0; i < int(window->lblResult.size()); ++i) {
+        QLabel *value = window->lblResult[std::size_t(i)];
+        QVERIFY2(labelsOf(value).contains(window->captionOf(i)), qPrintable(value->objectName()));
+    }
+    QVERIFY(labelsOf(window->txtTraits[0]).contains(window->lblCaption[19]));
+    QVERIFY(labelsOf(window->txtTraits[1]).contains(window->lblCaption[18]));
+}
+
+void tst_AccessibleNames::namesFollowEveryReading_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("deity");
+    QTest::addColumn<QString>("signPicture");
+    QTest::addColumn<QString>("deityPicture");
+    QTest::newRow("1 August") << 1 << 8 << u"Sign: LEO"_s << u"Element: Fire"_s
+                              << u"Roman Sign: VENUS"_s << u"Sun sign picture: Leo"_s
+                              << u"Deity picture: Venus"_s;
+    QTest::newRow("1 April") << 1 << 4 << u"Sign: ARIES"_s << u"Element: Fire"_s
+                             << u"Roman Sign: MARS"_s << u"Sun sign picture: Aries"_s
+                             << u"Deity picture: Mars"_s;
+    QTest::newRow("1 March") << 1 << 3 << u"Sign: PISCES"_s << u"Element: Water"_s
+                             << u"Roman Sign: NEPTUNE"_s << u"Sun sign picture: Pisces"_s
+                             << u"Deity picture: Neptune"_s;
+}
+
+void tst_AccessibleNames::namesFollowEveryReading()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(QString, sign);
+    QFETCH(QString, element);
+    QFETCH(QString, deity);
+    QFETCH(QString, signPicture);
+    QFETCH(QString, deityPicture);
+
+    // A reading for another sign first, so nothing passes by staying as it was.
+    read(1, month == 12 ? 6 : 12);
+    read(day, month);
+    QCOMPARE(nameOf(window->lblResult[0]), sign);
+    QCOMPARE(nameOf(window->lblResult[1]), element);
+    QCOMPARE(nameOf(window->lblResult[10]), deity);
+    QCOMPARE(nameOf(window->picSunSign), signPicture);
+    QCOMPARE(nameOf(window->imgRoman), deityPicture);
+    checkEveryValueLabel();
+}
+
+void tst_AccessibleNames::namesFollowNextAndBack()
+{
+    read(1, 9); // Virgo: Attis, Ceres, Adonis
+    QStringList pictures{nameOf(window->imgRoman)};
+    QStringList deities{nameOf(window->lblResult[10])};
+    for (int step = 0; step < 2; ++step) {
+        window->cmdNext->click();
+        pictures << nameOf(window->imgRoman);
+        deities << nameOf(window->lblResult[10]);
+        checkEveryValueLabel();
+    }
+    QCOMPARE(pictures, (QStringList{u"Deity picture: Attis"_s, u"Deity picture: Ceres"_s,
+                                    u"Deity picture: Adonis"_s}));
+    QCOMPARE(deities, (QStringList{u"Roman Sign: ATTIS"_s, u"Roman Sign: CERES"_s,
+                                   u"Roman Sign: ADONIS"_s}));
+    window->cmdBack->click();
+    QCOMPARE(nameOf(window->imgRoman), u"Deity picture: Ceres"_s);
+    QCOMPARE(nameOf(window->lblResult[10]), u"Roman Sign: CERES"_s);
+    checkEveryValueLabel();
+    // The sun-sign page stays as the reading left it.
+    QCOMPARE(nameOf(window->picSunSign), u"Sun sign picture: Virgo"_s);
+}
+
+void tst_AccessibleNames::picturesArePicturesToAScreenReader()
+{
+    for (PictureBox *box : {window->picSunSign, window->imgRoman}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Graphic);
+        QVERIFY(!iface->state().invisible);
+    }
+}
+
+void tst_AccessibleNames::accessKeysRunTheButtons()
+{
+    window->txtName->setText(u"Livia"_s);
+    window->cboMonth->setCurrentIndex(7); // 1 August
+    // An access key presses its button the way a click does, a moment later.
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(window->lblResult[0]->text(), u"LEO"_s);
+    QVERIFY(liesAbove(window->Frame2, window->Frame1));
+    QVERIFY(!DeityList.empty());
+
+    QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(DeityList.empty());
+    QVERIFY(liesAbove(window->Frame1, window->Frame2));
+    QVERIFY(desktop->messages.isEmpty());
+}
+
+void tst_AccessibleNames::accessKeysOpenTheMenus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << u"mnuFile"_s;
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << u"mnuHelp"_s;
+}
+
+void tst_AccessibleNames::accessKeysOpenTheMenus()
+{
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    QTest::keyClick(window.get(), Qt::Key(key), Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
+    QApplication::activePopupWidget()->close();
+}
+
+void tst_AccessibleNames::donateAccessKeyOpensItsPage()
+{
+    QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(desktop->openedUrls.size(), 1);
+    QCOMPARE(desktop->openedUrls.constFirst(), QUrl(QString(modHelp::DonatePage)));
+}
+
+// The program's messages are real message boxes, which a screen reader
+// announces as alerts, text included.
+void tst_AccessibleNames::messagesAreAnnouncedAsAlerts()
+{
+    desktop.reset(); // the real desktop
+    QString role;
+    QString spoken;
+    std::function<void()> answer = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box) {
+            QTimer::singleShot(10, this, answer);
+            return;
+        }
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        role = iface->role() == QAccessible::AlertMessage ? u"alert"_s : u"other"_s;
+        for (int i = 0; i < iface->childCount(); ++i)
+            spoken += iface->child(i)->text(QAccessible::Name) + u'|';
+        box->close();
+    };
+    QTimer::singleShot(0, this, answer);
+    window->txtName->clear();
+    window->cmdProceed->click(); // no name: a message
+    QCOMPARE(role, u"alert"_s);
+    QVERIFY2(spoken.contains(u"Please Enter Your Name"_s), qPrintable(spoken));
+}
+
+QTEST_MAIN(tst_AccessibleNames)
+#include "tst_accessiblenames.moc"
