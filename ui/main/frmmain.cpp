@@ -228,7 +228,7 @@ void frmMain::createTopStrip(QWidget *client)
 {
     Label14 = new ClickableLabel(client);
     makeLinkLabel(Label14, u"Label14"_s, twipsRect(2175, 0, 5070, 405),
-                  u"Meet fellow stargazers in the Zelkworks forum: ask, share your reading "
+                  u"Meet fellow stargazers in the ZelkWorks forum: ask, share your reading "
                   u"and talk Roman myth"_s);
 }
 
