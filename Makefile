@@ -4,15 +4,18 @@
 #   make test-sanitize  the whole suite built with AddressSanitizer and UBSan
 #   make bench          start-up, memory and reading benchmarks (not part of test)
 #   make fuzz           the fuzz targets, each for a bounded time
-#   make package        a Debian package of the program
+#   make package        a Debian package of the program (build/orvanta_<version>_<arch>.deb)
+#   make install        installs into PREFIX (/usr/local), or a staging folder with DESTDIR
+#   make uninstall      removes what the last 'make install' put in place
 #   make screenshots    renders the windows to docs/screenshots/
 
 BUILD_DIR ?= build
 SANITIZE_BUILD_DIR ?= build-sanitize
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz package screenshots clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz package install uninstall screenshots clean
 
 all: build
 
@@ -48,6 +51,23 @@ fuzz: deps
 
 package: build
 	@cmake --build $(BUILD_DIR) --target package
+
+# Installs what 'make' built, without building: 'make && sudo make install' leaves the build
+# folder to its owner. The umask keeps a strict root umask from locking other users out of
+# the folders the install creates.
+install:
+	@if [ ! -f $(BUILD_DIR)/cmake_install.cmake ]; then \
+		echo "Nothing built yet: run 'make' first, then 'make install'." >&2; \
+		exit 1; \
+	fi
+	@umask 022 && cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+uninstall:
+	@if [ ! -f $(BUILD_DIR)/install_manifest.txt ]; then \
+		echo "Nothing to uninstall: $(BUILD_DIR)/install_manifest.txt is written by 'make install'." >&2; \
+		exit 1; \
+	fi
+	@xargs -r -d '\n' rm -fv < $(BUILD_DIR)/install_manifest.txt
 
 screenshots: build
 	@cmake --build $(BUILD_DIR) --target screenshots

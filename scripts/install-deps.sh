@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdotool
     libbenchmark-dev
     hyperfine valgrind
+    python3 desktop-file-utils appstream dpkg-dev file lintian x11-utils groff-base
 )
 
 missing=()
