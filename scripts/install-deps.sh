@@ -10,7 +10,9 @@ packages=(
     xvfb xauth xdotool
     libbenchmark-dev
     hyperfine valgrind
+    clang libclang-rt-14-dev
     python3 desktop-file-utils appstream dpkg-dev file lintian x11-utils groff-base
+    dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -38,7 +38,7 @@ QUrl recommendationAddress(const Recommendation &recommendation)
     query.addQueryItem(u"taf5"_s, encoded(recommendation.friendEmail));
     query.addQueryItem(u"taf6"_s, encoded(QString(modHelp::ProductSite) + u'/'));
 
-    QUrl address(QString(modHelp::ReferralPage));
+    QUrl address{QString(modHelp::ReferralPage)};
     address.setQuery(query);
     return address;
 }
