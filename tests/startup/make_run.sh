@@ -42,7 +42,7 @@ check "and says to use xvfb-run in one sentence" \
     grep -q "xvfb-run -a make run" "$scratch/nodisplay.err"
 
 # Under a virtual X server, in a process group of its own so it can be ended whole.
-setsid xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+setsid xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
     make -s -C "$1" run BUILD_DIR="$2" &
     program=$!
     for i in $(seq 600); do
