@@ -89,7 +89,10 @@ class PrivateDisplay:
             return self
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
+            # -noreset: an X server resets when its last client leaves, and a program that
+            # connects meanwhile is turned away; the probes here come and go all the time.
+            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
+             "-screen", "0", "1280x1024x24"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -144,19 +147,6 @@ class RunningProgram:
         return self.home / ".config" / "Orvanta" / "Orvanta.conf"
 
     def __enter__(self):
-        # A display number can be lost to another X server starting at the same moment;
-        # the program then cannot connect and ends at once. A fresh server settles that.
-        for attempt in range(3):
-            self._start()
-            lost_display = (self.window is None and self.process.poll() is not None
-                            and "could not connect to display" in self.stderr())
-            if not lost_display:
-                break
-            self.display.__exit__(None, None, None)
-            self.display = PrivateDisplay()
-        return self
-
-    def _start(self):
         self.display.__enter__()
         env = minimal_environment(self.home, self.runtime)
         if self.display.display and shutil.which("xwininfo"):
@@ -181,6 +171,7 @@ class RunningProgram:
                     self.window = "offscreen"
                 break
             time.sleep(0.2)
+        return self
 
     @property
     def started(self):
