@@ -44,6 +44,7 @@ test-sanitize: deps
 	@cd $(SANITIZE_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
 bench: build
+	@cmake --build $(BUILD_DIR) --target benchmarks
 	@bench/run-benchmarks.sh $(BUILD_DIR)
 
 fuzz: deps
