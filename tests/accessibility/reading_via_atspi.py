@@ -252,8 +252,10 @@ def run(binary, log):
         xvfb_path = shutil.which("Xvfb")
         check(xvfb_path, "no Xvfb (package xvfb)")
         read_end, write_end = os.pipe()
+        # -noreset: a server resets when its last client leaves, and turns away whoever
+        # connects meanwhile ("could not connect to display"); nothing here wants a reset.
         xvfb = subprocess.Popen([xvfb_path, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"], pass_fds=(write_end,),
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         display = wait_for("Xvfb to start", lambda: read_display(read_end, xvfb))
