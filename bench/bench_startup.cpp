@@ -7,16 +7,10 @@
 
 #include <QApplication>
 
-using namespace Qt::StringLiterals;
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(u"Orvanta"_s);
-    QApplication::setApplicationName(u"Orvanta"_s);
-    QApplication::setApplicationVersion(u"1.0"_s);
-    QGuiApplication::setDesktopFileName(u"net.zelkworks.Orvanta"_s);
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpApplication();
 
     if (StartUp() != StartUpResult::Running || !mainWindow())
         return 1;

@@ -4,17 +4,10 @@
 
 #include <cstdio>
 
-using namespace Qt::StringLiterals;
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(u"Orvanta"_s);
-    QApplication::setApplicationName(u"Orvanta"_s);
-    QApplication::setApplicationVersion(u"1.0"_s);
-    QGuiApplication::setDesktopFileName(u"net.zelkworks.Orvanta"_s);
-    // The exit screen, not the last closed window, decides when the program ends.
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpApplication();
 
     switch (StartUp()) {
     case StartUpResult::Refused:

@@ -7,6 +7,7 @@
 #include "windows.h"
 
 #include <QDateTime>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -63,6 +64,16 @@ bool claimSingleInstance()
         return true;
     }
     return candidate->error() != QLockFile::LockFailedError;
+}
+
+void SetUpApplication()
+{
+    QApplication::setOrganizationName(u"Orvanta"_s);
+    QApplication::setApplicationName(u"Orvanta"_s);
+    QApplication::setApplicationVersion(u"1.0"_s);
+    QGuiApplication::setDesktopFileName(u"net.zelkworks.Orvanta"_s);
+    // The exit screen, not the last closed window, decides when the program ends.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 frmMain *mainWindow()

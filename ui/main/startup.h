@@ -10,6 +10,11 @@ enum class StartUpResult {
     NoWindow,    // the main window could not be shown
 };
 
+// Names the application for the desktop and the settings store, and leaves
+// the decision to end the program to the exit screen. Call it right after the
+// QApplication is made.
+void SetUpApplication();
+
 // Everything from the start of the process until the main window is on
 // screen: the single-instance guard, seeding, the update reminder, the main
 // window, the banner draw.
