@@ -13,7 +13,7 @@ import xml.etree.ElementTree as ET
 from datetime import datetime
 from pathlib import Path
 
-from packagingcheck import APP_ID, PACKAGE, Tally, expected_files, files_below, read_desktop_entry, run
+from packagingcheck import PACKAGE, Tally, expected_files, files_below, read_desktop_entry, run
 
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 
@@ -30,9 +30,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cmake", required=True)
     parser.add_argument("--build", required=True, type=Path)
-    parser.add_argument("--source", required=True, type=Path)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--app-id", required=True)
     args = parser.parse_args()
+    APP_ID = args.app_id
     t = Tally()
 
     scratch = Path(tempfile.mkdtemp(prefix="orvanta-install-"))
@@ -87,9 +88,6 @@ def main():
         t.check("the icon name is the application id", entry.get("Icon") == APP_ID, entry.get("Icon"))
         t.check("the window class to match is the one Qt sets from the application name",
                 entry.get("StartupWMClass") == "Orvanta", entry.get("StartupWMClass"))
-        main_cpp = (args.source / "ui/main/main.cpp").read_text()
-        t.check("the program names its desktop file by the same id",
-                f'setDesktopFileName(u"{APP_ID}"_s)' in main_cpp)
 
         # Icons --------------------------------------------------------------------------
         icons = share / "icons/hicolor"

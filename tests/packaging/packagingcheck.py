@@ -12,7 +12,6 @@ import tempfile
 import time
 from pathlib import Path
 
-APP_ID = "net.zelkworks.Orvanta"
 PACKAGE = "orvanta"
 HERE = Path(__file__).resolve().parent
 

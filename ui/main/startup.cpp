@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLatin1StringView>
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
@@ -71,7 +72,7 @@ void SetUpApplication()
     QApplication::setOrganizationName(u"Orvanta"_s);
     QApplication::setApplicationName(u"Orvanta"_s);
     QApplication::setApplicationVersion(u"1.0"_s);
-    QGuiApplication::setDesktopFileName(u"net.zelkworks.Orvanta"_s);
+    QGuiApplication::setDesktopFileName(QLatin1StringView(ORVANTA_APP_ID));
     // The exit screen, not the last closed window, decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 }
