@@ -70,14 +70,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
                                 recommendation.message, recommendation.friendName,
                                 recommendation.friendEmail,
                                 QString(modHelp::ProductSite) + u'/'};
+    // Decoded as a web server decodes a query: split at "&", then at the first
+    // "=", then percent-decode the bytes. (Qt's own decoding would replace
+    // Unicode noncharacters, which the address itself carries faithfully.)
+    const QByteArray encodedQuery = address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority
+                                                      | QUrl::RemovePath).mid(1);
+    const QList<QByteArray> items = encodedQuery.split('&');
+    if (items.size() != 6)
+        fail("the query does not hold six items", address, u"6"_s, QString::number(items.size()));
     for (int i = 0; i < 6; ++i) {
-        const QString value = query.queryItemValue(expectedKeys[i], QUrl::FullyDecoded);
-        if (value != expected[i])
-            fail(qPrintable(u"value of "_s + expectedKeys[i] + u" differs from its input"_s),
-                 address, expected[i], value);
+        const QByteArray &item = items.at(i);
+        const qsizetype equals = item.indexOf('=');
         // "key=" even for an empty value, so the site sees every field.
-        if (!address.query(QUrl::FullyEncoded).contains(expectedKeys[i] + u'='))
-            fail("a key stands without its \"=\"", address, expectedKeys[i] + u'=', {});
+        if (equals < 0 || item.left(equals) != expectedKeys[i].toLatin1())
+            fail("a key stands without its \"=\"", address, expectedKeys[i] + u'=',
+                 QString::fromLatin1(item));
+        const QByteArray value = QByteArray::fromPercentEncoding(item.mid(equals + 1));
+        if (value != expected[i].toUtf8())
+            fail(qPrintable(u"value of "_s + expectedKeys[i] + u" differs from its input"_s),
+                 address, expected[i], QString::fromUtf8(value));
     }
     return 0;
 }
