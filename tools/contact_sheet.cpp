@@ -5,6 +5,8 @@
 // Each picture is drawn at its real pixel size unless @<w>x<h> asks for the
 // size it is stretched to on screen; its key is written under it.
 
+#include "picturerenderer.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -42,22 +44,10 @@ constexpr int titleHeight = 26;
 
 } // namespace
 
-namespace {
-
-// Headless builds have no XDG_RUNTIME_DIR; Qt's note about it is noise in the build log.
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (message.contains(u"XDG_RUNTIME_DIR"_s))
-        return;
-    std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "", qPrintable(message));
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietHandler);
+    PictureRenderer::installQuietMessageHandler();
     QGuiApplication app(argc, argv);
 
     QStringList args = app.arguments().mid(1);

@@ -1,5 +1,7 @@
 #include "picturerenderer.h"
 
+#include <cstdio>
+
 #include <QColor>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -40,6 +42,22 @@ QImage renderTransparent(const QString &svgPath, QSize size)
 {
     const QImage image = renderOnto(svgPath, size, Qt::transparent);
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
+namespace {
+
+void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1StringView("XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "", qPrintable(message));
+}
+
+} // namespace
+
+void installQuietMessageHandler()
+{
+    qInstallMessageHandler(quietHandler);
 }
 
 } // namespace PictureRenderer

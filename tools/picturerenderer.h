@@ -17,6 +17,10 @@ QImage render(const QString &svgPath, QSize size = {});
 // Same as render(), keeping transparency (for icons).
 QImage renderTransparent(const QString &svgPath, QSize size = {});
 
+// For the command-line tools: drops Qt's note about a missing XDG_RUNTIME_DIR,
+// which headless builds never have and which is only noise in the build log.
+void installQuietMessageHandler();
+
 // JPEG quality of every shipped picture.
 inline constexpr int jpegQuality = 92;
 

@@ -16,22 +16,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Headless builds have no XDG_RUNTIME_DIR; Qt's note about it is noise in the build log.
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (message.contains(u"XDG_RUNTIME_DIR"_s))
-        return;
-    std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "", qPrintable(message));
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietHandler);
+    PictureRenderer::installQuietMessageHandler();
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments().mid(1);
