@@ -1,3 +1,4 @@
+#include "imagecompare.h"
 #include "picturerenderer.h"
 #include "programicon.h"
 
@@ -48,24 +49,6 @@ QString signDrawing(const char *key)
 QString deityDrawing(const char *key)
 {
     return u"%1/deities/%2.svg"_s.arg(QStringLiteral(ORVANTA_ARTWORK_DIR), QLatin1StringView(key));
-}
-
-// Mean difference per colour channel, 0 to 255.
-double meanDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size())
-        return 255.0;
-    qint64 total = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            total += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col]))
-                     + std::abs(qBlue(p[col]) - qBlue(q[col]));
-    }
-    return double(total) / (3.0 * x.width() * x.height());
 }
 
 // A fresh render of a drawing, through the same JPEG encoding the build uses.
