@@ -90,8 +90,8 @@ private slots:
 
     void nextAndBackStepThroughTheDeities_data();
     void nextAndBackStepThroughTheDeities();
-    void planetFieldsFollowTheDeityOrKeepTheirText_data();
-    void planetFieldsFollowTheDeityOrKeepTheirText();
+    void deityPageDependsOnlyOnSignAndDeity_data();
+    void deityPageDependsOnlyOnSignAndDeity();
     void deityPageIgnoresACursorOutsideTheList();
     void backToMainResetsTheDeityListAndCursor();
     void requestWhileResultsShowKeepsTheDeityOnShow();
@@ -610,31 +610,48 @@ void tst_MainWindow::nextAndBackStepThroughTheDeities()
              window->IMG2.source(*ToDeityIndex(DeityList.front()) + 1));
 }
 
-void tst_MainWindow::planetFieldsFollowTheDeityOrKeepTheirText_data()
+void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
 {
-    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("earlier");   // a sign read (and browsed) before, or -1
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<QString>("steps"); // N for Next, B for Back on the deity page
+    QTest::addColumn<QString>("deity");
     QTest::addColumn<QString>("planet");
     QTest::addColumn<QString>("roman");
-    // Empty expectations: both fields keep what the previous deity left.
-    QTest::newRow("Mars") << u"0"_s << u"Sun"_s << u"Sol"_s;
-    QTest::newRow("Minerva") << u"1"_s << u"Moon"_s << u"Luna"_s;
-    QTest::newRow("Venus") << u"2"_s << u"Mercury"_s << u"Mercury"_s;
-    QTest::newRow("Castor and Pullux") << u"3"_s << u"Venus"_s << u"Venus"_s;
-    QTest::newRow("Mercury") << u"4"_s << QString() << QString();
-    QTest::newRow("Attis") << u"5"_s << u"Mars"_s << u"Mars"_s;
-    QTest::newRow("Ceres") << u"6"_s << u"Jupiter"_s << u"Jupiter"_s;
-    QTest::newRow("Adonis") << u"7"_s << u"Saturn"_s << u"Saturn"_s;
-    QTest::newRow("Vulcan") << u"8"_s << u"Uranus"_s << u"Caelus"_s;
-    QTest::newRow("Diana") << u"9"_s << QString() << QString();
-    QTest::newRow("Pan") << u"10"_s << u"Pluto"_s << u"Pluto / Orcus"_s;
-    QTest::newRow("Vesta") << u"11"_s << QString() << QString();
-    QTest::newRow("Juno") << u"12"_s << QString() << QString();
-    QTest::newRow("Neptune") << u"13"_s << QString() << QString();
+
+    QTest::newRow("Mars first") << -1 << 0 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Mars after Cancer") << 3 << 0 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Mars after Pisces") << 11 << 0 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Mars by Back") << -1 << 0 << u"NB"_s << u"MARS"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Minerva by Next") << -1 << 0 << u"N"_s << u"MINERVA"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Minerva after Virgo") << 5 << 0 << u"N"_s << u"MINERVA"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Mars of Scorpio after Aries") << 0 << 7 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Venus first") << -1 << 1 << QString() << u"VENUS"_s << u"Venus"_s << u"Venus"_s;
+    QTest::newRow("Venus of Leo after Libra") << 6 << 4 << QString() << u"VENUS"_s << u"Venus"_s << u"Venus"_s;
+    QTest::newRow("twins after Leo") << 4 << 2 << QString() << u"CASTOR AND PULLUX"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Mercury first") << -1 << 3 << QString() << u"MERCURY"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Mercury after Aries") << 0 << 3 << QString() << u"MERCURY"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Ceres by Next") << -1 << 5 << u"N"_s << u"CERES"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Adonis after Capricorn") << 9 << 5 << u"NN"_s << u"ADONIS"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Attis by Back") << -1 << 5 << u"NNBB"_s << u"ATTIS"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Vulcan after Taurus") << 1 << 6 << QString() << u"VULCAN"_s << u"Venus"_s << u"Venus"_s;
+    QTest::newRow("Diana first") << -1 << 8 << QString() << u"DIANA, AS ARCHER"_s << u"Moon"_s << u"Luna"_s;
+    QTest::newRow("Diana after Pisces") << 11 << 8 << QString() << u"DIANA, AS ARCHER"_s << u"Moon"_s << u"Luna"_s;
+    QTest::newRow("Pan after Aquarius") << 10 << 9 << QString() << u"PAN"_s << u"Saturn"_s << u"Saturn"_s;
+    QTest::newRow("Vesta by Next after Sagittarius") << 8 << 9 << u"N"_s << u"VESTA"_s << u"Saturn"_s << u"Saturn"_s;
+    QTest::newRow("Pan by Back") << -1 << 9 << u"NB"_s << u"PAN"_s << u"Saturn"_s << u"Saturn"_s;
+    QTest::newRow("Juno first") << -1 << 10 << QString() << u"JUNO"_s << u"Uranus"_s << u"Caelus"_s;
+    QTest::newRow("Juno after Sagittarius") << 8 << 10 << QString() << u"JUNO"_s << u"Uranus"_s << u"Caelus"_s;
+    QTest::newRow("Neptune first") << -1 << 11 << QString() << u"NEPTUNE"_s << u"Neptune"_s << u"Neptune"_s;
+    QTest::newRow("Neptune after Cancer") << 3 << 11 << QString() << u"NEPTUNE"_s << u"Neptune"_s << u"Neptune"_s;
 }
 
-void tst_MainWindow::planetFieldsFollowTheDeityOrKeepTheirText()
+void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity()
 {
-    QFETCH(QString, item);
+    QFETCH(int, earlier);
+    QFETCH(int, sign);
+    QFETCH(QString, steps);
+    QFETCH(QString, deity);
     QFETCH(QString, planet);
     QFETCH(QString, roman);
 
@@ -642,17 +659,21 @@ void tst_MainWindow::planetFieldsFollowTheDeityOrKeepTheirText()
     QCOMPARE(window->lblResult[11]->text(), u"Mercury"_s);
     QCOMPARE(window->lblResult[12]->text(), u"Pluto / Orcus"_s);
 
-    const QByteArray latin = item.toLatin1();
-    // Show Minerva first, so "keeps its text" is told apart from "writes Mercury".
-    DeityList = {"1", ""};
-    DeityCursor = 0;
-    ShowDeityPage(*window);
-    QCOMPARE(window->lblResult[11]->text(), u"Moon"_s);
+    if (earlier >= 0) {
+        // Leave the deity page on the earlier sign's last deity, then go back.
+        readSign(earlier);
+        while (std::size_t(DeityCursor) + 2 < DeityList.size())
+            QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+        QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
+    }
+    readSign(sign);
+    for (const QChar step : steps)
+        QTest::mouseClick(step == u'N' ? window->cmdNext : window->cmdBack, Qt::LeftButton);
+    QVERIFY(desktop->messages.isEmpty());
 
-    DeityList = {std::string_view(latin.constData(), std::size_t(latin.size())), ""};
-    ShowDeityPage(*window);
-    QCOMPARE(window->lblResult[11]->text(), planet.isEmpty() ? u"Moon"_s : planet);
-    QCOMPARE(window->lblResult[12]->text(), roman.isEmpty() ? u"Luna"_s : roman);
+    QCOMPARE(window->lblResult[10]->text(), deity);
+    QCOMPARE(window->lblResult[11]->text(), planet);
+    QCOMPARE(window->lblResult[12]->text(), roman);
 }
 
 void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()

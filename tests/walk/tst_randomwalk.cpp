@@ -10,6 +10,7 @@
 #include "catalogue.h"
 #include "clickablelabel.h"
 #include "deitylist.h"
+#include "deityplanet.h"
 #include "fakedesktop.h"
 #include "frmexit.h"
 #include "frmmain.h"
@@ -54,22 +55,15 @@ const QStringList months{u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"
                          u"June"_s, u"July"_s, u"August"_s, u"September"_s, u"October"_s,
                          u"November"_s, u"December"_s};
 
-// The planet fields of the deity page by DeityIndex, as the page's rule gives
-// them; a deity without a pair leaves both fields as they were.
-std::optional<std::pair<QString, QString>> planetPair(DeityIndex deity)
+// The planet fields of the deity page for a deity read under a sign, by the
+// catalogue's pairing (tested on its own); without a sign both fields stay.
+std::optional<std::pair<QString, QString>> planetPair(std::optional<SignIndex> sign, DeityIndex deity)
 {
-    switch (deity) {
-    case 0: return std::pair{u"Sun"_s, u"Sol"_s};
-    case 1: return std::pair{u"Moon"_s, u"Luna"_s};
-    case 2: return std::pair{u"Mercury"_s, u"Mercury"_s};
-    case 3: return std::pair{u"Venus"_s, u"Venus"_s};
-    case 5: return std::pair{u"Mars"_s, u"Mars"_s};
-    case 6: return std::pair{u"Jupiter"_s, u"Jupiter"_s};
-    case 7: return std::pair{u"Saturn"_s, u"Saturn"_s};
-    case 8: return std::pair{u"Uranus"_s, u"Caelus"_s};
-    case 10: return std::pair{u"Pluto"_s, u"Pluto / Orcus"_s};
-    default: return std::nullopt;
-    }
+    const std::optional<PlanetIndex> planet = sign ? DeityPlanet(*sign, deity) : std::nullopt;
+    if (!planet)
+        return std::nullopt;
+    return std::pair{text(PlanetName.cells[std::size_t(*planet)]),
+                     text(PlanetRomanName.cells[std::size_t(*planet)])};
 }
 
 // What the reading should be, kept by the rules of the handlers and moved on
@@ -107,7 +101,7 @@ struct Model
         if (!deity)
             return;
         shownDeity = deity;
-        if (const auto pair = planetPair(*deity))
+        if (const auto pair = planetPair(sign, *deity))
             planets = *pair;
     }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "deitylist.h"
+#include "deityplanet.h"
 #include "frmmain.h"
 #include "picturebox.h"
 #include "traitsbox.h"
@@ -37,20 +38,6 @@ void setValue(frmMain &window, int index, const QString &value)
 void setValue(frmMain &window, int index, std::string_view value)
 {
     setValue(window, index, text(value));
-}
-
-// Which planet row a deity's page shows: the row numbered like the deity,
-// provided that planet rules one of the signs from Aries to Aquarius.
-std::optional<PlanetIndex> planetRowOf(DeityIndex deity)
-{
-    if (deity < 0 || deity >= PlanetCount)
-        return std::nullopt;
-    const std::string_view planet = PlanetName.cells[std::size_t(deity)];
-    for (SignIndex sign = 0; sign < SignCount - 1; ++sign) {
-        if (SignRulingPlanet.cells[std::size_t(sign)] == planet)
-            return deity;
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -100,7 +87,10 @@ void ShowDeityPage(frmMain &window)
     const std::size_t d = std::size_t(*deity);
 
     setValue(window, 10, text(DeityName.cells[d]).toUpper());
-    if (const std::optional<PlanetIndex> planet = planetRowOf(*deity)) {
+    // The planet belongs to the sign being read as well as to the deity; without
+    // a sign of its own the page keeps the planet it shows.
+    const std::optional<SignIndex> sign = FindSign(CurrentSign);
+    if (const std::optional<PlanetIndex> planet = sign ? DeityPlanet(*sign, *deity) : std::nullopt) {
         setValue(window, 11, PlanetName.cells[std::size_t(*planet)]);
         setValue(window, 12, PlanetRomanName.cells[std::size_t(*planet)]);
     }
