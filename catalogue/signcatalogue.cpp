@@ -21,191 +21,191 @@ extern constexpr SignColumn SignRulingPlanet{{
 
 extern constexpr SignColumn SignPositiveTraits{{
     // Aries
-    "You are a born pioneer, quick to act and eager to be first wherever something new begins. "
-    "Ruled by Mars, you meet challenges head on with courage, energy and a refreshing honesty "
-    "that leaves no one guessing where you stand. You are enthusiastic and generous with your "
-    "time, and your confidence lifts the spirits of the people around you. When a plan stalls, "
-    "you are the one who gets it moving again; when others hesitate, you have already taken "
-    "the first step. You love competition but bear no grudges, and you recover from setbacks "
-    "faster than almost anyone. Your directness makes you a natural leader, and your zest for "
-    "life keeps you young at heart whatever your age.",
+    "First into the cold water, first to speak up, first to try the door that everyone else "
+    "assumes is locked: that is how you meet the world. The Ram of spring charges because "
+    "standing still feels like wasting daylight, and your courage is the plain, practical kind "
+    "that gets a stalled project moving again by lunchtime. Mars, your sign's planet, lends you "
+    "stamina and a fighter's honesty; people always know where they stand with you, and they come "
+    "to value it. You lose a contest without sulking, shake hands, and start training for the "
+    "rematch. Setbacks bounce off you faster than off almost anyone, and your enthusiasm has a "
+    "way of spreading until a whole room is on its feet.",
     // Taurus
-    "You are steady, patient and dependable, the kind of person others trust to keep a promise "
-    "and to finish what has been started. Ruled by Venus, you have a deep love of beauty, "
-    "comfort and the good things of the earth: fine food, music, nature and a home that feels "
-    "like a refuge. You work hard and with great persistence, building your security slowly "
-    "and surely rather than gambling on quick rewards. Your loyalty to family and friends is "
-    "unshakeable, and your calm presence soothes others in difficult times. You are practical "
-    "and sensible with money, generous to those you love, and blessed with a sensual warmth "
-    "that makes people feel welcome and at ease.",
+    "Put you in a garden, a kitchen or a workshop with time to do things properly, and something "
+    "good will grow there. Patience is your strength, not your weakness: you build slowly, with "
+    "your own hands, and what you build stays standing. Venus rules your sign, and she shows in "
+    "your pleasure in good bread, clean linen, music played well and a view of green hills. "
+    "Friends count on your word because you have never once broken it without a reason. Money "
+    "stays with you because you respect it. Under pressure you are the calm one, the fixed point "
+    "the rest of the family can steer by, and your affection, slow to start, is as solid as the "
+    "earth of your element.",
     // Gemini
-    "You have a quick, curious and lively mind that is always hungry for new ideas, new places "
-    "and new people. Ruled by Mercury, the messenger of the gods, you are a gifted "
-    "communicator: witty in conversation, persuasive in writing and able to explain "
-    "complicated things simply. You adapt easily to changing circumstances and can juggle "
-    "several interests at once with surprising skill. Your youthful charm and sense of humour "
-    "make you excellent company, and you can talk with almost anyone about almost anything. "
-    "You learn fast, love to share what you know, and bring a sparkle of fresh thinking to "
-    "every group you join.",
+    "Curiosity keeps you young. Hand you a newspaper, a stranger on a train or a broken radio, "
+    "and within minutes you have questions, a theory and probably a joke. Mercury, quickest of "
+    "the gods, governs your sign, and you share his talent for carrying a message so that it "
+    "lands: you explain, translate, persuade and entertain, often in the same conversation. Two "
+    "interests at once never frighten you; you thrive on variety, and you pick up a new skill, "
+    "language or dance step faster than your friends think fair. People leave your company "
+    "feeling cleverer than when they arrived, because you share what you know as freely as you "
+    "gather it.",
     // Cancer
-    "You are caring, protective and deeply intuitive, with a rare gift for sensing what others "
-    "feel before they say a word. Ruled by the Moon, you have a rich emotional life and a "
-    "strong imagination, and you bring tenderness to everything you do. Home and family are at "
-    "the centre of your world, and you build a warm nest where the people you love feel safe "
-    "and cherished. You are loyal and remember every kindness, and your memory for the past "
-    "gives you a deep sense of tradition. Behind a cautious outer shell you are tenacious and "
-    "resourceful, and when someone you care for is threatened you defend them with remarkable "
-    "courage.",
+    "Home, for you, is less a place than a promise: a lamp left on, a meal kept warm, a drawer "
+    "full of old letters. Like the Crab of your sign you carry a shell, and inside it is a "
+    "tenderness that few people are allowed to see all at once. The Moon rules you, and its tides "
+    "run through your moods and your memory; you remember birthdays, the names of children, what "
+    "a friend said ten years ago on a bad night. You sense trouble in a voice before a word of "
+    "complaint is spoken. Threaten someone you love and the shy Crab turns formidable, holding on "
+    "with a grip that does not let go until the danger has passed.",
     // Leo
-    "You are warm-hearted, generous and proud, with a natural radiance that draws people to "
-    "you as the planets are drawn to the Sun that rules your sign. You love life on a grand "
-    "scale and have a flair for drama, creativity and celebration; wherever you go, the room "
-    "seems brighter. Born to lead, you inspire others with your confidence, your optimism and "
-    "your unshakeable belief that things can be done well and done in style. You are loyal and "
-    "protective towards friends and family, and your big heart makes you quick to forgive and "
-    "eager to help anyone in need. Honour matters very deeply to you, and you keep your word "
-    "even when it costs you. You are playful and affectionate, enjoy children and the arts, "
-    "and bring enthusiasm and fun to every gathering. Your courage is real, not just for show: "
-    "when trouble comes you stand your ground and face it with dignity. Above all, you have a "
-    "gift for making others feel special, and the generosity you show the world comes back to "
-    "you many, many times over.",
+    "Sunlight suits you, and you return it. The Sun itself rules your sign, and like the Lion "
+    "that stands for it you were made to be seen: you walk into a room as if someone had just "
+    "raised a curtain, and somehow the whole room is glad of it. Yours is a big, open-handed "
+    "heart. You throw the party, pay for the round, remember the child who was left out of the "
+    "game and bring her in. Creative work comes easily to you, whether it is a stage, a canvas, a "
+    "kitchen or a classroom, because you love to make something splendid and share it. You lead "
+    "by example and by encouragement, and people follow because you make them feel braver than "
+    "they are. You give praise freely, and mean it. Your word, once given, is a matter of honor, "
+    "and you keep it even at a cost to yourself. When real trouble comes, the showman steps aside "
+    "and the Lion stands in the gateway, dignified and unafraid. Children adore you, old friends "
+    "stay for life, and the warmth you spend so freely has a habit of coming home to you doubled.",
     // Virgo
-    "You are modest, practical and hard-working, with a sharp, analytical mind and a keen eye "
-    "for detail. Ruled by Mercury, you think clearly, and you are never happier than when you "
-    "are solving a problem or putting things in order. You are reliable and conscientious, and "
-    "you take real pleasure in being useful to others. Your kindness is quiet rather than "
-    "showy, seen in helpful deeds more than grand words. Health, good habits and honest work "
-    "matter to you, and your high standards make you excellent at your craft.",
+    "Details that others miss are the first thing you see: the typo in the contract, the loose "
+    "thread, the step in the recipe that cannot work. Mercury rules your sign as he rules Gemini, "
+    "but in you his quickness turns toward analysis and craft. You are modest about your skills "
+    "and exacting in their use. Help from you arrives as a deed rather than a speech, a mended "
+    "hinge, a sorted file or a lift to the station. Health, good habits and honest work matter to "
+    "you, and the Maiden of your sign keeps her harvest neat.",
     // Libra
-    "You are charming, gracious and fair-minded, with a natural talent for bringing people "
-    "together and smoothing over conflict. Ruled by Venus, you have refined taste and a deep "
-    "love of beauty, art and harmony, and you create pleasant surroundings wherever you go. "
-    "You are a born diplomat who can see every side of a question and weigh it with care, and "
-    "your sense of justice is strong and sincere. Partnership matters greatly to you; you are "
-    "a considerate, romantic and loyal companion who gives as much as you receive. Your easy "
-    "manners and good humour make you popular, and your gift for cooperation helps any team to "
-    "work as one.",
+    "Balance is your instinct. Set two quarreling friends at your table and before dessert they "
+    "are laughing at the same joke, because you hear what each of them meant and find the words "
+    "that let both keep their pride. Venus rules your sign, which is why you care how things look "
+    "and sound: a well-set table, a kind letter, a room in which the colors agree. The Scales of "
+    "your sign are the emblem of justice, and you take fairness seriously, weighing a question "
+    "from every side before you speak. Partnership brings out your best; you are a thoughtful "
+    "companion who gives as much as you receive, and any team you join works more smoothly for "
+    "your easy courtesy and good humor.",
     // Scorpio
-    "You are intense, determined and deeply perceptive, able to see beneath the surface of "
-    "people and situations to the truth that lies hidden there. Ruled by Pluto, lord of the "
-    "underworld, you have great inner strength and the power to transform yourself and rise "
-    "again after any loss. Your emotions run deep, and once you commit to a person or a cause "
-    "your loyalty and passion are unmatched. You are resourceful and brave, you keep secrets "
-    "faithfully, and you never give up on a goal you have set your heart on. Your magnetism "
-    "and quiet authority make others respect you, and your sharp instincts rarely lead you "
-    "astray.",
+    "Very little gets past you. In a conversation you read what is left unsaid, and in a crisis "
+    "you stay calm while others panic, because you have already considered the worst and planned "
+    "for it. Pluto, the lord of the underworld whom modern astrology gives your sign (older "
+    "astrologers gave it to Mars), suits you: you know how to lose something, grieve for it and "
+    "come back changed and stronger. Commit to a person or a cause and you commit entirely. You "
+    "keep secrets as a vault keeps gold, and friends who have trusted you with theirs never "
+    "regret it. Your focus is formidable, your nerve steady, and the quiet authority you carry "
+    "makes people listen before you have raised your voice.",
     // Sagittarius
-    "You are optimistic, adventurous and freedom-loving, always looking beyond the horizon for "
-    "the next journey, idea or experience. Ruled by Jupiter, the generous king of the gods, "
-    "you have a big-hearted, cheerful nature and a faith that things will turn out well. You "
-    "are honest and open, with a frank sense of humour that puts people at ease. Learning, "
-    "travel and philosophy fascinate you, and you enjoy exploring foreign cultures and the big "
-    "questions about the meaning of life. You are broad-minded and tolerant, and your "
-    "enthusiasm is infectious: friends find that life is never dull when you are near.",
+    "Somewhere over the next hill there is a city you have not seen, a book you have not read, an "
+    "argument you have not yet won, and you intend to get to all of them. The Archer of your sign "
+    "aims far, and Jupiter, the big-hearted king of the gods, rules you and lends you his "
+    "optimism: you expect things to turn out well, and surprisingly often they do. Honesty comes "
+    "to you without effort, and your humor is frank and infectious. Foreign languages, long "
+    "journeys and the big questions about how to live fascinate you. You are tolerant because you "
+    "have met so many kinds of people, and your friends say life is never dull when you are "
+    "around.",
     // Capricorn
-    "You are ambitious, disciplined and responsible, with the patience to climb towards your "
-    "goals one careful step at a time. Ruled by Saturn, the planet of time and structure, you "
-    "are practical and realistic, and you understand that lasting success is built on hard "
-    "work. You are dependable in a crisis and take your duties seriously, which is why others "
-    "so often turn to you for leadership and sound advice. Your dry sense of humour surprises "
-    "those who think you stern, and beneath your reserve you are loyal and caring. You respect "
-    "tradition, manage resources wisely and grow more confident, and often happier, as the "
-    "years go by.",
+    "Mountains are climbed one foothold at a time, and nobody knows that better than you. The "
+    "Sea-Goat of your sign is at home on steep ground, and Saturn, planet of time and structure, "
+    "rules you and teaches you to plan for the long haul. You keep your promises, your accounts "
+    "and your nerve. In a crisis people turn to you, because you have already worked out what has "
+    "to be done and in what order. Behind your reserve is a dry wit that catches strangers off "
+    "guard and a steady devotion to the few people you let close. Tradition means something to "
+    "you, and you tend to grow more confident, and happier, as the years go by.",
     // Aquarius
-    "You are independent, original and forward-looking, a free thinker who is happy to "
-    "question old rules and imagine better ways of doing things. Ruled by Uranus, the planet "
-    "of sudden change, you have an inventive mind and a flair for science, technology and new "
-    "ideas. You care about humanity as a whole and are drawn to causes that promise fairness "
-    "and progress for everyone. Friendly and tolerant, you get along with people from all "
-    "walks of life and value friendship above almost everything. You are loyal to your "
-    "principles, honest in your dealings and unafraid to be different, and your vision often "
-    "runs ahead of its time.",
+    "Old rules do not impress you simply because they are old. You ask why, then imagine "
+    "something better, and you are usually among the first to try it. Modern astrology gives your "
+    "sign to Uranus, the planet of sudden change; the older tradition gave it to Saturn, and you "
+    "have something of both in you, the inventor and the architect. Science, technology and new "
+    "ideas excite you. Your concern reaches beyond your own circle to people you will never meet, "
+    "and you are drawn to causes that promise fairness for everyone. Friendly with all sorts, you "
+    "value friendship as highly as love. You stick to your principles, you are unafraid to stand "
+    "apart, and your ideas often arrive a little before their time.",
     // Pisces
-    "You are compassionate, imaginative and deeply intuitive, with a gentle soul that feels "
-    "the joys and sorrows of others as though they were your own. Ruled by Neptune, god of the "
-    "sea, you have a rich inner world and a gift for art, music, poetry and dreams. You are "
-    "selfless and kind, always ready to help someone in need without asking for anything in "
-    "return. Your adaptability lets you flow with the changes of life, and your sensitivity "
-    "makes you a wonderful listener and a loyal, romantic partner. You sense what lies beneath "
-    "the surface, and your faith and idealism can inspire others to believe in something "
-    "better.",
+    "Music, tides, other people's sorrows: you feel them all as though they ran through your own "
+    "veins. The two Fishes of your sign swim in opposite directions, and you understand both the "
+    "world as it is and the world as it could be. Modern astrology assigns your sign to Neptune, "
+    "god of the sea, where older astrologers gave it to Jupiter, and the sea suits your "
+    "imagination, which is wide, generous and full of shifting light. Artists, poets and healers "
+    "are often born under your sign, and you may well be one of them. You give help without being "
+    "asked and without keeping score. Good at listening, slow to judge, you let people be "
+    "themselves in your company, and your faith that something better is possible can carry "
+    "others through hard times.",
     "",
 }};
 
 extern constexpr SignColumn SignNegativeTraits{{
     // Aries
-    "You can be impatient and impulsive, starting many things with great fire and losing "
-    "interest before they are finished. Your temper flares quickly, and although it cools just "
-    "as fast, the words you speak in anger can wound more deeply than you intend. You like to "
-    "have your own way, and you sometimes charge ahead without listening to advice or thinking "
-    "about the risks. Learning to pause before you act would spare you a good deal of trouble.",
+    "Patience is not your strong suit. You start ten projects with great fire and finish three, "
+    "and the rest lie about like spent matches. Your temper flares quickly and cools just as "
+    "fast, but words spoken in the heat can wound longer than you intend. When you are sure you "
+    "are right you stop listening, and you may charge ahead without counting the risks. A pause "
+    "of ten seconds before acting would spare you a good deal of trouble.",
     // Taurus
-    "You can be stubborn to the point of inflexibility, holding on to an opinion or a habit "
-    "long after it has stopped serving you. Change unsettles you, and you may resist it even "
-    "when it would bring something better. Your love of comfort can slide into laziness or "
-    "self-indulgence, and your wish for security can turn possessive, both with belongings and "
-    "with people. When you are finally pushed too far, your anger is slow to rise but hard to "
-    "calm.",
+    "Once your mind is made up, moving it takes a crowbar. You hold on to a habit, a grudge or an "
+    "opinion long after it has stopped serving you, and change of any kind can feel like a threat "
+    "even when it brings something better. Your love of comfort slides easily into laziness or "
+    "overindulgence, and your wish for security may turn possessive, with belongings and with "
+    "people. Slow to anger, you are slower still to calm down once you have been pushed too far.",
     // Gemini
-    "You can be restless and easily bored, moving from one interest to the next before you "
-    "have mastered any of them. Your changeable moods and opinions may leave others unsure "
-    "which side of you they will meet, and some may find you superficial or unreliable. You "
-    "are often tempted to talk your way around a problem rather than face it.",
+    "Boredom is your enemy, and you flee it too fast. You drop a hobby, a book or a friend the "
+    "moment something shinier turns up, and you rarely master what you start. Your moods change "
+    "with the weather, so people never know which twin they will meet. When a problem gets hard, "
+    "you try to talk your way around it rather than through it.",
     // Cancer
-    "You can be moody and oversensitive, hurt by a careless remark that others would hardly "
-    "notice. When wounded you tend to retreat into your shell and sulk rather than say what is "
-    "wrong, and you may cling to old grievances for years. Your protectiveness can become "
-    "smothering, and your fear of rejection sometimes makes you manipulative or overly "
-    "cautious in love and at work.",
+    "Hurt feelings stay with you for years. A careless remark that others would hardly notice can "
+    "send you back into your shell, where you sulk instead of saying what is wrong. Your care for "
+    "the people you love can become smothering, and your fear of rejection sometimes makes you "
+    "manipulative, playing on guilt to keep someone close. Your moods rise and fall like the "
+    "tides, and those around you may feel they have to tiptoe.",
     // Leo
-    "You can be vain and domineering, expecting admiration and attention as if they were owed "
-    "to you. When you do not get the recognition you feel you deserve, you may sulk or grow "
-    "arrogant, and your pride makes it very hard for you to admit a mistake or accept "
-    "criticism. Your love of display can lead to extravagance, and you may be tempted to take "
-    "charge of situations that are not yours to run.",
+    "Applause matters to you more than you like to admit. Without the recognition you feel you "
+    "deserve you may sulk or grow overbearing, and your pride makes it very hard for you to admit "
+    "a mistake or take criticism gracefully. Your love of display can run up large bills. In a "
+    "group you may take charge of things that are not yours to run, and forget that other people "
+    "also like their turn in the spotlight.",
     // Virgo
-    "You can be overcritical, both of yourself and of others, noticing every flaw and finding "
-    "it hard to let small things go. You worry a great deal, often about matters that never "
-    "come to pass, and your anxiety can make you fussy, nervous or shy. Your perfectionism may "
-    "keep you from finishing tasks or from trying anything new, and you sometimes lecture when "
-    "a little warmth would do more good.",
+    "Nothing is ever quite good enough for you, least of all your own work. Your critical eye "
+    "finds every flaw, and you struggle to let small things go, in yourself or in others. Worry "
+    "keeps you awake over troubles that never come, and it can make you fussy, nervous or shy. "
+    "Your perfectionism may stop you from finishing a task or trying anything new. Sometimes you "
+    "lecture where a little kindness would do more good.",
     // Libra
-    "You can be indecisive, weighing every choice so long that the chance to choose passes you "
-    "by. Your wish to keep the peace may lead you to avoid necessary quarrels or to say what "
-    "people want to hear rather than what you think. You depend heavily on the approval of "
-    "others, and you can be vain, easily influenced or a little lazy when life is comfortable.",
+    "Choosing is agony for you. You weigh the menu, the job offer and the paint sample for so "
+    "long that the chance to choose passes you by. To keep the peace you may avoid quarrels that "
+    "need to happen, or say what people want to hear rather than what you think. You lean heavily "
+    "on the approval of others, and when life is comfortable you can be vain, easily swayed or a "
+    "little lazy.",
     // Scorpio
-    "You can be secretive, suspicious and jealous, slow to trust and quick to sense betrayal "
-    "where none was meant. When you feel wronged you find it very hard to forgive, and your "
-    "wish for revenge can burn long after the hurt has faded. Your intensity may become "
-    "controlling or obsessive, and your sharp tongue can sting badly when you decide to use "
-    "it. You sometimes hide your own feelings completely while demanding to know everyone "
-    "else's, which leaves the people who love you feeling shut out. Once you have made up your "
-    "mind about someone it is very hard for you to change that, and your all-or-nothing nature "
-    "can turn a small quarrel into a lasting feud.",
+    "Trust comes to you slowly and leaves fast. You are quick to suspect betrayal where none was "
+    "meant, and jealousy can eat at you for months over a look or a missed call. When you feel "
+    "wronged you find forgiveness very hard, and the wish to get even can smolder long after the "
+    "hurt has faded. Your intensity may turn controlling or obsessive, and your tongue, when you "
+    "choose to use it, carries the sting of your sign. You hide your own feelings entirely while "
+    "demanding to know everyone else's, which leaves those who love you feeling shut out. Once "
+    "you have made up your mind about someone, you rarely change it, and a small quarrel can "
+    "harden into a feud.",
     // Sagittarius
-    "You can be tactless, blurting out the truth with little thought for how it will land. "
-    "Your restlessness and dislike of routine may make you unreliable, and you may promise far "
-    "more than you can deliver. You hate to be tied down, so commitment can frighten you, and "
-    "your overconfidence sometimes leads you to take foolish risks with money or safety.",
+    "Tact is not your first language. You blurt out the truth with little thought for where it "
+    "will land, then wonder why your host has gone quiet. Routine bores you, so you may promise "
+    "more than you deliver and leave the dull part of the job to others. Commitment can frighten "
+    "you, because you hate to be tied down, and your overconfidence sometimes leads you into "
+    "foolish risks with money or safety.",
     // Capricorn
-    "You can be rigid, pessimistic and overly serious, so focused on work and status that you "
-    "forget to enjoy the life you are building. You may judge yourself and others harshly, and "
-    "your caution can harden into a fear of failure that keeps you from taking worthwhile "
-    "risks. At times you come across as cold or calculating, keeping your feelings so well "
-    "hidden that even those close to you cannot reach them.",
+    "Work can swallow your whole life if you let it. Focused on status and the next rung of the "
+    "ladder, you may forget to enjoy what you are building. You judge yourself and others "
+    "harshly, and your caution can harden into a fear of failure that keeps you from worthwhile "
+    "risks. To people who do not know you well you can seem cold or calculating, because you keep "
+    "your feelings locked so tight that even those close to you struggle to reach them.",
     // Aquarius
-    "You can be detached and aloof, more comfortable with ideas than with feelings, so that "
-    "those close to you may find you hard to reach. Your independence can turn into "
-    "stubbornness, and your wish to be different may become rebellion for its own sake. You "
-    "sometimes hold to your views with surprising rigidity, and you can be unpredictable in "
-    "ways that unsettle the people who rely on you.",
+    "Feelings make you uncomfortable in a way that ideas never do, and those close to you may "
+    "find you hard to reach, friendly to everyone and intimate with no one. Your independence can "
+    "slide into plain stubbornness, and your wish to be different into rebellion for its own "
+    "sake. For someone so open-minded you can hold your views with surprising rigidity, and your "
+    "sudden changes of course unsettle the people who rely on you.",
     // Pisces
-    "You can be overly sensitive and easily hurt, and when life grows too harsh you may escape "
-    "into daydreams rather than face what must be done. Your willingness to help can let "
-    "others take advantage of you, and you sometimes play the martyr. You may be indecisive, "
-    "vague or forgetful, and you can drift without direction when no one is there to steady "
-    "you. Learning to set firm boundaries will protect your kind heart.",
+    "Harsh reality is something you would rather swim away from. When life grows too hard you "
+    "escape into daydreams instead of facing what must be done. Because you find it so hard to "
+    "say no, others may take advantage of you, and you sometimes play the martyr afterward. You "
+    "can be vague, forgetful or indecisive, drifting without direction when no one is there to "
+    "steady you. Firm boundaries would protect your kind heart.",
     "",
 }};
 

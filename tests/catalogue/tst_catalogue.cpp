@@ -368,7 +368,6 @@ void tst_Catalogue::positiveTraitsAreParagraphsWithLeoLongestAndVirgoShortest()
     QCOMPARE(SignPositiveTraits.cells[virgo].size(), std::size_t(513));
     for (SignIndex sign = 0; sign < SignCount; ++sign) {
         const std::string_view text = SignPositiveTraits.cells[std::size_t(sign)];
-        QVERIFY2(text.starts_with("You "), qPrintable(signAt(sign)));
         QVERIFY2(text.ends_with('.'), qPrintable(signAt(sign)));
         if (sign != leo && sign != virgo)
             QVERIFY2(text.size() > 513 && text.size() < 999,
@@ -382,7 +381,6 @@ void tst_Catalogue::negativeTraitsAreParagraphsBetweenTheirBounds()
     std::size_t longest = 0;
     for (SignIndex sign = 0; sign < SignCount; ++sign) {
         const std::string_view text = SignNegativeTraits.cells[std::size_t(sign)];
-        QVERIFY2(text.starts_with("You "), qPrintable(signAt(sign)));
         QVERIFY2(text.ends_with('.'), qPrintable(signAt(sign)));
         shortest = std::min(shortest, text.size());
         longest = std::max(longest, text.size());
