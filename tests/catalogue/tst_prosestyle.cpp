@@ -1,0 +1,337 @@
+#include "catalogue.h"
+#include "testhelpers.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+using namespace modRomanAstrology;
+using namespace Qt::StringLiterals;
+
+// The three prose columns are read one after another by the same user, so a
+// template shows at once: the same opening, the same closing, the same words.
+// These checks keep each paragraph written for its own sign or deity.
+namespace {
+
+struct Paragraph
+{
+    QString owner; // the sign or deity it is written for
+    QString text;
+};
+
+QList<Paragraph> proseColumn(const QString &column)
+{
+    QList<Paragraph> paragraphs;
+    if (column == u"SignPositiveTraits"_s || column == u"SignNegativeTraits"_s) {
+        const SignColumn &cells =
+            column == u"SignPositiveTraits"_s ? SignPositiveTraits : SignNegativeTraits;
+        for (SignIndex sign = 0; sign < SignCount; ++sign)
+            paragraphs.append({toQString(SignName.cells[std::size_t(sign)]),
+                               toQString(cells.cells[std::size_t(sign)])});
+    } else {
+        for (DeityIndex deity = 0; deity < DeityCount; ++deity)
+            paragraphs.append({toQString(DeityName.cells[std::size_t(deity)]),
+                               toQString(DeityInterpretation.cells[std::size_t(deity)])});
+    }
+    return paragraphs;
+}
+
+void addColumnRows()
+{
+    QTest::addColumn<QString>("column");
+    QTest::newRow("positive traits") << u"SignPositiveTraits"_s;
+    QTest::newRow("negative traits") << u"SignNegativeTraits"_s;
+    QTest::newRow("interpretations") << u"DeityInterpretation"_s;
+}
+
+// Words in lower case, apostrophes kept inside them ("person's").
+QStringList words(const QString &text)
+{
+    static const QRegularExpression word(u"[A-Za-z]+(?:'[A-Za-z]+)*"_s);
+    QStringList found;
+    for (const QRegularExpressionMatch &match : word.globalMatch(text))
+        found.append(match.captured().toLower());
+    return found;
+}
+
+// A sentence ends at a full stop, question or exclamation mark followed by a blank.
+QStringList sentences(const QString &text)
+{
+    static const QRegularExpression end(u"(?<=[.!?]) +"_s);
+    return text.split(end, Qt::SkipEmptyParts);
+}
+
+QString opening(const QString &text, qsizetype count)
+{
+    return words(text).mid(0, count).join(u' ');
+}
+
+} // namespace
+
+class tst_ProseStyle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noTwoParagraphsOfAColumnOpenAlike_data();
+    void noTwoParagraphsOfAColumnOpenAlike();
+    void fewSentencesOpenWithTheRulingPlanet_data();
+    void fewSentencesOpenWithTheRulingPlanet();
+    void interpretationsCloseEachInTheirOwnWay();
+    void stockWordsStayRare_data();
+    void stockWordsStayRare();
+    void spellingIsAmerican_data();
+    void spellingIsAmerican();
+    void signParagraphsSpeakToTheReader_data();
+    void signParagraphsSpeakToTheReader();
+    void interpretationsKeepTheirFacts_data();
+    void interpretationsKeepTheirFacts();
+    void modernRulersAreCalledModern_data();
+    void modernRulersAreCalledModern();
+};
+
+void tst_ProseStyle::noTwoParagraphsOfAColumnOpenAlike_data()
+{
+    addColumnRows();
+}
+
+void tst_ProseStyle::noTwoParagraphsOfAColumnOpenAlike()
+{
+    QFETCH(QString, column);
+    QHash<QString, QString> firstOwner;
+    for (const Paragraph &p : proseColumn(column)) {
+        const QString start = opening(p.text, 3);
+        QVERIFY2(!firstOwner.contains(start),
+                 qPrintable(p.owner + u" opens like "_s + firstOwner.value(start) + u": "_s + start));
+        firstOwner.insert(start, p.owner);
+    }
+}
+
+void tst_ProseStyle::fewSentencesOpenWithTheRulingPlanet_data()
+{
+    addColumnRows();
+}
+
+void tst_ProseStyle::fewSentencesOpenWithTheRulingPlanet()
+{
+    QFETCH(QString, column);
+    QStringList owners;
+    for (const Paragraph &p : proseColumn(column)) {
+        for (const QString &sentence : sentences(p.text)) {
+            if (opening(sentence, 2) == u"ruled by"_s)
+                owners.append(p.owner);
+        }
+    }
+    QVERIFY2(owners.size() <= 2, qPrintable(owners.join(u", "_s)));
+}
+
+// A closing formula is the way one of the last two sentences of an
+// interpretation opens: its first three words, with the deity's own name and
+// the personal pronouns standing as one placeholder, so that "Mars stands
+// for" and "Venus stands for" count as the same formula. No formula may close
+// more than three interpretations.
+void tst_ProseStyle::interpretationsCloseEachInTheirOwnWay()
+{
+    static const QSet<QString> pronouns{u"he"_s, u"she"_s, u"they"_s, u"his"_s, u"her"_s,
+                                        u"their"_s, u"it"_s, u"its"_s};
+    QHash<QString, QStringList> closers;
+    for (const Paragraph &p : proseColumn(u"DeityInterpretation"_s)) {
+        const QSet<QString> nameWords = [&] {
+            const QStringList list = words(p.owner);
+            return QSet<QString>(list.begin(), list.end());
+        }();
+        const QStringList all = sentences(p.text);
+        QSet<QString> formulas; // one paragraph counts once per formula
+        for (qsizetype i = std::max<qsizetype>(0, all.size() - 2); i < all.size(); ++i) {
+            QStringList start = words(all.at(i)).mid(0, 3);
+            for (QString &word : start) {
+                if (nameWords.contains(word) || pronouns.contains(word))
+                    word = u"X"_s;
+            }
+            formulas.insert(start.join(u' '));
+        }
+        for (const QString &formula : formulas)
+            closers[formula].append(p.owner);
+    }
+    for (auto it = closers.cbegin(); it != closers.cend(); ++it)
+        QVERIFY2(it.value().size() <= 3,
+                 qPrintable(u"\""_s + it.key() + u"\" closes "_s + it.value().join(u", "_s)));
+}
+
+void tst_ProseStyle::stockWordsStayRare_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stem");
+    // Words that fit every sign and so, used everywhere, describe none.
+    const QStringList stems{u"loyal"_s, u"deep"_s, u"natural"_s, u"gift"_s, u"generous"_s,
+                            u"intuiti"_s, u"passion"_s, u"warm"_s};
+    const QStringList columns{u"SignPositiveTraits"_s, u"SignNegativeTraits"_s,
+                              u"DeityInterpretation"_s};
+    for (const QString &column : columns) {
+        for (const QString &stem : stems)
+            QTest::addRow("%s %s", qPrintable(column), qPrintable(stem)) << column << stem;
+    }
+}
+
+void tst_ProseStyle::stockWordsStayRare()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, stem);
+    QStringList owners;
+    for (const Paragraph &p : proseColumn(column)) {
+        const QStringList all = words(p.text);
+        if (std::any_of(all.begin(), all.end(),
+                        [&](const QString &word) { return word.startsWith(stem); }))
+            owners.append(p.owner);
+    }
+    QVERIFY2(owners.size() <= 3, qPrintable(stem + u": "_s + owners.join(u", "_s)));
+}
+
+void tst_ProseStyle::spellingIsAmerican_data()
+{
+    QTest::addColumn<QString>("british");
+    // Beginnings of words, matched in any case; the program's captions say "Colors".
+    const QStringList forms{u"colour"_s, u"honour"_s, u"humour"_s, u"favour"_s, u"behaviour"_s,
+                            u"labour"_s, u"vigour"_s, u"armour"_s, u"neighbour"_s,
+                            u"splendour"_s, u"rumour"_s, u"endeavour"_s, u"centre"_s,
+                            u"theatre"_s, u"travell"_s, u"jewellery"_s, u"judgement"_s,
+                            u"grey"_s, u"plough"_s, u"defence"_s, u"offence"_s,
+                            u"whilst"_s, u"amongst"_s, u"realise"_s, u"recognise"_s,
+                            u"organise"_s, u"apologise"_s, u"sympathise"_s, u"sceptic"_s,
+                            u"programme"_s, u"mould"_s};
+    for (const QString &form : forms)
+        QTest::newRow(qPrintable(form)) << form;
+}
+
+void tst_ProseStyle::spellingIsAmerican()
+{
+    QFETCH(QString, british);
+    const QStringList columns{u"SignPositiveTraits"_s, u"SignNegativeTraits"_s,
+                              u"DeityInterpretation"_s};
+    for (const QString &column : columns) {
+        for (const Paragraph &p : proseColumn(column)) {
+            const QStringList all = words(p.text);
+            const bool found = std::any_of(all.begin(), all.end(), [&](const QString &word) {
+                return word.startsWith(british);
+            });
+            QVERIFY2(!found, qPrintable(column + u" "_s + p.owner + u": "_s + british));
+        }
+    }
+}
+
+// Sign paragraphs talk to the reader; no sentence may stray into the third
+// person about "the native" or "people of this sign" without a "you" in it.
+void tst_ProseStyle::signParagraphsSpeakToTheReader_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::newRow("positive traits") << u"SignPositiveTraits"_s;
+    QTest::newRow("negative traits") << u"SignNegativeTraits"_s;
+}
+
+void tst_ProseStyle::signParagraphsSpeakToTheReader()
+{
+    QFETCH(QString, column);
+    static const QSet<QString> secondPerson{u"you"_s, u"your"_s, u"yours"_s, u"yourself"_s,
+                                            u"you're"_s, u"you've"_s, u"you'll"_s};
+    for (const Paragraph &p : proseColumn(column)) {
+        const QStringList all = sentences(p.text);
+        QVERIFY2(all.size() >= 3, qPrintable(p.owner));
+        qsizetype spoken = 0;
+        for (const QString &sentence : all) {
+            const QStringList list = words(sentence);
+            if (std::any_of(list.begin(), list.end(),
+                            [](const QString &word) { return secondPerson.contains(word); }))
+                ++spoken;
+        }
+        // Most sentences address the reader; a short aside may not.
+        QVERIFY2(spoken * 4 >= all.size() * 3,
+                 qPrintable(p.owner + u": %1 of %2"_s.arg(spoken).arg(all.size())));
+    }
+}
+
+// Facts our own prose has been caught getting wrong: a sentence that speaks of
+// the first thing must also speak of the second, and none may say the third.
+void tst_ProseStyle::interpretationsKeepTheirFacts_data()
+{
+    QTest::addColumn<DeityIndex>("deity");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("sameSentence");
+    QTest::addColumn<QString>("never"); // a pattern
+
+    QTest::newRow("Vesta is invoked last, after Janus")
+        << 11 << u"Janus"_s << u"invoked first and Vesta last"_s << u"honou?red first"_s;
+    QTest::newRow("merchant comes from merx")
+        << 4 << u"merchant"_s << u"merx"_s << u"his name lives on"_s;
+    QTest::newRow("Hermes' cave birth is the Greeks' story")
+        << 4 << u"cave"_s << u"the Greeks said"_s << QString();
+    QTest::newRow("Apollo's cattle are the Greeks' story")
+        << 4 << u"cattle"_s << u"Hermes"_s << QString();
+    QTest::newRow("the fall from Olympus is told of Hephaestus")
+        << 8 << u"Olympus"_s << u"Hephaestus"_s << QString();
+    QTest::newRow("the earthquakes are told of Poseidon")
+        << 13 << u"shook the earth"_s << u"Poseidon"_s << u"god of earthquakes"_s;
+    QTest::newRow("Pan's father has his Roman name")
+        << 10 << u"father"_s << u"Mercury"_s << u"son of Hermes"_s;
+    QTest::newRow("Adonis dies by the boar")
+        << 7 << u"boar"_s << u"Adonis"_s << QString();
+    QTest::newRow("the anemone grows from his blood")
+        << 7 << u"anemone"_s << u"blood"_s << QString();
+    QTest::newRow("the twins' text spells Pollux")
+        << 3 << u"Castor"_s << u"Pollux"_s << u"Pullux"_s;
+}
+
+void tst_ProseStyle::interpretationsKeepTheirFacts()
+{
+    QFETCH(DeityIndex, deity);
+    QFETCH(QString, topic);
+    QFETCH(QString, sameSentence);
+    QFETCH(QString, never);
+
+    const QString text = toQString(DeityInterpretation.cells[std::size_t(deity)]);
+    const QStringList all = sentences(text);
+    const auto found = std::find_if(all.begin(), all.end(), [&](const QString &sentence) {
+        return sentence.contains(topic);
+    });
+    QVERIFY2(found != all.end(), qPrintable(topic));
+    QVERIFY2(found->contains(sameSentence), qPrintable(*found));
+    if (!never.isEmpty())
+        QVERIFY2(!text.contains(QRegularExpression(never, QRegularExpression::CaseInsensitiveOption)),
+                 qPrintable(never));
+}
+
+// Uranus, Neptune and Pluto were found long after the signs were given their
+// planets; where our prose names one of them as a ruler, it says that modern
+// astrology made the assignment.
+void tst_ProseStyle::modernRulersAreCalledModern_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("planet");
+    QTest::newRow("Scorpio strengths") << u"SignPositiveTraits"_s << 7 << u"Pluto"_s;
+    QTest::newRow("Scorpio weaknesses") << u"SignNegativeTraits"_s << 7 << u"Pluto"_s;
+    QTest::newRow("Aquarius strengths") << u"SignPositiveTraits"_s << 10 << u"Uranus"_s;
+    QTest::newRow("Aquarius weaknesses") << u"SignNegativeTraits"_s << 10 << u"Uranus"_s;
+    QTest::newRow("Pisces strengths") << u"SignPositiveTraits"_s << 11 << u"Neptune"_s;
+    QTest::newRow("Pisces weaknesses") << u"SignNegativeTraits"_s << 11 << u"Neptune"_s;
+    QTest::newRow("Neptune over Pisces") << u"DeityInterpretation"_s << 13 << u"Pisces"_s;
+}
+
+void tst_ProseStyle::modernRulersAreCalledModern()
+{
+    QFETCH(QString, column);
+    QFETCH(int, row);
+    QFETCH(QString, planet);
+    const QString text = proseColumn(column).at(row).text;
+    for (const QString &sentence : sentences(text)) {
+        if (sentence.contains(planet))
+            QVERIFY2(sentence.contains(u"modern astrology"_s, Qt::CaseInsensitive),
+                     qPrintable(sentence));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ProseStyle)
+#include "tst_prosestyle.moc"
