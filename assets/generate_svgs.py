@@ -328,37 +328,58 @@ SIGN_EMBLEMS = {
           fill="{INK}"/>
     <path d="M -8 -4 C -3 -2 3 -2 8 -4 M -9 4 C -3 6 3 6 9 4 M -8 12 C -3 14 3 14 8 12" fill="none"
           stroke="{TERRACOTTA}" stroke-width="1.3"/>
-    <path d="M 0 22 C 0 34 10 42 22 40 C 34 38 40 26 36 14 C 33 6 26 4 24 10" fill="none" stroke="{INK}"
-          stroke-width="5.5" stroke-linecap="round" stroke-dasharray="6 1.2"/>
-    <path d="M 24 10 C 22 4 26 -2 30 0 L 26 4 Z" fill="{INK}" stroke="{INK}" stroke-width="2"
-          stroke-linejoin="round"/>
+    <!-- the tail: jointed, arching up the right side to the bulb and its hooked sting -->
+    <path d="M 0 20 C 0 36 8 44 20 44 C 32 44 40 34 40 20 L 40 6" fill="none" stroke="{INK}" stroke-width="9"
+          stroke-linecap="round"/>
+    <path d="M -5 30 L 5 28 M 3 40 L 10 34 M 17 48 L 18 39 M 30 46 L 26 38 M 42 36 L 34 32 M 45 22 L 35 22
+             M 45 12 L 35 12" stroke="{TERRACOTTA}" stroke-width="1.6"/>
+    <path d="M 34 4 C 32 -4 36 -10 42 -10 C 48 -10 50 -2 46 4 Z" fill="{TERRACOTTA}" stroke="{INK}"
+          stroke-width="1.5" stroke-linejoin="round"/>
+    <path d="M 38 -7 C 36 -18 28 -22 20 -20 C 26 -17 30 -12 33 -4 Z" fill="{INK}" stroke="{INK}"
+          stroke-width="1.4" stroke-linejoin="round"/>
 """,
     "sagittarius": f"""
-    <!-- the archer's drawn bow and arrow, aimed high -->
-    <g transform="rotate(-45)">
-      <path d="M -10 -40 C 18 -28 18 28 -10 40" fill="none" stroke="{INK}" stroke-width="6"
-            stroke-linecap="round"/>
-      <path d="M -10 -40 C 18 -28 18 28 -10 40" fill="none" stroke="{TERRACOTTA}" stroke-width="2.5"
-            stroke-linecap="round"/>
-      <path d="M -10 -40 L -26 0 L -10 40" fill="none" stroke="{INK_SOFT}" stroke-width="1.2"/>
-      <path d="M -30 0 L 40 0" stroke="{INK}" stroke-width="3"/>
-      <path d="M 48 0 L 36 -6 L 38 0 L 36 6 Z" fill="{INK}" stroke="{INK}" stroke-width="1"
+    <!-- the centaur archer drawing his bow, aimed high -->
+    <g transform="translate(-4 8) scale(0.9)">
+      <path d="M -36 -2 C -46 -4 -52 10 -48 24 C -46 16 -44 8 -38 6" fill="{INK}" stroke="{INK}" stroke-width="2"
             stroke-linejoin="round"/>
-      <path d="M -26 0 L -36 -8 L -42 -8 L -34 0 L -42 8 L -36 8 Z" fill="{TERRACOTTA}" stroke="{INK}"
-            stroke-width="1.2" stroke-linejoin="round"/>
+      <g fill="none" stroke="{INK}" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round">
+        <path d="M -30 12 L -34 28 L -30 44"/>
+        <path d="M -20 12 L -18 28 L -22 44"/>
+        <path d="M 10 12 L 16 28 L 14 44"/>
+        <path d="M 2 12 L -2 26 L 6 36"/>
+      </g>
+      <path d="M -38 -2 C -38 -12 -20 -14 -4 -12 L 10 -12 C 18 -12 22 -4 20 6 C 18 14 12 16 6 16 L -30 16
+               C -38 14 -40 6 -38 -2 Z" fill="{INK}"/>
+      <path d="M 6 -10 C 2 -20 4 -30 9 -35 L 17 -35 C 22 -28 22 -20 18 -10 Z" fill="{INK}"/>
+      <circle cx="14" cy="-43" r="7" fill="{INK}"/>
+      <path d="M 17 -31 L 31 -39 M 10 -29 L 8 -26" stroke="{INK}" stroke-width="4.5" stroke-linecap="round"/>
+      <path d="M -30 4 C -20 0 -8 0 4 4" fill="none" stroke="{TERRACOTTA}" stroke-width="1.4"/>
+      <path d="M 42 -21.5 Q 46.8 -50.8 18 -58.5" fill="none" stroke="{INK}" stroke-width="5.5"
+            stroke-linecap="round"/>
+      <path d="M 42 -21.5 Q 46.8 -50.8 18 -58.5" fill="none" stroke="{TERRACOTTA}" stroke-width="2.2"
+            stroke-linecap="round"/>
+      <path d="M 42 -21.5 L 8 -26 L 18 -58.5" fill="none" stroke="{INK_SOFT}" stroke-width="1.1"/>
+      <path d="M 8 -26 L 42 -48" stroke="{INK}" stroke-width="2.4"/>
+      <path d="M 50 -53 L 38 -50 L 42 -48 L 41 -43 Z" fill="{INK}" stroke="{INK}" stroke-width="1"
+            stroke-linejoin="round"/>
+      <path d="M 10 -27 L 2 -34 L -2 -32 L 4 -25 L 0 -18 L 4 -18 Z" fill="{TERRACOTTA}" stroke="{INK}"
+            stroke-width="1" stroke-linejoin="round"/>
     </g>
 """,
     "capricorn": f"""
     <!-- the sea-goat: a goat's forepart ending in a coiled fish tail -->
+    <!-- the fish half: a tapering body curling up, scales along it, a forked tail fin at its end -->
     <g fill="none" stroke="{INK}" stroke-linecap="round">
-      <path d="M 0 4 C 14 10 26 10 34 2" stroke-width="16"/>
-      <path d="M 34 2 C 44 -8 44 -22 36 -28" stroke-width="11"/>
-      <path d="M 36 -28 C 30 -33 22 -30 22 -23" stroke-width="6"/>
+      <path d="M 0 4 C 14 12 28 12 36 4" stroke-width="16"/>
+      <path d="M 36 4 C 44 -4 44 -14 38 -22" stroke-width="10"/>
     </g>
-    <path d="M 22 -22 L 6 -32 L 12 -20 L 4 -10 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"
-          stroke-linejoin="round"/>
-    <path d="M 8 6 C 10 2 14 2 16 6 M 17 7 C 19 3 23 3 25 6 M 26 4 C 28 0 32 0 34 2 M 35 -6 C 38 -8 41 -7 42 -5
-             M 36 -15 C 39 -16 42 -15 43 -13" fill="none" stroke="{TERRACOTTA}" stroke-width="1.4"/>
+    <path d="M 8 7 C 10 3 14 3 16 7 M 17 8 C 19 4 23 4 25 7 M 26 6 C 28 2 32 2 34 4 M 36 -4 C 39 -6 41 -5 42 -3"
+          fill="none" stroke="{TERRACOTTA}" stroke-width="1.4"/>
+    <path d="M 38 -20 C 32 -26 26 -32 18 -34 C 22 -38 30 -38 36 -32 L 39 -28 L 42 -34 C 46 -40 52 -40 56 -36
+             C 50 -32 46 -26 42 -19 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.4" stroke-linejoin="round"/>
+    <path d="M 38 -23 L 26 -33 M 39 -24 L 34 -34 M 41 -24 L 46 -35 M 42 -22 L 52 -36" stroke="{INK}"
+          stroke-width="1"/>
     <path d="M -30 -4 C -30 -22 -8 -22 6 -10 C 12 -4 12 6 6 12 C -6 16 -26 14 -30 -4 Z" fill="{INK}"/>
     <path d="M -18 -14 L -26 -30 C -28 -36 -32 -38 -36 -36 L -50 -22 C -50 -18 -46 -16 -42 -18 L -30 -6 Z"
           fill="{INK}"/>
