@@ -162,7 +162,7 @@ def fan(cx, cy, r):
     return [(cx + r * math.cos(math.radians(a)), cy - r * math.sin(math.radians(a))) for a in range(0, 181, 15)]
 
 
-def scallop(cx, cy, r):
+def scallop(cx, cy, r, ears=True):
     """A scallop shell opening upwards from its hinge at (cx, cy): shaded ribs, a scalloped rim, two ears."""
     ends = fan(cx, cy, r)
     wedges = []
@@ -173,11 +173,13 @@ def scallop(cx, cy, r):
         shade = "#ecd19a" if i % 2 == 0 else "#d4a463"
         wedges.append(f'<path d="M {cx} {cy} L {x1:.1f} {y1:.1f} Q {bx:.1f} {by:.1f} {x2:.1f} {y2:.1f} Z" '
                       f'fill="{shade}"/>')
-    return (f'    <g stroke="{INK}" stroke-width="1" stroke-linejoin="round">\n      '
-            + "\n      ".join(wedges) + '\n    </g>\n'
-            f'    <path d="M {cx - 5} {cy} L {cx - 17} {cy + 2} L {cx - 14} {cy + 10} L {cx + 14} {cy + 10} '
-            f'L {cx + 17} {cy + 2} L {cx + 5} {cy} Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2" '
-            f'stroke-linejoin="round"/>\n')
+    shell = (f'    <g stroke="{INK}" stroke-width="1" stroke-linejoin="round">\n      '
+             + "\n      ".join(wedges) + '\n    </g>\n')
+    if not ears:
+        return shell
+    return shell + (f'    <path d="M {cx - 5} {cy} L {cx - 17} {cy + 2} L {cx - 14} {cy + 10} L {cx + 14} {cy + 10} '
+                    f'L {cx + 17} {cy + 2} L {cx + 5} {cy} Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2" '
+                    f'stroke-linejoin="round"/>\n')
 
 
 def star(cx, cy, r, colour, stroke=INK):
@@ -1051,12 +1053,10 @@ def _minerva():
 
 def _venus():
     hx, hy, s = -6, -12, 1.05
-    return (scallop(-2, 16, 52)
+    return (scallop(-2, 16, 52, ears=False)
             + drapery(hx, hy, s, PARCHMENT_DEEP, style="drape")
             + head(hx, hy, s, woman=True, age="youth", nose="snub", chin="soft", forehead="domed",
                    hair="bun", front=leaf_wreath(TERRACOTTA, 2.6, 3.2, 7))
-            + f'<path d="M {hx + 8} 25 C {hx + 14} 30 {hx + 22} 30 {hx + 26} 24" fill="none" stroke="{GOLD}" '
-              f'stroke-width="2.2"/>'
             + dove(36, -46, 0.95) + rose(40, 52, 9))
 
 
@@ -1141,14 +1141,13 @@ def _vesta():
     hx, hy, s = -10, -10, 1.1
     return (drapery(hx, hy, s, TERRACOTTA, style="drape")
             + head(hx, hy, s, woman=True, age="adult", nose="greek", chin="round", forehead="upright",
-                   hair="none", behind=veil(PARCHMENT_DEEP), ear_shown=False,
-                   front=f'<path d="M 14 -20 C 10 -17 6 -14 2 -12" stroke="{HAIR}" stroke-width="3"/>')
+                   hair="none", behind=veil(PARCHMENT_DEEP), ear_shown=False)
             + flame_altar(36, 30, 0.95))
 
 
 def _juno():
     hx, hy, s = -6, -10, 1.08
-    return (peacock_eyes(-12, 12, 40, 92, 178, 6)
+    return (peacock_eyes(-6, -12, 46, 95, 205, 6)
             + drapery(hx, hy, s, PARCHMENT_DEEP, style="drape")
             + head(hx, hy, s, woman=True, age="adult", nose="aquiline", chin="square", forehead="upright",
                    hair="none", behind=veil(TERRACOTTA), ear_shown=False,
