@@ -1211,7 +1211,10 @@ def deity_svg(key, label):
 
 
 # ---------------------------------------------------------------------------
-# The input page: a zodiac wheel in the night sky above a column wreathed in laurel.
+# The input page: a zodiac wheel in the night sky above a column wreathed in laurel,
+# drawn for the box that shows it (Image1, 4215 x 5655 twips: 281 x 377 pixels).
+
+INPUT_SIZE = (281, 377)
 
 def input_svg():
     cx, cy = 146, 172  # the wheel rests on the column's capital
@@ -1229,7 +1232,15 @@ def input_svg():
                     f"{cy + (62 if i % 2 == 0 else 48) * math.sin(math.radians(i * 22.5)):.1f}" for i in range(16))
     stars = [(24, 26, 3), (268, 30, 2.5), (146, 24, 2), (66, 34, 1.5), (226, 38, 1.5), (30, 318, 2.5),
              (262, 312, 3), (44, 396, 2), (250, 390, 2), (28, 458, 1.5), (266, 456, 1.5)]
-    star_marks = "\n".join("  " + star(x, y, r * 2.2, PALE_GOLD, GOLD) for x, y, r in stars)
+    # Laid out on 292 x 500 and fitted to the 281 x 377 box the page shows it in: the sky and
+    # stars stretch to the box, the wheel and the column keep their proportions.
+    sx, sy = INPUT_SIZE[0] / 292, INPUT_SIZE[1] / 500
+    star_marks = "\n".join("  " + star(x * sx, y * sy, r * 2.2, PALE_GOLD, GOLD)
+                            for x, y, r in stars)
+    width, height = INPUT_SIZE
+    wheel_scale, column_scale = 0.8, 0.7
+    wheel_x, wheel_y = width / 2, 128
+    wheel_bottom = wheel_y + 122 * wheel_scale
     leaves = []
     for side in (-1, 1):
         for i in range(16):
@@ -1247,11 +1258,12 @@ def input_svg():
     <stop offset="0" stop-color="#4a3214"/>
     <stop offset="1" stop-color="#24180a"/>
   </radialGradient>
-  <rect width="292" height="500" fill="#24180a"/>
-  <rect x="6" y="6" width="280" height="488" fill="url(#sky)" stroke="{GOLD}" stroke-width="2"/>
-  <rect x="12" y="12" width="268" height="476" fill="none" stroke="{BRONZE}" stroke-width="1"/>
+  <rect width="{width}" height="{height}" fill="#24180a"/>
+  <rect x="6" y="6" width="{width - 12}" height="{height - 12}" fill="url(#sky)" stroke="{GOLD}" stroke-width="2"/>
+  <rect x="12" y="12" width="{width - 24}" height="{height - 24}" fill="none" stroke="{BRONZE}" stroke-width="1"/>
 {star_marks}
   <!-- zodiac wheel -->
+  <g transform="translate({wheel_x} {wheel_y}) scale({wheel_scale}) translate({-cx} {-cy})">
   <circle cx="{cx}" cy="{cy}" r="122" fill="url(#bronze)" stroke="{INK}" stroke-width="2"/>
   <circle cx="{cx}" cy="{cy}" r="112" fill="{PAGE}" stroke="{INK}" stroke-width="1.4"/>
   <circle cx="{cx}" cy="{cy}" r="117" fill="none" stroke="{INK_SOFT}" stroke-width="3" stroke-dasharray="0.1 7.3" stroke-linecap="round"/>
@@ -1263,7 +1275,9 @@ def input_svg():
   <circle cx="{cx}" cy="{cy}" r="28" fill="url(#bronze)" stroke="{INK}" stroke-width="1.6"/>
   <circle cx="{cx}" cy="{cy}" r="20" fill="none" stroke="{INK_SOFT}" stroke-width="1"/>
   {star(cx, cy, 14, PALE_GOLD)}
+  </g>
   <!-- column -->
+  <g transform="translate({wheel_x} {wheel_bottom:.1f}) scale({column_scale}) translate(-146 -296)">
   <path d="M 104 296 L 188 296 L 182 306 L 110 306 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.4"/>
   <path d="M 106 306 C 96 306 94 322 106 322 C 112 322 112 314 106 314 M 186 306 C 196 306 198 322 186 322
            C 180 322 180 314 186 314" fill="none" stroke="{INK}" stroke-width="2.4"/>
@@ -1281,8 +1295,9 @@ def input_svg():
     {chr(10).join('    ' + l for l in leaves).strip()}
   </g>
   <path d="M 122 476 L 170 476" stroke="{TERRACOTTA}" stroke-width="4"/>
+  </g>
 """
-    return svg(292, 500, "Zodiac wheel over a laurelled column", body)
+    return svg(width, height, "Zodiac wheel over a laurelled column", body)
 
 
 # ---------------------------------------------------------------------------
