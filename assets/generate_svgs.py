@@ -1101,8 +1101,8 @@ def _ceres():
 
 def _adonis():
     hx, hy, s = -4, -14, 1.05
-    return (spear(-50, 60, 38, -66, 2.2) + boar_head(-34, 48, 0.95)
-            + drapery(hx, hy, s, PARCHMENT_DEEP, style="drape")
+    return (spear(-50, 60, 38, -66, 2.2)
+            + drapery(hx, hy, s, PARCHMENT_DEEP, style="drape") + boar_head(-27, 56, 1.1)
             + head(hx, hy, s, age="youth", nose="snub", chin="soft", forehead="domed", hair="curls",
                    front=fillet())
             + f'<path d="M 38 71 C 36 60 40 50 38 40" fill="none" stroke="{INK}" stroke-width="2.2"/>'
