@@ -4,7 +4,7 @@
 The generated SVG files are committed and are the sources the build renders;
 run this again after changing a drawing here:
 
-    python3 assets/generate_svgs.py
+    python3 assets/generate_svgs.py [<folder to write to instead>]
 
 Every picture shares one look: a bronze-rimmed parchment medallion (signs) or
 niche (deities) on the page brown, figures in dark umber with terracotta and
@@ -12,6 +12,7 @@ parchment details, and the name on a Roman tabula ansata plaque.
 """
 
 import math
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -1342,13 +1343,16 @@ def write(path, text):
 
 
 def main():
+    # An optional folder to write to instead of assets/: the tests compare its drawings
+    # with the committed ones.
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else HERE
     for name in SIGN_NAMES:
-        write(HERE / "signs" / f"{name}.svg", sign_svg(name))
+        write(out / "signs" / f"{name}.svg", sign_svg(name))
     for key, label in DEITIES:
-        write(HERE / "deities" / f"{key}.svg", deity_svg(key, label))
-    write(HERE / "input.svg", input_svg())
-    write(HERE / "icon" / "orvanta.svg", icon_svg(small=False))
-    write(HERE / "icon" / "orvanta-small.svg", icon_svg(small=True))
+        write(out / "deities" / f"{key}.svg", deity_svg(key, label))
+    write(out / "input.svg", input_svg())
+    write(out / "icon" / "orvanta.svg", icon_svg(small=False))
+    write(out / "icon" / "orvanta-small.svg", icon_svg(small=True))
 
 
 if __name__ == "__main__":
