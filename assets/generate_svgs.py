@@ -522,7 +522,7 @@ def eye(age, woman):
 
 def ear(pointed=False):
     if pointed:
-        return (f'<path d="M -4 2 C -8 -10 -8 -20 -12 -28 C -2 -22 4 -12 3 2 Z" fill="{MALE_SKIN}" '
+        return (f'<path d="M -6 2 C -12 -4 -20 -8 -28 -8 C -20 -14 -8 -12 2 -4 Z" fill="{MALE_SKIN}" '
                 f'stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>')
     return (f'<path d="M -1 -7 C 5 -8 6 5 0.5 6.5 C -2.5 4 -1.5 -4 -1 -7 Z" fill="none" stroke="{INK}" '
             f'stroke-width="1.1"/><path d="M 0.5 -3 C 3 -3 3 2 1 3" fill="none" stroke="{INK}" stroke-width="0.9"/>')
@@ -613,7 +613,8 @@ def head(x, y, scale, *, woman=False, age="adult", nose="greek", chin="soft", fo
             f'      {behind}{hair_behind(hair)}\n'
             f'      <path d="{profile_path(nose, chin, forehead, neck)}" fill="{skin}" stroke="{INK}" '
             f'stroke-width="1.3" stroke-linejoin="round"/>\n'
-            f'      {eye(age, woman)}{ear(pointed_ear) if ear_shown else ""}{hair_cap(hair)}{beard(beard_style)}\n'
+            f'      {eye(age, woman)}{ear() if ear_shown else ""}{hair_cap(hair)}{beard(beard_style)}'
+            f'{ear(pointed=True) if pointed_ear else ""}\n'
             f'      {front}\n'
             f'    </g>\n')
 
@@ -679,15 +680,16 @@ def corinthian_helmet(crest):
 
 def petasus():
     """Mercury's travelling hat with its two wings."""
-    wing = (f'<path d="M -14 -30 C -20 -44 -28 -52 -40 -54 C -36 -48 -38 -46 -42 -44 C -36 -42 -36 -38 -40 -36 '
-            f'C -32 -34 -24 -32 -18 -26 Z" fill="{PARCHMENT}" stroke="{INK}" stroke-width="1.1" '
-            f'stroke-linejoin="round"/><path d="M -18 -32 L -34 -48 M -20 -30 L -36 -40" stroke="{INK}" '
-            f'stroke-width="0.8"/>')
+    def wing(x, y, colour):
+        feathers = "".join(f'<path d="M 0 0 C -5 -5 -11 -8 -19 -{7 + 5 * k} C -16 -{3 + 4 * k} -10 -{2 + 2 * k} -2 4 Z" '
+                           f'transform="rotate({-12 * k})"/>' for k in (2, 1, 0))
+        return (f'<g transform="translate({x} {y})" fill="{colour}" stroke="{INK}" stroke-width="1.1" '
+                f'stroke-linejoin="round">{feathers}</g>')
+    wings = wing(-8, -30, PALE_GOLD) + wing(-12, -28, PARCHMENT)
     return (f'<path d="M -20 -22 C -20 -40 16 -42 16 -22 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"/>'
             f'<ellipse cx="-2" cy="-21" rx="30" ry="5" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"/>'
             f'<path d="M -30 -21 C -10 -17 10 -17 26 -21" fill="none" stroke="{GOLD}" stroke-width="1.4"/>'
-            + wing + wing.replace('fill="' + PARCHMENT, 'fill="' + PALE_GOLD).replace('<path d="M -14 -30',
-                                                                                         '<path d="M -8 -34', 1))
+            + wings)
 
 
 def phrygian_cap():
@@ -1075,7 +1077,7 @@ def _castor_pollux():
 
 
 def _mercury():
-    hx, hy, s = -10, -10, 1.1
+    hx, hy, s = -8, -5, 1.1
     return (drapery(hx, hy, s, TERRACOTTA, style="drape")
             + head(hx, hy, s, age="youth", nose="greek", chin="soft", forehead="upright", hair="curls",
                    front=petasus())
@@ -1131,11 +1133,11 @@ def _diana():
 
 
 def _pan():
-    hx, hy, s = -12, -12, 1.08
+    hx, hy, s = -8, -4, 1.02
     return (drapery(hx, hy, s, PARCHMENT_DEEP, style="fawnskin", neck="thick")
             + head(hx, hy, s, age="adult", nose="pug", chin="receding", forehead="sloping", neck="thick",
                    hair="shaggy", beard_style="rough", front=goat_horns(), ear_shown=False, pointed_ear=True)
-            + syrinx(14, 0, -12, 1.05))
+            + syrinx(16, 4, -12, 1.0))
 
 
 def _vesta():
