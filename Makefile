@@ -8,6 +8,7 @@
 #   make install        installs into PREFIX (/usr/local), or a staging folder with DESTDIR
 #   make uninstall      removes what the last 'make install' put in place
 #   make screenshots    renders the windows to docs/screenshots/
+#   make contact-sheet  every picture at 1x and 2x on one sheet, docs/artwork/contact-sheet.png
 
 BUILD_DIR ?= build
 SANITIZE_BUILD_DIR ?= build-sanitize
@@ -15,7 +16,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz package install uninstall screenshots clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz package install uninstall screenshots contact-sheet clean
 
 all: build
 
@@ -72,6 +73,9 @@ uninstall:
 
 screenshots: build
 	@cmake --build $(BUILD_DIR) --target screenshots
+
+contact-sheet: build
+	@cmake --build $(BUILD_DIR) --target contact_sheet
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR)

@@ -4,7 +4,7 @@
 The generated SVG files are committed and are the sources the build renders;
 run this again after changing a drawing here:
 
-    python3 assets/generate_svgs.py
+    python3 assets/generate_svgs.py [<folder to write to instead>]
 
 Every picture shares one look: a bronze-rimmed parchment medallion (signs) or
 niche (deities) on the page brown, figures in dark umber with terracotta and
@@ -12,6 +12,7 @@ parchment details, and the name on a Roman tabula ansata plaque.
 """
 
 import math
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -162,7 +163,7 @@ def fan(cx, cy, r):
     return [(cx + r * math.cos(math.radians(a)), cy - r * math.sin(math.radians(a))) for a in range(0, 181, 15)]
 
 
-def scallop(cx, cy, r):
+def scallop(cx, cy, r, ears=True):
     """A scallop shell opening upwards from its hinge at (cx, cy): shaded ribs, a scalloped rim, two ears."""
     ends = fan(cx, cy, r)
     wedges = []
@@ -173,11 +174,13 @@ def scallop(cx, cy, r):
         shade = "#ecd19a" if i % 2 == 0 else "#d4a463"
         wedges.append(f'<path d="M {cx} {cy} L {x1:.1f} {y1:.1f} Q {bx:.1f} {by:.1f} {x2:.1f} {y2:.1f} Z" '
                       f'fill="{shade}"/>')
-    return (f'    <g stroke="{INK}" stroke-width="1" stroke-linejoin="round">\n      '
-            + "\n      ".join(wedges) + '\n    </g>\n'
-            f'    <path d="M {cx - 5} {cy} L {cx - 17} {cy + 2} L {cx - 14} {cy + 10} L {cx + 14} {cy + 10} '
-            f'L {cx + 17} {cy + 2} L {cx + 5} {cy} Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2" '
-            f'stroke-linejoin="round"/>\n')
+    shell = (f'    <g stroke="{INK}" stroke-width="1" stroke-linejoin="round">\n      '
+             + "\n      ".join(wedges) + '\n    </g>\n')
+    if not ears:
+        return shell
+    return shell + (f'    <path d="M {cx - 5} {cy} L {cx - 17} {cy + 2} L {cx - 14} {cy + 10} L {cx + 14} {cy + 10} '
+                    f'L {cx + 17} {cy + 2} L {cx + 5} {cy} Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2" '
+                    f'stroke-linejoin="round"/>\n')
 
 
 def star(cx, cy, r, colour, stroke=INK):
@@ -328,37 +331,58 @@ SIGN_EMBLEMS = {
           fill="{INK}"/>
     <path d="M -8 -4 C -3 -2 3 -2 8 -4 M -9 4 C -3 6 3 6 9 4 M -8 12 C -3 14 3 14 8 12" fill="none"
           stroke="{TERRACOTTA}" stroke-width="1.3"/>
-    <path d="M 0 22 C 0 34 10 42 22 40 C 34 38 40 26 36 14 C 33 6 26 4 24 10" fill="none" stroke="{INK}"
-          stroke-width="5.5" stroke-linecap="round" stroke-dasharray="6 1.2"/>
-    <path d="M 24 10 C 22 4 26 -2 30 0 L 26 4 Z" fill="{INK}" stroke="{INK}" stroke-width="2"
-          stroke-linejoin="round"/>
+    <!-- the tail: jointed, arching up the right side to the bulb and its hooked sting -->
+    <path d="M 0 20 C 0 36 8 44 20 44 C 32 44 40 34 40 20 L 40 6" fill="none" stroke="{INK}" stroke-width="9"
+          stroke-linecap="round"/>
+    <path d="M -5 30 L 5 28 M 3 40 L 10 34 M 17 48 L 18 39 M 30 46 L 26 38 M 42 36 L 34 32 M 45 22 L 35 22
+             M 45 12 L 35 12" stroke="{TERRACOTTA}" stroke-width="1.6"/>
+    <path d="M 34 4 C 32 -4 36 -10 42 -10 C 48 -10 50 -2 46 4 Z" fill="{TERRACOTTA}" stroke="{INK}"
+          stroke-width="1.5" stroke-linejoin="round"/>
+    <path d="M 38 -7 C 36 -18 28 -22 20 -20 C 26 -17 30 -12 33 -4 Z" fill="{INK}" stroke="{INK}"
+          stroke-width="1.4" stroke-linejoin="round"/>
 """,
     "sagittarius": f"""
-    <!-- the archer's drawn bow and arrow, aimed high -->
-    <g transform="rotate(-45)">
-      <path d="M -10 -40 C 18 -28 18 28 -10 40" fill="none" stroke="{INK}" stroke-width="6"
-            stroke-linecap="round"/>
-      <path d="M -10 -40 C 18 -28 18 28 -10 40" fill="none" stroke="{TERRACOTTA}" stroke-width="2.5"
-            stroke-linecap="round"/>
-      <path d="M -10 -40 L -26 0 L -10 40" fill="none" stroke="{INK_SOFT}" stroke-width="1.2"/>
-      <path d="M -30 0 L 40 0" stroke="{INK}" stroke-width="3"/>
-      <path d="M 48 0 L 36 -6 L 38 0 L 36 6 Z" fill="{INK}" stroke="{INK}" stroke-width="1"
+    <!-- the centaur archer drawing his bow, aimed high -->
+    <g transform="translate(-4 8) scale(0.9)">
+      <path d="M -36 -2 C -46 -4 -52 10 -48 24 C -46 16 -44 8 -38 6" fill="{INK}" stroke="{INK}" stroke-width="2"
             stroke-linejoin="round"/>
-      <path d="M -26 0 L -36 -8 L -42 -8 L -34 0 L -42 8 L -36 8 Z" fill="{TERRACOTTA}" stroke="{INK}"
-            stroke-width="1.2" stroke-linejoin="round"/>
+      <g fill="none" stroke="{INK}" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round">
+        <path d="M -30 12 L -34 28 L -30 44"/>
+        <path d="M -20 12 L -18 28 L -22 44"/>
+        <path d="M 10 12 L 16 28 L 14 44"/>
+        <path d="M 2 12 L -2 26 L 6 36"/>
+      </g>
+      <path d="M -38 -2 C -38 -12 -20 -14 -4 -12 L 10 -12 C 18 -12 22 -4 20 6 C 18 14 12 16 6 16 L -30 16
+               C -38 14 -40 6 -38 -2 Z" fill="{INK}"/>
+      <path d="M 6 -10 C 2 -20 4 -30 9 -35 L 17 -35 C 22 -28 22 -20 18 -10 Z" fill="{INK}"/>
+      <circle cx="14" cy="-43" r="7" fill="{INK}"/>
+      <path d="M 17 -31 L 31 -39 M 10 -29 L 8 -26" stroke="{INK}" stroke-width="4.5" stroke-linecap="round"/>
+      <path d="M -30 4 C -20 0 -8 0 4 4" fill="none" stroke="{TERRACOTTA}" stroke-width="1.4"/>
+      <path d="M 42 -21.5 Q 46.8 -50.8 18 -58.5" fill="none" stroke="{INK}" stroke-width="5.5"
+            stroke-linecap="round"/>
+      <path d="M 42 -21.5 Q 46.8 -50.8 18 -58.5" fill="none" stroke="{TERRACOTTA}" stroke-width="2.2"
+            stroke-linecap="round"/>
+      <path d="M 42 -21.5 L 8 -26 L 18 -58.5" fill="none" stroke="{INK_SOFT}" stroke-width="1.1"/>
+      <path d="M 8 -26 L 42 -48" stroke="{INK}" stroke-width="2.4"/>
+      <path d="M 50 -53 L 38 -50 L 42 -48 L 41 -43 Z" fill="{INK}" stroke="{INK}" stroke-width="1"
+            stroke-linejoin="round"/>
+      <path d="M 10 -27 L 2 -34 L -2 -32 L 4 -25 L 0 -18 L 4 -18 Z" fill="{TERRACOTTA}" stroke="{INK}"
+            stroke-width="1" stroke-linejoin="round"/>
     </g>
 """,
     "capricorn": f"""
     <!-- the sea-goat: a goat's forepart ending in a coiled fish tail -->
+    <!-- the fish half: a tapering body curling up, scales along it, a forked tail fin at its end -->
     <g fill="none" stroke="{INK}" stroke-linecap="round">
-      <path d="M 0 4 C 14 10 26 10 34 2" stroke-width="16"/>
-      <path d="M 34 2 C 44 -8 44 -22 36 -28" stroke-width="11"/>
-      <path d="M 36 -28 C 30 -33 22 -30 22 -23" stroke-width="6"/>
+      <path d="M 0 4 C 14 12 28 12 36 4" stroke-width="16"/>
+      <path d="M 36 4 C 44 -4 44 -14 38 -22" stroke-width="10"/>
     </g>
-    <path d="M 22 -22 L 6 -32 L 12 -20 L 4 -10 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"
-          stroke-linejoin="round"/>
-    <path d="M 8 6 C 10 2 14 2 16 6 M 17 7 C 19 3 23 3 25 6 M 26 4 C 28 0 32 0 34 2 M 35 -6 C 38 -8 41 -7 42 -5
-             M 36 -15 C 39 -16 42 -15 43 -13" fill="none" stroke="{TERRACOTTA}" stroke-width="1.4"/>
+    <path d="M 8 7 C 10 3 14 3 16 7 M 17 8 C 19 4 23 4 25 7 M 26 6 C 28 2 32 2 34 4 M 36 -4 C 39 -6 41 -5 42 -3"
+          fill="none" stroke="{TERRACOTTA}" stroke-width="1.4"/>
+    <path d="M 38 -20 C 32 -26 26 -32 18 -34 C 22 -38 30 -38 36 -32 L 39 -28 L 42 -34 C 46 -40 52 -40 56 -36
+             C 50 -32 46 -26 42 -19 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.4" stroke-linejoin="round"/>
+    <path d="M 38 -23 L 26 -33 M 39 -24 L 34 -34 M 41 -24 L 46 -35 M 42 -22 L 52 -36" stroke="{INK}"
+          stroke-width="1"/>
     <path d="M -30 -4 C -30 -22 -8 -22 6 -10 C 12 -4 12 6 6 12 C -6 16 -26 14 -30 -4 Z" fill="{INK}"/>
     <path d="M -18 -14 L -26 -30 C -28 -36 -32 -38 -36 -36 L -50 -22 C -50 -18 -46 -16 -42 -18 L -30 -6 Z"
           fill="{INK}"/>
@@ -438,207 +462,731 @@ def sign_svg(name):
 
 
 # ---------------------------------------------------------------------------
-# The fourteen deity pictures: a niche with the deity's attributes.
+# The fourteen deity pictures: each god as a Roman coin portrait, a bust in
+# profile with the one or two attributes that name him or her.
+#
+# Heads are built from parts rather than drawn once and reused: a profile
+# (nose, chin, forehead and neck vary), an eye that ages, hair, beard and
+# headgear. Head coordinates: facing right, the ear at the origin, crown at
+# about y = -30, chin at y = 25, the neck running down to y = 46.
 
-DEITY_EMBLEMS = {
-    "mars": f"""
-    <!-- helmeted head and spear -->
-    <path d="M 30 -54 L 30 52" stroke="{INK}" stroke-width="2.6" stroke-linecap="round"/>
-    <path d="M 30 -64 L 24 -50 L 30 -46 L 36 -50 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.2"
-          stroke-linejoin="round"/>
-{bust(-6, 4, 0.95, hair=False)}
-    <path d="M -28 -14 C -28 -36 6 -40 14 -18 L 18 -10 L 9 -10 L 10 -3 L 4 -3 L 4 4 L -10 6 L -24 2
-             C -28 -2 -28 -8 -28 -14 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>
-    <path d="M 3 -9 L 9 -9" stroke="{INK}" stroke-width="1.4"/>
-    <path d="M -26 -28 C -18 -52 6 -52 10 -34 C -2 -40 -14 -38 -26 -28 Z" fill="{TERRACOTTA}" stroke="{INK}"
-          stroke-width="1.1"/>
-    <path d="M -22 -34 L -20 -44 M -14 -38 L -12 -48 M -6 -40 L -4 -49 M 2 -39 L 4 -46" stroke="{INK}"
-          stroke-width="0.8"/>
-""",
-    "minerva": f"""
-    <!-- the owl of wisdom on an olive branch -->
-    <path d="M -36 36 C -10 30 14 32 38 26" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>
-    <g fill="{PARCHMENT_DEEP}" stroke="{INK}" stroke-width="0.9">
-      <ellipse cx="-26" cy="40" rx="7" ry="2.6" transform="rotate(25 -26 40)"/>
-      <ellipse cx="24" cy="36" rx="7" ry="2.6" transform="rotate(30 24 36)"/>
-      <ellipse cx="30" cy="24" rx="7" ry="2.6" transform="rotate(-30 30 24)"/>
-    </g>
-    <path d="M -20 -34 L -14 -26 L 14 -26 L 20 -34 L 22 -16 C 26 0 24 22 0 32 C -24 22 -26 0 -22 -16 Z"
-          fill="{INK}"/>
-    <path d="M -10 0 L -6 4 L -2 0 M 2 0 L 6 4 L 10 0 M -12 8 L -8 12 L -4 8 M 4 8 L 8 12 L 12 8
-             M -8 16 L -4 20 L 0 16 L 4 20 L 8 16" fill="none" stroke="{TERRACOTTA}" stroke-width="1.1"/>
-    <circle cx="-9" cy="-16" r="8" fill="{GOLD}" stroke="{INK}" stroke-width="1"/>
-    <circle cx="9" cy="-16" r="8" fill="{GOLD}" stroke="{INK}" stroke-width="1"/>
-    <circle cx="-9" cy="-16" r="3.2" fill="{INK}"/>
-    <circle cx="9" cy="-16" r="3.2" fill="{INK}"/>
-    <path d="M -3 -12 L 0 -5 L 3 -12 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="0.8"/>
-    <path d="M -6 32 L -6 38 M -2 32 L -2 38 M 4 32 L 4 38 M 8 32 L 8 38" stroke="{INK}" stroke-width="1.5"/>
-""",
-    "venus": f"""
-    <!-- a scallop shell with a rose -->
-{scallop(-2, 24, 46)}
-    <path d="M 22 56 C 24 48 28 44 32 40" fill="none" stroke="{INK}" stroke-width="2"/>
-    <path d="M 24 50 C 16 46 10 50 8 52 C 14 56 20 54 24 50 Z" fill="{INK}"/>
-    <g transform="translate(33 36)">
-      <circle r="12" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.3"/>
-      <path d="M -6 -4 C -2 -10 6 -8 6 -2 C 6 4 -2 6 -4 0 C -5 -3 -1 -5 1 -3 M -12 2 C -8 8 8 10 12 0
-               M -10 -6 C -6 -12 4 -14 10 -6" fill="none" stroke="{INK}" stroke-width="1.2"/>
-    </g>
-""",
-    "castorandpullux": f"""
-    <!-- the twins face to face in their egg-shaped caps, a star over each -->
-    <g id="dioscurus">
-{bust(-24, 14, 0.8, hair=False)}
-      <path d="M -43 6 C -45 -8 -34 -25 -26 -26 C -18 -26 -7 -10 -8 3 Z" fill="{TERRACOTTA}" stroke="{INK}"
-            stroke-width="1.2" stroke-linejoin="round"/>
-      <path d="M -43 5 L -8 2" stroke="{GOLD}" stroke-width="2.2"/>
-      {star(-25, -40, 8.5, GOLD)}
-    </g>
-    <use xlink:href="#dioscurus" transform="scale(-1 1)"/>
-""",
-    "mercury": f"""
-    <!-- the caduceus and a purse -->
-    <path d="M -8 -50 L -8 44" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>
-    <circle cx="-8" cy="-52" r="4" fill="{GOLD}" stroke="{INK}" stroke-width="1.2"/>
-    <path d="M -8 -46 C -20 -56 -36 -50 -34 -38 C -26 -46 -16 -44 -8 -40 Z M -8 -46 C 4 -56 20 -50 18 -38
-             C 10 -46 0 -44 -8 -40 Z" fill="{PARCHMENT_DEEP}" stroke="{INK}" stroke-width="1.1"
-          stroke-linejoin="round"/>
-    <path d="M -8 -30 C -24 -26 -24 -14 -8 -10 C 8 -6 8 6 -8 10 C -24 14 -24 26 -8 30
-             M -8 -30 C 8 -26 8 -14 -8 -10 C -24 -6 -24 6 -8 10 C 8 14 8 26 -8 30" fill="none"
-          stroke="{INK}" stroke-width="3.2"/>
-    <path d="M -8 -30 C -16 -34 -20 -30 -16 -26 M -8 -30 C 0 -34 4 -30 0 -26" fill="none" stroke="{INK}"
-          stroke-width="3.2" stroke-linecap="round"/>
-    <path d="M 22 12 C 12 14 8 26 10 36 C 12 46 34 46 36 36 C 38 26 34 14 24 12 Z" fill="{TERRACOTTA}"
-          stroke="{INK}" stroke-width="1.3"/>
-    <path d="M 16 10 L 30 10 L 26 14 L 20 14 Z" fill="{INK}"/>
-    <path d="M 18 14 C 20 18 26 18 28 14" fill="none" stroke="{GOLD}" stroke-width="1.5"/>
-    <circle cx="23" cy="31" r="4" fill="{GOLD}" stroke="{INK}" stroke-width="0.9"/>
-""",
-    "attis": f"""
-    <!-- the shepherd in his Phrygian cap, under a pine branch -->
-{bust(-4, 10, 0.95)}
-    <path d="M -26 -4 C -30 -26 -16 -42 4 -38 C 14 -36 20 -30 22 -22 C 18 -26 14 -26 12 -22 L 14 -10
-             C 4 -14 -12 -12 -26 -4 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>
-    <path d="M -26 -4 C -12 -12 4 -14 14 -10" fill="none" stroke="{GOLD}" stroke-width="2.2"/>
-    <path d="M -26 -4 C -30 4 -30 14 -26 22" fill="none" stroke="{TERRACOTTA}" stroke-width="5"/>
-    <path d="M 20 -48 L 36 -26" stroke="{INK}" stroke-width="2"/>
-    <path d="M 24 -42 L 20 -32 M 24 -42 L 32 -44 M 28 -36 L 24 -26 M 28 -36 L 38 -38 M 32 -31 L 29 -22
-             M 32 -31 L 40 -32" stroke="{INK}" stroke-width="1.1"/>
-    <path d="M 36 -26 C 30 -24 30 -14 36 -10 C 42 -14 42 -24 36 -26 Z" fill="{PARCHMENT_DEEP}" stroke="{INK}"
-          stroke-width="1"/>
-    <path d="M 32 -20 L 40 -20 M 33 -15 L 39 -15 M 36 -25 L 36 -11" stroke="{INK}" stroke-width="0.7"/>
-""",
-    "ceres": f"""
-    <!-- a sheaf of wheat ears bound together -->
-{wheat_ear(0, 46, -18, 1.05)}{wheat_ear(0, 46, 0, 1.15)}{wheat_ear(0, 46, 18, 1.05)}
-    <path d="M -6 22 C -2 25 2 25 6 22 L 6 28 C 2 31 -2 31 -6 28 Z" fill="{TERRACOTTA}" stroke="{INK}"
-          stroke-width="1"/>
-""",
-    "adonis": f"""
-    <!-- an anemone in bloom, and a bud -->
-    <path d="M 0 52 C 2 34 -2 20 0 6" fill="none" stroke="{INK}" stroke-width="2.4"/>
-    <path d="M 0 40 C 8 34 16 36 20 30 C 12 28 4 32 0 40 Z M 0 30 C -8 24 -16 26 -22 18 C -12 16 -4 22 0 30 Z"
-          fill="{INK}"/>
-    <path d="M 2 26 C 14 20 22 6 26 -8" fill="none" stroke="{INK}" stroke-width="1.6"/>
-    <ellipse cx="27" cy="-13" rx="5" ry="7" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.1"
-             transform="rotate(20 27 -13)"/>
-    <g transform="translate(-4 -16)">
-      {''.join(f'<ellipse cx="0" cy="-17" rx="10" ry="15" transform="rotate({a})" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"/>' for a in range(0, 360, 60))}
-      {''.join(f'<path d="M 0 -8 L 0 -24" transform="rotate({a})" stroke="{INK_SOFT}" stroke-width="0.7"/>' for a in range(0, 360, 60))}
-      <circle r="9" fill="{INK}"/>
-      {''.join(f'<circle cx="0" cy="-11" r="1.3" transform="rotate({a})" fill="{INK}"/>' for a in range(0, 360, 30))}
-      <circle r="3" fill="{GOLD}"/>
-    </g>
-""",
-    "vulcan": f"""
-    <!-- the smith's hammer over his anvil, sparks flying -->
-    <path d="M -34 10 L 28 10 C 36 10 40 14 44 20 C 34 20 26 22 24 26 L 14 26 L 10 36 L 20 46 L -24 46
-             L -20 36 L -24 26 L -30 26 C -34 20 -36 14 -34 10 Z" fill="{INK}"/>
-    <path d="M -30 14 L 24 14" stroke="{TERRACOTTA}" stroke-width="1.4"/>
-    <g transform="rotate(-35 -4 -20)">
-      <path d="M -4 -40 L -4 14" stroke="{INK}" stroke-width="4.5" stroke-linecap="round"/>
-      <path d="M -4 -40 L -4 14" stroke="{TERRACOTTA}" stroke-width="2"/>
-      <rect x="-20" y="-50" width="32" height="13" rx="1.5" fill="{GOLD}" stroke="{INK}" stroke-width="1.4"/>
-      <path d="M -14 -50 L -14 -37 M 6 -50 L 6 -37" stroke="{INK}" stroke-width="0.9"/>
-    </g>
-    <g stroke="{GOLD}" stroke-width="1.6" stroke-linecap="round">
-      <path d="M 14 -6 L 22 -14 M 18 0 L 30 -4 M 10 -10 L 12 -22 M 24 4 L 34 6"/>
-    </g>
-    {star(28, -18, 4, PALE_GOLD)}
-""",
-    "diana": f"""
-    <!-- a crescent moon above the huntress's bow and arrow -->
-    <path d="M -14 -52 A 15 15 0 1 0 6 -30 A 12 12 0 1 1 -14 -52 Z" fill="{PALE_GOLD}" stroke="{INK}"
-          stroke-width="1.2"/>
-    <path d="M 12 -28 C 40 -6 40 34 12 56" fill="none" stroke="{INK}" stroke-width="5.5" stroke-linecap="round"/>
-    <path d="M 12 -28 C 40 -6 40 34 12 56" fill="none" stroke="{TERRACOTTA}" stroke-width="2.2"
-          stroke-linecap="round"/>
-    <path d="M 12 -28 L 12 56" stroke="{INK_SOFT}" stroke-width="1"/>
-    <path d="M -32 14 L 36 14" stroke="{INK}" stroke-width="2.6"/>
-    <path d="M 44 14 L 32 8 L 34 14 L 32 20 Z" fill="{INK}" stroke="{INK}" stroke-linejoin="round"/>
-    <path d="M -28 14 L -36 6 L -42 6 L -36 14 L -42 22 L -36 22 Z" fill="{TERRACOTTA}" stroke="{INK}"
-          stroke-width="1" stroke-linejoin="round"/>
-""",
-    "pan": f"""
-    <!-- the horned god and his pipes -->
-{bust(-8, 0, 0.9)}
-    <g fill="{PARCHMENT_DEEP}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round">
-      <path d="M -14 -18 C -16 -34 -30 -42 -40 -36 C -30 -34 -24 -28 -22 -16 Z"/>
-      <path d="M -4 -20 C -2 -38 -14 -50 -26 -46 C -16 -42 -12 -34 -12 -20 Z"/>
-    </g>
-    <path d="M -12 -26 L -6 -27 M -14 -33 L -8 -36 M -18 -40 L -14 -44 M -22 -24 L -16 -25 M -26 -30 L -21 -33"
-          stroke="{INK}" stroke-width="0.9"/>
-    <path d="M -7 -2 L -20 -13 L -12 4 Z" fill="{PARCHMENT_DEEP}" stroke="{INK}" stroke-width="1"/>
-    <path d="M 10 20 C 8 26 6 30 4 34 L 12 26 Z" fill="{INK}"/>
-    <g transform="translate(8 14) rotate(-8)">
-      {''.join(f'<rect x="{i * 6}" y="0" width="5.4" height="{40 - i * 5}" rx="1" fill="{GOLD}" stroke="{INK}" stroke-width="0.9"/>' for i in range(6))}
-      <path d="M -1 8 L 36 8" stroke="{TERRACOTTA}" stroke-width="2.4"/>
-    </g>
-""",
-    "vesta": f"""
-    <!-- the sacred fire on its round altar -->
-    <path d="M 0 -52 C 14 -34 26 -20 20 -4 C 16 6 8 8 0 8 C -8 8 -16 6 -20 -4 C -26 -20 -10 -30 -6 -44
-             C -2 -34 2 -30 0 -52 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>
-    <path d="M 0 -24 C 8 -16 12 -8 8 0 C 6 4 -6 4 -8 0 C -10 -8 -4 -14 0 -24 Z" fill="{GOLD}"/>
-    <path d="M 0 -12 C 4 -8 4 -2 0 2 C -3 -2 -3 -8 0 -12 Z" fill="{PALE_GOLD}"/>
-    <path d="M -30 8 L 30 8 L 26 16 L -26 16 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.3"
-          stroke-linejoin="round"/>
-    <path d="M -22 16 L 22 16 L 22 42 L -22 42 Z" fill="{INK}"/>
-    <path d="M -14 18 L -14 40 M -5 18 L -5 40 M 5 18 L 5 40 M 14 18 L 14 40" stroke="{TERRACOTTA}"
-          stroke-width="1.6"/>
-    <path d="M -30 42 L 30 42 L 30 50 L -30 50 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.3"/>
-""",
-    "juno": f"""
-    <!-- a peacock feather -->
-    <path d="M 20 56 C 12 30 4 0 -2 -30" fill="none" stroke="{INK}" stroke-width="2"/>
-    <g stroke="{INK_SOFT}" stroke-width="0.9" fill="none">
-      {' '.join(f'<path d="M {20 - t * 22:.1f} {56 - t * 86:.1f} l -20 -8 M {20 - t * 22:.1f} {56 - t * 86:.1f} l 18 -12"/>' for t in [i / 12 for i in range(2, 10)])}
-    </g>
-    <ellipse cx="-4" cy="-30" rx="20" ry="26" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"
-             transform="rotate(-14 -4 -30)"/>
-    <ellipse cx="-4" cy="-28" rx="13" ry="17" fill="{GOLD}" stroke="{INK}" stroke-width="1"
-             transform="rotate(-14 -4 -28)"/>
-    <ellipse cx="-4" cy="-26" rx="8" ry="10" fill="#1f4f5a" stroke="{INK}" stroke-width="1"
-             transform="rotate(-14 -4 -26)"/>
-    <ellipse cx="-4" cy="-24" rx="4" ry="5" fill="{INK}" transform="rotate(-14 -4 -24)"/>
-""",
-    "neptune": f"""
-    <!-- the trident rising from the waves -->
-    <path d="M 0 -30 L 0 44" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>
-    <path d="M -22 -44 L -22 -24 C -22 -14 -12 -10 0 -10 C 12 -10 22 -14 22 -24 L 22 -44" fill="none"
-          stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>
-    <path d="M 0 -10 L 0 -52" stroke="{INK}" stroke-width="4"/>
-    <path d="M -22 -54 L -28 -40 L -16 -40 Z M 0 -62 L -6 -48 L 6 -48 Z M 22 -54 L 16 -40 L 28 -40 Z"
-          fill="{GOLD}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>
-    <path d="M -6 -8 L 6 -8 L 5 0 L -5 0 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1"/>
-    <g fill="none" stroke-linecap="round">
-      <path d="M -40 26 C -34 18 -26 18 -22 24 C -18 30 -10 30 -6 24 C -2 18 6 18 10 24 C 14 30 22 30 26 24
-               C 30 18 36 18 40 24" stroke="{WATER}" stroke-width="3.4"/>
-      <path d="M -40 40 C -34 32 -26 32 -22 38 C -18 44 -10 44 -6 38 C -2 32 6 32 10 38 C 14 44 22 44 26 38
-               C 30 32 36 32 40 38" stroke="{WATER}" stroke-width="3.4"/>
-    </g>
-""",
+MALE_SKIN = "#b87038"    # the old painters' convention: men darker,
+FEMALE_SKIN = "#ecc98f"  # women paler, both between terracotta and parchment
+HAIR = "#4a2a0c"
+
+NOSES = {
+    # bridge and tip, then the point under the nostril
+    "greek": "L 21 -7 L 27.5 5 L 22.5 8",
+    "aquiline": "L 20.5 -7.5 C 24 -6 28.5 -1 28 5.5 C 27 7.5 24.5 8.5 22.5 8.5",
+    "snub": "L 20 -7 C 21 -3 23 0.5 26 3 C 26.5 5.5 24.5 7 22 7",
+    "pug": "L 19 -7 C 19.5 -2 23 0 26.5 2.5 C 27.5 5 25 7.5 22 7.5",
 }
+CHINS = {
+    "soft": "C 22.5 21.5 20 25 15 25",
+    "square": "C 23.5 21 22.5 26 15 26",
+    "receding": "C 21 21 19 25 14 25",
+    "round": "C 23 20 22 25.5 15.5 25.5",
+}
+FOREHEADS = {
+    "upright": "C 8 -31 17 -25 18.5 -14 L 20 -8",
+    "sloping": "C 7 -31 14 -27 17 -17 L 20 -8",
+    "domed": "C 10 -32 19 -26 19.5 -14 L 20 -8",
+}
+NECKS = {"slender": (10, -7), "thick": (13, -12), "bull": (15, -15)}
+
+
+def profile_path(nose, chin, forehead, neck):
+    front, back = NECKS[neck]
+    return (f"M -4 -30 {FOREHEADS[forehead]} {NOSES[nose]} "
+            f"L 23 10.5 L 21.5 12.8 L 22.8 15 C 22 17 20.5 17.5 20.5 18.5 {CHINS[chin]} "
+            f"C 11 25.5 {front - 1} 27 {front - 0.5} 30 L {front + 1} 46 L {back} 46 "
+            f"C {back + 1} 36 -10 28 -14 20 C -22 10 -24 -12 -18 -22 C -14 -28 -9 -30.5 -4 -30 Z")
+
+
+def eye(age, woman):
+    if woman or age == "youth":
+        lids = "M 12.5 -4.6 Q 15.5 -7.4 18.4 -4.8 Q 15.5 -2.8 12.5 -4.6 Z"
+    else:
+        lids = "M 13 -4.4 Q 15.8 -6.4 18.2 -4.6 Q 15.6 -3.2 13 -4.4 Z"
+    lines = "M 11 -9.5 Q 15 -11.5 19.5 -8.6"           # brow
+    if age == "elder":
+        lines += " M 11.5 -16 Q 15 -17.8 18 -16 M 12 -13.5 Q 15 -14.8 18 -13.2"  # lined forehead
+        lines += " M 13.5 -1.5 Q 16 -0.5 18 -2.5 M 21 7.5 Q 18.5 10 19.8 13.5"  # eye bag, cheek fold
+    elif age == "adult":
+        lines += " M 21 7.5 Q 19.2 10 20 13"
+    return (f'<path d="{lids}" fill="{INK}"/>'
+            f'<path d="{lines}" fill="none" stroke="{INK}" stroke-width="1.1" stroke-linecap="round"/>'
+            f'<path d="M 21.5 12.8 L 18.3 12.6 M 22.6 6.6 Q 20.8 5.2 20.2 7.2" fill="none" stroke="{INK}" '
+            f'stroke-width="1" stroke-linecap="round"/>')
+
+
+def ear(pointed=False):
+    if pointed:
+        return (f'<path d="M -6 2 C -12 -4 -20 -8 -28 -8 C -20 -14 -8 -12 2 -4 Z" fill="{MALE_SKIN}" '
+                f'stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>')
+    return (f'<path d="M -1 -7 C 5 -8 6 5 0.5 6.5 C -2.5 4 -1.5 -4 -1 -7 Z" fill="none" stroke="{INK}" '
+            f'stroke-width="1.1"/><path d="M 0.5 -3 C 3 -3 3 2 1 3" fill="none" stroke="{INK}" stroke-width="0.9"/>')
+
+
+def bumpy_arc(cx, cy, rx, ry, a0, a1, n, bump):
+    """Points along an ellipse from angle a0 to a1 (degrees) joined by outward bulges: curls, locks."""
+    pts = [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+            cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+    d = ""
+    for i in range(n):
+        am = math.radians(a0 + (a1 - a0) * (i + 0.5) / n)
+        qx, qy = cx + (rx + bump) * math.cos(am), cy + (ry + bump) * math.sin(am)
+        d += f" Q {qx:.1f} {qy:.1f} {pts[i + 1][0]:.1f} {pts[i + 1][1]:.1f}"
+    return pts[0], d
+
+
+def hair_cap(style):
+    """Hair over the skull, from the forehead over the crown to the nape, the ear left clear."""
+    if style == "none":
+        return ""
+    n, bump = {"curls": (9, 5), "short": (7, 2.5), "waves": (6, 4), "bun": (6, 2), "knot": (6, 2),
+               "loose": (6, 3), "shaggy": (10, 6)}[style]
+    (sx, sy), arc = bumpy_arc(-2, -5, 21, 26, -62, -218, n, bump)
+    d = (f"M {sx:.1f} {sy:.1f}{arc} C -10 12 -6 0 -4 -10 C 2 -14 8 -14 12 -16 C 14 -18 15 -20 {sx:.1f} {sy:.1f} Z")
+    strands = ""
+    if style in ("curls", "shaggy"):
+        strands = "".join(f'<circle cx="{-2 + 15 * math.cos(math.radians(a)):.1f}" '
+                          f'cy="{-5 + 19 * math.sin(math.radians(a)):.1f}" r="2.6"/>' for a in range(-80, -211, -32))
+        strands = f'<g fill="none" stroke="{PARCHMENT_DEEP}" stroke-width="0.9">{strands}</g>'
+    else:
+        strands = (f'<path d="M 12 -20 C 2 -20 -8 -14 -14 2 M 6 -24 C -6 -22 -14 -14 -18 -2 '
+                   f'M 0 -28 C -10 -26 -18 -18 -20 -8" fill="none" stroke="{PARCHMENT_DEEP}" stroke-width="0.9" '
+                   f'stroke-linecap="round"/>')
+    return f'<path d="{d}" fill="{HAIR}" stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>{strands}'
+
+
+def hair_behind(style):
+    """Hair that falls or gathers behind the head, drawn before the face."""
+    if style == "bun":      # Venus: hair swept up into a knot at the back of the crown
+        return (f'<circle cx="-21" cy="-20" r="9" fill="{HAIR}" stroke="{INK}" stroke-width="1.1"/>'
+                f'<path d="M -27 -22 C -23 -14 -17 -16 -14 -22 M -25 -27 C -21 -22 -17 -24 -16 -28" fill="none" '
+                f'stroke="{PARCHMENT_DEEP}" stroke-width="0.9"/>')
+    if style == "knot":     # Diana: tied up high on the crown
+        return (f'<ellipse cx="-10" cy="-33" rx="9" ry="7" fill="{HAIR}" stroke="{INK}" stroke-width="1.1"/>'
+                f'<path d="M -16 -34 C -12 -29 -6 -30 -3 -35" fill="none" stroke="{PARCHMENT_DEEP}" stroke-width="0.9"/>')
+    if style == "loose":    # Ceres: hair loose down the back
+        return (f'<path d="M -16 -18 C -30 -4 -28 24 -22 52 L -6 50 C -12 34 -12 20 -12 10 Z" fill="{HAIR}" '
+                f'stroke="{INK}" stroke-width="1.1"/>'
+                f'<path d="M -20 0 C -24 18 -22 34 -18 48 M -15 8 C -17 22 -16 36 -12 48" fill="none" '
+                f'stroke="{PARCHMENT_DEEP}" stroke-width="0.9"/>')
+    if style == "waves":    # Neptune: long locks to the shoulders
+        (sx, sy), arc = bumpy_arc(-14, 22, 12, 30, -100, 100, 6, 5)
+        return (f'<path d="M -14 -8{arc} L -2 40 C -8 20 -6 0 -4 -8 Z" fill="{HAIR}" stroke="{INK}" '
+                f'stroke-width="1.1" stroke-linejoin="round"/>'
+                f'<path d="M -18 0 C -26 14 -18 30 -22 44 M -12 4 C -16 18 -10 30 -12 42" fill="none" '
+                f'stroke="{PARCHMENT_DEEP}" stroke-width="0.9"/>')
+    return ""
+
+
+def beard(style):
+    if style is None:
+        return ""
+    shapes = {
+        "short": "M -2 8 C 2 14 8 14 12 12 C 16 14 19 15 20 18 C 23 22 22 27 16 28 C 8 29 2 24 -2 14 Z",
+        "full": "M -3 6 C 2 14 8 13 12 11 C 16 14 19 15 20 18 C 25 22 25 32 18 36 C 10 38 0 30 -4 14 Z",
+        "rough": ("M -3 5 C 2 13 8 12 12 11 C 16 14 19 15 20 18 L 25 23 L 22 26 L 25 31 L 20 33 L 21 39 "
+                  "L 14 36 L 12 41 L 6 35 L 0 36 L -1 28 L -5 26 Z"),
+        "long": ("M -4 6 C 2 14 8 13 12 11 C 16 14 19 15 20 18 C 26 24 26 36 22 44 C 20 50 16 54 12 60 "
+                 "C 10 54 4 50 0 44 C -4 36 -6 22 -4 6 Z"),
+    }
+    moustache = (f'<path d="M 23 9.5 C 20 9 16 11 14 14 C 18 13 21 12.5 23 11.6 Z" fill="{HAIR}" stroke="{INK}" '
+                 f'stroke-width="0.8"/>')
+    locks = (f'<path d="M 4 16 C 6 22 10 26 14 28 M 10 16 C 12 22 16 26 20 26 M 2 22 C 4 28 8 32 12 34" '
+             f'fill="none" stroke="{PARCHMENT_DEEP}" stroke-width="0.9" stroke-linecap="round"/>')
+    if style == "long":
+        locks += (f'<path d="M 6 36 C 8 42 10 46 12 54 M 14 34 C 16 42 16 46 14 54" fill="none" '
+                  f'stroke="{PARCHMENT_DEEP}" stroke-width="0.9"/>')
+    return f'<path d="{shapes[style]}" fill="{HAIR}" stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>' \
+           f'{locks}{moustache}'
+
+
+def head(x, y, scale, *, woman=False, age="adult", nose="greek", chin="soft", forehead="upright",
+         neck="slender", hair="short", beard_style=None, behind="", front="", ear_shown=True, pointed_ear=False):
+    """One head in profile facing right; `behind` and `front` are extra head-space drawings (hats, veils)."""
+    skin = FEMALE_SKIN if woman else MALE_SKIN
+    return (f'    <g transform="translate({x} {y}) scale({scale})">\n'
+            f'      {behind}{hair_behind(hair)}\n'
+            f'      <path d="{profile_path(nose, chin, forehead, neck)}" fill="{skin}" stroke="{INK}" '
+            f'stroke-width="1.3" stroke-linejoin="round"/>\n'
+            f'      {eye(age, woman)}{ear() if ear_shown else ""}{hair_cap(hair)}{beard(beard_style)}'
+            f'{ear(pointed=True) if pointed_ear else ""}\n'
+            f'      {front}\n'
+            f'    </g>\n')
+
+
+def drapery(x, y, scale, colour, *, style="drape", neck="slender", bottom=71):
+    """The shoulders and chest under a head placed at (x, y) with `scale`, cut flat at the niche floor."""
+    front, back = NECKS[neck]
+    low = (bottom - y) / scale
+    body = (f"M {front - 1} 38 C {front + 6} 48 {front + 16} 50 {front + 26} {min(low, 58)} L {front + 30} {low} "
+            f"L {back - 34} {low} C {back - 32} 54 {back - 26} 46 {back} 38 Z")
+    parts = [f'<path d="{body}" fill="{colour}" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>']
+    if style == "drape":
+        parts.append(f'<path d="M {back - 20} 50 C {back - 6} 54 {front} 58 {front + 22} {low - 2} '
+                     f'M {back - 26} 60 C {back - 10} 62 {front - 6} 66 {front + 6} {low} '
+                     f'M {front - 2} 44 C {front + 4} 50 {front + 10} 52 {front + 16} 56" '
+                     f'fill="none" stroke="{INK}" stroke-width="1" stroke-linecap="round"/>')
+        parts.append(f'<circle cx="{back - 12}" cy="46" r="3.2" fill="{GOLD}" stroke="{INK}" stroke-width="0.9"/>')
+    elif style == "cuirass":
+        parts.append(f'<path d="M {back - 20} 48 C {back - 8} 44 {front - 4} 44 {front + 10} 50 '
+                     f'M {back - 18} 60 C {back - 4} 56 {front - 2} 58 {front + 16} {low - 4} '
+                     f'M {back - 6} 40 L {back - 14} {low}" fill="none" stroke="{INK}" stroke-width="1.1"/>')
+        parts.append(f'<path d="M {back - 34} {low} L {back - 30} {low - 10} L {back - 24} {low} L {back - 20} '
+                     f'{low - 10} L {back - 14} {low}" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1"/>')
+    elif style == "aegis":
+        scales = "".join(f'<path d="M {sx} {sy} q 3 4 6 0" />' for sy in range(44, int(low) - 2, 6)
+                         for sx in range(int(back) - 28 + (sy // 6 % 2) * 3, int(front) + 20, 6))
+        parts.append(f'<g fill="none" stroke="{INK}" stroke-width="0.8">{scales}</g>')
+        parts.append(f'<circle cx="{(front + back) / 2 + 2}" cy="{low - 12}" r="6.5" fill="{TERRACOTTA}" '
+                     f'stroke="{INK}" stroke-width="1.1"/><path d="M {(front + back) / 2 - 2} {low - 18} l -3 -4 '
+                     f'M {(front + back) / 2 + 6} {low - 18} l 3 -4" stroke="{INK}" stroke-width="1.2"/>')
+    elif style == "exomis":   # a workman's tunic over one shoulder, the chest bare
+        parts = [f'<path d="{body}" fill="{MALE_SKIN}" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>',
+                 f'<path d="M {back - 34} {low} C {back - 30} 54 {back - 20} 44 {back - 2} 44 L {front + 2} {low} Z" '
+                 f'fill="{colour}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>',
+                 f'<path d="M {back - 22} {low} C {back - 18} 60 {back - 10} 54 {back} 52" fill="none" '
+                 f'stroke="{INK}" stroke-width="1"/>']
+    elif style == "fawnskin":  # Pan: a spotted fawn skin knotted over the shoulder
+        parts = [f'<path d="{body}" fill="{MALE_SKIN}" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>',
+                 f'<path d="M {back - 34} {low} C {back - 30} 52 {back - 18} 42 {back + 2} 44 L {front + 8} {low} Z" '
+                 f'fill="{PARCHMENT_DEEP}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>',
+                 "".join(f'<circle cx="{back + dx}" cy="{dy}" r="2.2" fill="{INK_SOFT}"/>'
+                         for dx, dy in ((-22, 58), (-12, 52), (-4, 62), (-16, 66), (4, 56), (8, 66)))]
+    return f'    <g transform="translate({x} {y}) scale({scale})">{"".join(parts)}</g>\n'
+
+
+# Headgear, in head coordinates.
+
+def corinthian_helmet(crest):
+    """Bronze helmet pushed back on the head, its cheek-pieces and nose-guard raised over the brow."""
+    plume_top = -30 - crest
+    return (f'<path d="M 19 -16 C 20 -38 -8 -44 -22 -30 C -30 -20 -28 2 -20 12 L -12 12 C -12 2 -8 -8 2 -12 '
+            f'L 14 -13 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>'
+            f'<path d="M 12 -24 L 30 -21 L 29 -15 L 14 -14 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.2" '
+            f'stroke-linejoin="round"/><path d="M 18 -20 L 24 -19" stroke="{INK}" stroke-width="2"/>'
+            f'<path d="M -20 12 L -12 12 M -14 -26 C -2 -34 10 -30 16 -22" fill="none" stroke="{INK}" '
+            f'stroke-width="1.1"/>'
+            f'<path d="M 12 -34 C 8 {plume_top} -22 {plume_top - 2} -38 {-20 - crest * 0.4:.0f} '
+            f'C -34 -22 -30 -20 -28 -16 C -22 -30 -4 -38 12 -34 Z" fill="{TERRACOTTA}" stroke="{INK}" '
+            f'stroke-width="1.2" stroke-linejoin="round"/>'
+            + "".join(f'<path d="M {px} {-34 - (crest * 0.8 if -30 < px < 8 else crest * 0.5):.0f} L {px + 2} -35" '
+                      f'stroke="{INK}" stroke-width="0.9"/>' for px in range(-28, 10, 6)))
+
+
+def petasus():
+    """Mercury's travelling hat with its two wings."""
+    def wing(x, y, colour):
+        feathers = "".join(f'<path d="M 0 0 C -5 -5 -11 -8 -19 -{7 + 5 * k} C -16 -{3 + 4 * k} -10 -{2 + 2 * k} -2 4 Z" '
+                           f'transform="rotate({-12 * k})"/>' for k in (2, 1, 0))
+        return (f'<g transform="translate({x} {y})" fill="{colour}" stroke="{INK}" stroke-width="1.1" '
+                f'stroke-linejoin="round">{feathers}</g>')
+    wings = wing(-8, -30, PALE_GOLD) + wing(-12, -28, PARCHMENT)
+    return (f'<path d="M -20 -22 C -20 -40 16 -42 16 -22 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"/>'
+            f'<ellipse cx="-2" cy="-21" rx="30" ry="5" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"/>'
+            f'<path d="M -30 -21 C -10 -17 10 -17 26 -21" fill="none" stroke="{GOLD}" stroke-width="1.4"/>'
+            + wings)
+
+
+def phrygian_cap():
+    """Soft cap whose tip falls forward, with flaps down the neck."""
+    return (f'<path d="M 18 -12 C 20 -30 14 -40 6 -44 C 12 -46 22 -42 26 -34 C 30 -28 28 -22 24 -20 '
+            f'C 22 -28 18 -30 16 -30 L 19 -16 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="M 18 -14 C 18 -34 -6 -46 -20 -32 C -28 -22 -26 0 -20 22 C -16 28 -10 30 -8 28 '
+            f'C -10 18 -10 6 -6 -4 C 2 -8 10 -8 18 -14 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.3" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="M -6 -4 C 2 -10 10 -12 18 -14" fill="none" stroke="{GOLD}" stroke-width="2.4"/>'
+            f'<path d="M -4 -30 C 4 -34 12 -30 16 -24 M -16 -20 C -20 -6 -18 10 -14 22" fill="none" '
+            f'stroke="{INK}" stroke-width="0.9"/>')
+
+
+def pileus_cone():
+    """The smith's tall conical felt cap."""
+    return (f'<path d="M -22 -14 C -22 -30 -14 -50 -6 -58 C 2 -50 14 -34 18 -16 C 6 -12 -10 -11 -22 -14 Z" '
+            f'fill="{INK_SOFT}" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>'
+            f'<path d="M -23 -14 C -10 -10 6 -11 19 -16 L 19 -11 C 6 -7 -10 -6 -23 -9 Z" fill="{TERRACOTTA}" '
+            f'stroke="{INK}" stroke-width="1.1"/>'
+            f'<path d="M -6 -54 C -8 -40 -10 -28 -10 -16" fill="none" stroke="{PARCHMENT_DEEP}" stroke-width="0.9"/>')
+
+
+def pileus_egg(star_colour):
+    """The twins' egg-shaped felt cap with the star above it."""
+    return (f'<path d="M -20 -14 C -24 -34 -10 -48 0 -48 C 12 -48 20 -32 18 -14 C 6 -10 -8 -10 -20 -14 Z" '
+            f'fill="{PARCHMENT_DEEP}" stroke="{INK}" stroke-width="1.3"/>'
+            f'<path d="M -21 -14 C -8 -10 6 -10 19 -14" fill="none" stroke="{TERRACOTTA}" stroke-width="2.6"/>'
+            f'<path d="M -8 -42 C -14 -34 -14 -24 -12 -16" fill="none" stroke="{INK_SOFT}" stroke-width="0.9"/>'
+            + star(0, -59, 9, star_colour))
+
+
+def diadem():
+    return (f'<path d="M 16 -20 C 10 -34 -8 -36 -16 -28 L -12 -24 C -6 -30 8 -28 12 -18 Z" fill="{GOLD}" '
+            f'stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>')
+
+
+def veil(colour):
+    """A veil drawn over the back of the head, falling to the shoulders."""
+    return (f'<path d="M 14 -20 C 14 -38 -14 -42 -24 -26 C -32 -10 -32 20 -28 50 L -4 50 C -14 30 -14 10 -8 0 '
+            f'C -4 -8 4 -14 14 -20 Z" fill="{colour}" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>'
+            f'<path d="M -18 -24 C -26 -4 -26 24 -22 48 M -12 -28 C -18 -10 -20 14 -16 44" fill="none" '
+            f'stroke="{INK}" stroke-width="0.9"/>'
+            f'<path d="M 14 -20 C 4 -14 -4 -8 -8 0" fill="none" stroke="{INK}" stroke-width="1.1"/>')
+
+
+def leaf_wreath(colour, leaf_rx=2.2, leaf_ry=5, n=8):
+    """Leaves set along the band of a wreath over the top of the head, tied at the back."""
+    leaves = []
+    for i in range(n):
+        a = math.radians(15 + 150 * i / (n - 1))
+        x, y = -2 + 19 * math.cos(a), -10 - 21 * math.sin(a)
+        rot = 90 - math.degrees(a) + 35
+        leaves.append(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{leaf_rx}" ry="{leaf_ry}" '
+                      f'transform="rotate({rot:.0f} {x:.1f} {y:.1f})"/>')
+    return (f'<g fill="{colour}" stroke="{INK}" stroke-width="0.9">{"".join(leaves)}</g>'
+            f'<path d="M -20 -4 C -26 2 -28 8 -26 14 M -20 -4 C -22 4 -20 10 -16 14" fill="none" '
+            f'stroke="{TERRACOTTA}" stroke-width="1.6"/>')
+
+
+def wheat_wreath():
+    """Ears of wheat bound into a crown, their awns bristling."""
+    ears = []
+    for i, (x, y, rot) in enumerate(((14, -22, 60), (6, -29, 30), (-4, -32, 5), (-13, -29, -25), (-20, -20, -55))):
+        ears.append(f'<g transform="translate({x} {y}) rotate({rot})">'
+                    f'<path d="M 0 -2 L 0 -16" stroke="{INK}" stroke-width="0.8"/>'
+                    f'<ellipse cx="-1.6" cy="-4" rx="1.8" ry="3"/><ellipse cx="1.6" cy="-6" rx="1.8" ry="3"/>'
+                    f'<ellipse cx="-1.6" cy="-9" rx="1.8" ry="3"/><ellipse cx="1.6" cy="-11" rx="1.8" ry="3"/></g>')
+    return (f'<path d="M 15 -16 C 8 -30 -10 -32 -20 -18" fill="none" stroke="{INK}" stroke-width="3"/>'
+            f'<g fill="{GOLD}" stroke="{INK}" stroke-width="0.8">{"".join(ears)}</g>')
+
+
+def crescent_on_brow():
+    return (f'<path d="M -4 -50 A 13 13 0 1 0 16 -38 A 10 10 0 1 1 -4 -50 Z" fill="{PALE_GOLD}" stroke="{INK}" '
+            f'stroke-width="1.3" transform="rotate(-20 6 -40)"/>'
+            f'<path d="M 16 -20 C 10 -30 -6 -32 -14 -24" fill="none" stroke="{GOLD}" stroke-width="2.6"/>')
+
+
+def goat_horns():
+    """Two ridged goat's horns sweeping back from the brow."""
+    horn = (f'<path d="M {{x}} -24 C {{x}} -42 -8 -56 -30 -54 C -36 -50 -38 -42 -34 -36 C -32 -44 -18 -46 -10 -36 '
+            f'C -6 -32 {{x2}} -28 {{x2}} -22 Z" fill="{INK_SOFT}" stroke="{INK}" stroke-width="1.3" '
+            f'stroke-linejoin="round"/>')
+    ridges = (f'<path d="M 2 -34 L 7 -36 M -4 -42 L 0 -47 M -12 -46 L -11 -52 M -20 -47 L -22 -53 '
+              f'M -28 -47 L -32 -51" stroke="{PARCHMENT_DEEP}" stroke-width="1.2" stroke-linecap="round"/>')
+    return horn.format(x=2, x2=-6).replace("-30 -54", "-22 -50") + horn.format(x=10, x2=2) + ridges
+
+
+def fillet():
+    return (f'<path d="M 16 -20 C 8 -26 -10 -22 -20 -6" fill="none" stroke="{TERRACOTTA}" stroke-width="2.4"/>'
+            f'<path d="M -20 -6 C -26 0 -28 8 -24 14 M -20 -6 C -22 2 -18 8 -14 12" fill="none" '
+            f'stroke="{TERRACOTTA}" stroke-width="1.6"/>')
+
+
+# Attributes, in picture coordinates (the niche spans about x -55..55, y -75..71).
+
+def spear(x0, y0, x1, y1, width=2.6):
+    a = math.atan2(y1 - y0, x1 - x0)
+    ux, uy = math.cos(a), math.sin(a)
+    px, py = -uy, ux
+    tip = (x1 + ux * 12, y1 + uy * 12)
+    return (f'<path d="M {x0} {y0} L {x1} {y1}" stroke="{INK}" stroke-width="{width}" stroke-linecap="round"/>'
+            f'<path d="M {tip[0]:.1f} {tip[1]:.1f} L {x1 + px * 4.5:.1f} {y1 + py * 4.5:.1f} '
+            f'L {x1 - ux * 3:.1f} {y1 - uy * 3:.1f} L {x1 - px * 4.5:.1f} {y1 - py * 4.5:.1f} Z" '
+            f'fill="{GOLD}" stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>')
+
+
+def round_shield(cx, cy, r):
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{GOLD}" stroke="{INK}" stroke-width="1.4"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r - 5}" fill="none" stroke="{INK}" stroke-width="1.1"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r - 6.5}" fill="{TERRACOTTA}"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="5" fill="{GOLD}" stroke="{INK}" stroke-width="1.1"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r - 2.5}" fill="none" stroke="{INK_SOFT}" stroke-width="1.6" '
+            f'stroke-dasharray="0.1 4" stroke-linecap="round"/>')
+
+
+def owl(x, y, s=1.0):
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            f'<path d="M -12 -14 L -8 -8 L 8 -8 L 12 -14 L 13 0 C 15 12 10 22 0 26 C -10 22 -15 12 -13 0 Z" '
+            f'fill="{INK_SOFT}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>'
+            f'<path d="M -6 8 L -3 11 L 0 8 L 3 11 L 6 8 M -5 15 L -2 18 L 1 15 L 4 18" fill="none" '
+            f'stroke="{PARCHMENT_DEEP}" stroke-width="1"/>'
+            f'<circle cx="-5.5" cy="-3" r="5" fill="{GOLD}" stroke="{INK}" stroke-width="1"/>'
+            f'<circle cx="5.5" cy="-3" r="5" fill="{GOLD}" stroke="{INK}" stroke-width="1"/>'
+            f'<circle cx="-5.5" cy="-3" r="2.2" fill="{INK}"/><circle cx="5.5" cy="-3" r="2.2" fill="{INK}"/>'
+            f'<path d="M -2 1 L 0 6 L 2 1 Z" fill="{TERRACOTTA}"/>'
+            f'<path d="M -4 26 L -4 30 M 4 26 L 4 30" stroke="{INK}" stroke-width="1.6"/></g>')
+
+
+def dove(x, y, s=1.0):
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            f'<path d="M -16 4 C -8 -2 4 -2 10 -4 C 12 -8 18 -8 19 -4 L 24 -3 L 19 -1 C 16 6 6 10 -6 9 '
+            f'L -18 14 L -14 6 Z" fill="{PARCHMENT}" stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>'
+            f'<path d="M -2 2 C -6 -10 -4 -20 6 -26 C 6 -16 8 -8 6 0 Z" fill="{PARCHMENT}" stroke="{INK}" '
+            f'stroke-width="1.1" stroke-linejoin="round"/><path d="M 0 -4 L 4 -18 M 3 -2 L 6 -12" stroke="{INK}" '
+            f'stroke-width="0.8"/><circle cx="15" cy="-5" r="1.3" fill="{INK}"/></g>')
+
+
+def rose(x, y, r):
+    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"/>'
+            f'<path d="M {x - r * 0.5} {y - r * 0.3} C {x - r * 0.2} {y - r * 0.8} {x + r * 0.5} {y - r * 0.6} '
+            f'{x + r * 0.5} {y - r * 0.1} C {x + r * 0.5} {y + r * 0.4} {x - r * 0.2} {y + r * 0.5} {x - r * 0.3} {y} '
+            f'M {x - r} {y + r * 0.2} C {x - r * 0.6} {y + r * 0.8} {x + r * 0.6} {y + r * 0.9} {x + r} {y}" '
+            f'fill="none" stroke="{INK}" stroke-width="1.1"/>')
+
+
+def torch(x, y, s=1.0, angle=0):
+    return (f'<g transform="translate({x} {y}) rotate({angle}) scale({s})">'
+            f'<path d="M -2.5 0 L 2.5 0 L 2 60 L -2 60 Z" fill="{INK_SOFT}" stroke="{INK}" stroke-width="1"/>'
+            f'<path d="M -6 -2 L 6 -2 L 4 6 L -4 6 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.1"/>'
+            f'<path d="M 0 -30 C 8 -20 10 -10 6 -3 L -6 -3 C -10 -10 -6 -18 -2 -22 C -2 -18 0 -16 2 -18 '
+            f'C 2 -22 0 -26 0 -30 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>'
+            f'<path d="M 0 -16 C 4 -12 4 -7 2 -4 L -2 -4 C -4 -8 -2 -12 0 -16 Z" fill="{GOLD}"/></g>')
+
+
+def poppy(x, y, stem):
+    return (f'<path d="M {x} {y} L {x + 2} {y + stem}" stroke="{INK}" stroke-width="1.6"/>'
+            f'<ellipse cx="{x}" cy="{y - 3}" rx="6" ry="7" fill="{PARCHMENT_DEEP}" stroke="{INK}" stroke-width="1.1"/>'
+            f'<path d="M {x - 6} {y - 9} L {x + 6} {y - 9} L {x + 4} {y - 12} L {x - 4} {y - 12} Z" fill="{INK_SOFT}"/>')
+
+
+def quiver(x, y, angle):
+    return (f'<g transform="translate({x} {y}) rotate({angle})">'
+            f'<path d="M -4 -30 L 2 -40 M 2 -30 L 8 -40 M 8 -30 L 12 -38" stroke="{INK}" stroke-width="1.3"/>'
+            f'<path d="M -2 -34 L 2 -44 L 4 -36 Z M 4 -34 L 8 -44 L 10 -36 Z" fill="{TERRACOTTA}" stroke="{INK}" '
+            f'stroke-width="0.8"/>'
+            f'<path d="M -8 -30 L 14 -30 L 12 30 L -6 30 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.3" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="M -7 -22 L 13.5 -22 M -6.5 18 L 12.5 18" stroke="{GOLD}" stroke-width="2.4"/></g>')
+
+
+def bow(x, y, h, flip=1):
+    return (f'<g transform="translate({x} {y}) scale({flip} 1)">'
+            f'<path d="M 0 {-h} C 18 {-h * 0.6} 18 {h * 0.6} 0 {h}" fill="none" stroke="{INK}" stroke-width="5" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M 0 {-h} C 18 {-h * 0.6} 18 {h * 0.6} 0 {h}" fill="none" stroke="{GOLD}" stroke-width="2" '
+            f'stroke-linecap="round"/><path d="M 0 {-h} L 0 {h}" stroke="{INK_SOFT}" stroke-width="1"/></g>')
+
+
+def caduceus(x, y, s=1.0):
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            f'<path d="M 0 -38 L 0 60" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+            f'<circle cx="0" cy="-40" r="3.5" fill="{GOLD}" stroke="{INK}" stroke-width="1.1"/>'
+            f'<path d="M 0 -34 C -10 -42 -22 -38 -22 -28 C -14 -34 -8 -32 0 -29 Z M 0 -34 C 10 -42 22 -38 22 -28 '
+            f'C 14 -34 8 -32 0 -29 Z" fill="{PARCHMENT}" stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>'
+            f'<path d="M 0 -22 C -14 -18 -14 -8 0 -4 C 14 0 14 10 0 14 C -10 17 -10 24 0 26 '
+            f'M 0 -22 C 14 -18 14 -8 0 -4 C -14 0 -14 10 0 14 C 10 17 10 24 0 26" fill="none" stroke="{INK}" '
+            f'stroke-width="3"/>'
+            f'<path d="M 0 -22 C -6 -26 -11 -24 -9 -20 M 0 -22 C 6 -26 11 -24 9 -20" fill="none" stroke="{INK}" '
+            f'stroke-width="3" stroke-linecap="round"/></g>')
+
+
+def purse(x, y):
+    return (f'<path d="M {x - 2} {y} C {x - 12} {y + 2} {x - 14} {y + 16} {x - 10} {y + 22} C {x - 6} {y + 26} '
+            f'{x + 8} {y + 26} {x + 12} {y + 20} C {x + 14} {y + 12} {x + 10} {y + 2} {x + 2} {y} Z" '
+            f'fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"/>'
+            f'<path d="M {x - 5} {y - 3} L {x + 5} {y - 3} L {x + 3} {y + 2} L {x - 3} {y + 2} Z" fill="{INK}"/>')
+
+
+def pine_branch(x, y, angle, length):
+    needles = " ".join(f"M {t} 0 L {t - 5} -8 M {t} 0 L {t - 5} 8" for t in range(6, length, 5))
+    return (f'<g transform="translate({x} {y}) rotate({angle})">'
+            f'<path d="M 0 0 L {length} 0" stroke="{INK}" stroke-width="2.2"/>'
+            f'<path d="{needles}" stroke="#4f5a1e" stroke-width="1.5" stroke-linecap="round"/></g>')
+
+
+def pine_cone(x, y, s=1.0):
+    scales = " ".join(f"M {-6 + (i % 2) * 3} {-10 + i * 4} q 3 3 6 0" for i in range(6))
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            f'<path d="M 0 -14 C 9 -10 10 8 0 16 C -10 8 -9 -10 0 -14 Z" fill="{TERRACOTTA}" stroke="{INK}" '
+            f'stroke-width="1.2"/><path d="{scales}" fill="none" stroke="{INK}" stroke-width="1"/></g>')
+
+
+def crook(x, y, h):
+    return (f'<path d="M {x} {y + h} L {x} {y} C {x} {y - 10} {x + 12} {y - 10} {x + 12} {y - 2}" fill="none" '
+            f'stroke="{INK}" stroke-width="3" stroke-linecap="round"/>')
+
+
+def anemone(x, y, r):
+    petals = "".join(f'<ellipse cx="0" cy="{-r * 0.62:.1f}" rx="{r * 0.45:.1f}" ry="{r * 0.6:.1f}" '
+                     f'transform="rotate({a})" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.1"/>'
+                     for a in range(0, 360, 60))
+    return (f'<g transform="translate({x} {y})">{petals}<circle r="{r * 0.36:.1f}" fill="{INK}"/>'
+            f'<circle r="{r * 0.14:.1f}" fill="{GOLD}"/></g>')
+
+
+def boar_head(x, y, s=1.0):
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            f'<path d="M 14 -10 C 4 -16 -8 -14 -16 -8 L -24 -4 L -24 4 L -14 6 C -6 12 6 12 14 10 Z" '
+            f'fill="{INK}"/><path d="M 10 -12 L 14 -20 L 16 -10 Z" fill="{INK}"/>'
+            f'<path d="M -18 2 C -16 -2 -12 -4 -10 -8" fill="none" stroke="{PARCHMENT}" stroke-width="1.6" '
+            f'stroke-linecap="round"/><circle cx="-8" cy="-6" r="1.4" fill="{PARCHMENT}"/>'
+            f'<path d="M 0 -14 L 2 -20 M 4 -14 L 7 -19 M 8 -13 L 11 -18" stroke="{INK}" stroke-width="1.4"/></g>')
+
+
+def hammer(x, y, angle, s=1.0):
+    return (f'<g transform="translate({x} {y}) rotate({angle}) scale({s})">'
+            f'<path d="M 0 0 L 0 44" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>'
+            f'<path d="M 0 0 L 0 44" stroke="{TERRACOTTA}" stroke-width="2.2"/>'
+            f'<rect x="-14" y="-8" width="24" height="11" rx="1.5" fill="{INK_SOFT}" stroke="{INK}" '
+            f'stroke-width="1.3"/><path d="M -14 -8 L -14 3" stroke="{GOLD}" stroke-width="2"/></g>')
+
+
+def tongs(x, y, angle):
+    return (f'<g transform="translate({x} {y}) rotate({angle})" fill="none" stroke="{INK}" stroke-width="2.4" '
+            f'stroke-linecap="round"><path d="M 0 0 L -3 40 M 0 0 L 4 40 M -3 0 C -6 -6 -6 -10 -2 -14 '
+            f'M 3 0 C 6 -6 6 -10 2 -14"/></g>')
+
+
+def anvil(x, y, s=1.0):
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            f'<path d="M -26 0 L 20 0 C 28 0 32 4 36 10 C 28 10 20 12 18 16 L 10 16 L 6 26 L 14 34 L -20 34 '
+            f'L -14 26 L -18 16 L -22 16 C -26 10 -28 4 -26 0 Z" fill="{INK}"/>'
+            f'<path d="M -22 3.5 L 18 3.5" stroke="{TERRACOTTA}" stroke-width="1.6"/></g>')
+
+
+def sparks(x, y):
+    return (f'<g stroke="{GOLD}" stroke-width="2" stroke-linecap="round"><path d="M {x} {y} l -6 -8 '
+            f'M {x + 5} {y - 2} l 2 -11 M {x + 9} {y} l 9 -6 M {x - 3} {y + 2} l -10 -2"/></g>'
+            + star(x + 2, y - 14, 4.5, PALE_GOLD))
+
+
+def flame_altar(x, y, s=1.0):
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            f'<path d="M 0 -46 C 12 -32 20 -20 15 -7 C 12 1 6 2 0 2 C -6 2 -12 1 -15 -7 C -20 -20 -8 -28 -4 -38 '
+            f'C -1 -30 2 -28 0 -46 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>'
+            f'<path d="M 0 -22 C 7 -15 9 -7 6 -1 L -6 -1 C -8 -7 -4 -12 0 -22 Z" fill="{GOLD}"/>'
+            f'<path d="M -20 0 L 20 0 L 16 7 L -16 7 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.2" '
+            f'stroke-linejoin="round"/><path d="M -13 7 L 13 7 L 13 34 L -13 34 Z" fill="{INK}"/>'
+            f'<path d="M -7 9 L -7 32 M 0 9 L 0 32 M 7 9 L 7 32" stroke="{TERRACOTTA}" stroke-width="1.5"/>'
+            f'<path d="M -18 34 L 18 34 L 18 40 L -18 40 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.2"/></g>')
+
+
+def sceptre(x, y0, y1):
+    return (f'<path d="M {x} {y0} L {x} {y1}" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+            f'<circle cx="{x}" cy="{y0 - 4}" r="5" fill="{GOLD}" stroke="{INK}" stroke-width="1.2"/>'
+            f'<path d="M {x - 5} {y0 + 4} L {x + 5} {y0 + 4}" stroke="{GOLD}" stroke-width="2.4"/>')
+
+
+def peacock_eyes(cx, cy, r, a0, a1, n):
+    out = []
+    for i in range(n):
+        a = math.radians(a0 + (a1 - a0) * i / (n - 1))
+        ex, ey = cx + r * math.cos(a), cy - r * math.sin(a)
+        rot = 90 - math.degrees(a)
+        out.append(f'<path d="M {cx} {cy} L {ex:.1f} {ey:.1f}" stroke="{INK_SOFT}" stroke-width="1.2"/>'
+                   f'<g transform="translate({ex:.1f} {ey:.1f}) rotate({rot:.0f})">'
+                   f'<ellipse rx="6.5" ry="9" fill="#2f6d5a" stroke="{INK}" stroke-width="1"/>'
+                   f'<ellipse cy="1" rx="4.2" ry="5.8" fill="{GOLD}"/>'
+                   f'<ellipse cy="1.5" rx="2.6" ry="3.4" fill="#1f4f5a"/></g>')
+    return "".join(out)
+
+
+def trident(x0, y0, x1, y1):
+    a = math.degrees(math.atan2(y1 - y0, x1 - x0)) + 90
+    return (f'<path d="M {x0} {y0} L {x1} {y1}" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>'
+            f'<g transform="translate({x1} {y1}) rotate({a:.0f})">'
+            f'<path d="M -10 -22 L -10 -6 C -10 0 -4 2 0 2 C 4 2 10 0 10 -6 L 10 -22 M 0 2 L 0 -26" fill="none" '
+            f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<path d="M -10 -30 L -14 -20 L -6 -20 Z M 0 -34 L -4 -24 L 4 -24 Z M 10 -30 L 6 -20 L 14 -20 Z" '
+            f'fill="{GOLD}" stroke="{INK}" stroke-width="1" stroke-linejoin="round"/></g>')
+
+
+def waves(y, x0=-54, x1=54):
+    d = f"M {x0} {y}"
+    x = x0
+    while x < x1:
+        d += f" C {x + 4} {y - 8} {x + 12} {y - 8} {x + 14} {y - 1} C {x + 13} {y - 5} {x + 9} {y - 4} {x + 9} {y}"
+        d += f" L {x + 18} {y}"
+        x += 18
+    return (f'<path d="{d} L {x1} 71 L {x0} 71 Z" fill="{WATER}" stroke="{INK}" stroke-width="1.1" '
+            f'stroke-linejoin="round"/>')
+
+
+def dolphin(x, y, s=1.0, flip=1):
+    return (f'<g transform="translate({x} {y}) scale({s * flip} {s})">'
+            f'<path d="M -18 6 C -10 -10 8 -14 18 -4 L 24 -4 L 19 0 C 14 6 4 6 -6 6 L -14 12 L -20 10 L -16 6 '
+            f'L -22 0 L -18 6 Z" fill="{INK_SOFT}" stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>'
+            f'<path d="M 0 -9 L -4 -16 L 6 -10 Z" fill="{INK_SOFT}" stroke="{INK}" stroke-width="1"/>'
+            f'<circle cx="14" cy="-3" r="1.3" fill="{PARCHMENT}"/></g>')
+
+
+def syrinx(x, y, angle, s=1.0):
+    tubes = "".join(f'<rect x="{i * 5}" y="0" width="4.6" height="{34 - i * 4}" rx="1" fill="{GOLD}" '
+                    f'stroke="{INK}" stroke-width="0.9"/>' for i in range(6))
+    return (f'<g transform="translate({x} {y}) rotate({angle}) scale({s})">{tubes}'
+            f'<path d="M -1 7 L 30 7" stroke="{TERRACOTTA}" stroke-width="2.4"/></g>')
+
+
+def horse_head(x, y, s=1.0, flip=1):
+    return (f'<g transform="translate({x} {y}) scale({s * flip} {s})">'
+            f'<path d="M -14 30 C -16 10 -10 -6 2 -14 L 4 -22 L 8 -14 C 14 -12 22 -2 26 8 C 28 12 26 16 22 16 '
+            f'C 18 16 14 12 8 10 C 4 16 4 24 8 30 Z" fill="{INK_SOFT}" stroke="{INK}" stroke-width="1.2" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="M 0 -12 C -8 -6 -12 6 -12 28 M -4 -10 C -10 -2 -14 10 -15 22" fill="none" stroke="{INK}" '
+            f'stroke-width="2.4"/><circle cx="8" cy="-4" r="1.8" fill="{PARCHMENT}"/>'
+            f'<path d="M 22 12 L 24 10" stroke="{PARCHMENT}" stroke-width="1.4"/></g>')
+
+
+def twin_star(x, y, r):
+    return star(x, y, r, GOLD)
+
+
+# The compositions. Each places attributes behind, the bust and head, then attributes in front.
+
+def _mars():
+    hx, hy, s = -4, -14, 1.15
+    return (spear(-38, 71, -38, -58)
+            + drapery(hx, hy, s, GOLD, style="cuirass", neck="thick")
+            + head(hx, hy, s, age="adult", nose="greek", chin="square", forehead="upright", neck="thick",
+                   hair="short", beard_style="full", front=corinthian_helmet(10), ear_shown=False)
+            + round_shield(34, 46, 22))
+
+
+def _minerva():
+    hx, hy, s = -8, -10, 1.1
+    return (spear(-44, 71, -44, -52, 2.4)
+            + drapery(hx, hy, s, GOLD, style="aegis")
+            + head(hx, hy, s, woman=True, age="adult", nose="greek", chin="soft", forehead="upright",
+                   hair="loose", front=corinthian_helmet(22), ear_shown=False)
+            + owl(36, 26, 1.05))
+
+
+def _venus():
+    hx, hy, s = -6, -12, 1.05
+    return (scallop(-2, 16, 52, ears=False)
+            + drapery(hx, hy, s, PARCHMENT_DEEP, style="drape")
+            + head(hx, hy, s, woman=True, age="youth", nose="snub", chin="soft", forehead="domed",
+                   hair="bun", front=leaf_wreath(TERRACOTTA, 2.6, 3.2, 7))
+            + dove(36, -46, 0.95) + rose(40, 52, 9))
+
+
+def _castor_pollux():
+    far = (-24, -26, 0.88)
+    near = (4, -8, 0.98)
+    return (drapery(*far, PARCHMENT_DEEP, style="drape")
+            + head(*far, age="youth", nose="snub", chin="round", forehead="sloping", hair="curls",
+                   front=pileus_egg(PALE_GOLD), ear_shown=True)
+            + horse_head(-40, 40, 0.85, -1)
+            + spear(38, 71, 50, -30, 2.2)
+            + drapery(*near, TERRACOTTA, style="drape")
+            + head(*near, age="youth", nose="greek", chin="soft", forehead="upright", hair="short",
+                   front=pileus_egg(GOLD)))
+
+
+def _mercury():
+    hx, hy, s = -8, -5, 1.1
+    return (drapery(hx, hy, s, TERRACOTTA, style="drape")
+            + head(hx, hy, s, age="youth", nose="greek", chin="soft", forehead="upright", hair="curls",
+                   front=petasus())
+            + caduceus(36, -4, 1.05) + purse(-40, 44))
+
+
+def _attis():
+    hx, hy, s = -6, -8, 1.08
+    return (pine_branch(-54, -30, -40, 60) + pine_branch(-54, -6, -10, 40)
+            + drapery(hx, hy, s, PARCHMENT_DEEP, style="drape")
+            + head(hx, hy, s, age="youth", nose="snub", chin="round", forehead="domed", hair="none",
+                   front=phrygian_cap(), ear_shown=False)
+            + pine_cone(-42, 36, 1.1) + crook(36, -10, 81))
+
+
+def _ceres():
+    hx, hy, s = -8, -12, 1.1
+    return (poppy(-44, -30, 100) + poppy(-34, -40, 110)
+            + drapery(hx, hy, s, TERRACOTTA, style="drape")
+            + head(hx, hy, s, woman=True, age="adult", nose="aquiline", chin="receding", forehead="sloping",
+                   hair="loose", front=wheat_wreath())
+            + torch(38, 2, 1.05))
+
+
+def _adonis():
+    hx, hy, s = -4, -14, 1.05
+    return (spear(-50, 60, 38, -66, 2.2)
+            + drapery(hx, hy, s, PARCHMENT_DEEP, style="drape") + boar_head(-27, 56, 1.1)
+            + head(hx, hy, s, age="youth", nose="snub", chin="soft", forehead="domed", hair="curls",
+                   front=fillet())
+            + f'<path d="M 38 71 C 36 60 40 50 38 40" fill="none" stroke="{INK}" stroke-width="2.2"/>'
+              f'<path d="M 38 60 C 44 54 50 56 54 50 C 46 48 40 52 38 60 Z" fill="#4f5a1e"/>'
+            + anemone(38, 34, 15))
+
+
+def _vulcan():
+    hx, hy, s = -12, -14, 1.1
+    return (tongs(-46, -40, -12)
+            + drapery(hx, hy, s, INK_SOFT, style="exomis", neck="bull")
+            + head(hx, hy, s, age="elder", nose="aquiline", chin="receding", forehead="sloping", neck="bull",
+                   hair="shaggy", beard_style="rough", front=pileus_cone(), ear_shown=False)
+            + anvil(24, 38, 0.9) + hammer(40, -14, 30, 1.0) + sparks(24, 26))
+
+
+def _diana():
+    hx, hy, s = -2, -10, 1.08
+    return (quiver(-36, 16, -25)
+            + drapery(hx, hy, s, PARCHMENT_DEEP, style="drape")
+            + f'<path d="M -40 36 L 20 71" stroke="{INK}" stroke-width="3"/>'
+            + head(hx, hy, s, woman=True, age="youth", nose="greek", chin="soft", forehead="upright",
+                   hair="knot", front=crescent_on_brow())
+            + bow(38, 14, 44))
+
+
+def _pan():
+    hx, hy, s = -8, -4, 1.02
+    return (drapery(hx, hy, s, PARCHMENT_DEEP, style="fawnskin", neck="thick")
+            + head(hx, hy, s, age="adult", nose="pug", chin="receding", forehead="sloping", neck="thick",
+                   hair="shaggy", beard_style="rough", front=goat_horns(), ear_shown=False, pointed_ear=True)
+            + syrinx(16, 4, -12, 1.0))
+
+
+def _vesta():
+    hx, hy, s = -10, -10, 1.1
+    return (drapery(hx, hy, s, TERRACOTTA, style="drape")
+            + head(hx, hy, s, woman=True, age="adult", nose="greek", chin="round", forehead="upright",
+                   hair="none", behind=veil(PARCHMENT_DEEP), ear_shown=False)
+            + flame_altar(36, 30, 0.95))
+
+
+def _juno():
+    hx, hy, s = -6, -10, 1.08
+    return (peacock_eyes(-6, -12, 46, 95, 205, 6)
+            + drapery(hx, hy, s, PARCHMENT_DEEP, style="drape")
+            + head(hx, hy, s, woman=True, age="adult", nose="aquiline", chin="square", forehead="upright",
+                   hair="none", behind=veil(TERRACOTTA), ear_shown=False,
+                   front=f'<path d="M 17 -18 L 14 -34 L 8 -26 L 2 -38 L -4 -28 L -12 -34 L -12 -22 '
+                         f'C -4 -28 8 -26 17 -18 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.2" '
+                         f'stroke-linejoin="round"/>')
+            + sceptre(40, -56, 71))
+
+
+def _neptune():
+    hx, hy, s = -10, -14, 1.1
+    return (trident(-46, 71, 30, -40)
+            + drapery(hx, hy, s, WATER, style="drape", neck="thick")
+            + head(hx, hy, s, age="elder", nose="aquiline", chin="square", forehead="domed", neck="thick",
+                   hair="waves", beard_style="long", front=leaf_wreath("#4f5a1e", 1.8, 4.5, 7))
+            + waves(52, 10, 54) + dolphin(38, 40, 0.8))
+
+
+DEITY_FIGURES = {
+    "mars": ("bearded, in a crested helmet pushed back, with spear and round shield", _mars),
+    "minerva": ("helmeted, with the aegis, her spear and her owl", _minerva),
+    "venus": ("hair in a knot under a rose wreath, before a scallop shell, with dove and rose", _venus),
+    "castorandpullux": ("two youths in egg-shaped caps, a star over each, with a horse and a spear",
+                        _castor_pollux),
+    "mercury": ("a youth in the winged hat, with caduceus and purse", _mercury),
+    "attis": ("a youth in the Phrygian cap, with pine branch, pine cone and crook", _attis),
+    "ceres": ("crowned with wheat ears, hair loose, with torch and poppies", _ceres),
+    "adonis": ("a youth with a fillet in his curls, hunting spear, boar and anemone", _adonis),
+    "vulcan": ("an old smith in the felt cap, rough-bearded, with hammer, tongs and anvil", _vulcan),
+    "diana": ("the huntress, a crescent on her brow, with quiver and bow", _diana),
+    "pan": ("horned and bearded, with pointed ears and the pan-pipes at his lips", _pan),
+    "vesta": ("veiled, beside the fire on her round altar", _vesta),
+    "juno": ("veiled and crowned, with sceptre and peacock eyes", _juno),
+    "neptune": ("an old god with long wavy hair and beard, a trident, the sea and a dolphin", _neptune),
+}
+
 
 DEITIES = [
     ("mars", "MARS"), ("minerva", "MINERVA"), ("venus", "VENUS"), ("castorandpullux", "CASTOR·POLLUX"),
@@ -659,14 +1207,17 @@ def deity_svg(key, label):
         f'  <!-- bronze-rimmed niche -->\n'
         f'  <path d="{rim}" fill="url(#bronze)" stroke="{INK}" stroke-width="1.2"/>\n'
         f'  <path d="{niche}" fill="url(#parchment)" stroke="{INK}" stroke-width="1.1"/>\n'
-        f'  <!-- attributes -->\n'
-        f'  <g transform="translate(50 62) scale(0.7)">{DEITY_EMBLEMS[key]}  </g>\n'
+        f'  <!-- {DEITY_FIGURES[key][0]} -->\n'
+        f'  <g transform="translate(50 62) scale(0.7)">\n{DEITY_FIGURES[key][1]()}  </g>\n'
         + tabula(50, 118, 76, 16, label, size))
     return svg(100, 140, label.title(), body)
 
 
 # ---------------------------------------------------------------------------
-# The input page: a zodiac wheel in the night sky above a column wreathed in laurel.
+# The input page: a zodiac wheel in the night sky above a column wreathed in laurel,
+# drawn for the box that shows it (Image1, 4215 x 5655 twips: 281 x 377 pixels).
+
+INPUT_SIZE = (281, 377)
 
 def input_svg():
     cx, cy = 146, 172  # the wheel rests on the column's capital
@@ -684,7 +1235,15 @@ def input_svg():
                     f"{cy + (62 if i % 2 == 0 else 48) * math.sin(math.radians(i * 22.5)):.1f}" for i in range(16))
     stars = [(24, 26, 3), (268, 30, 2.5), (146, 24, 2), (66, 34, 1.5), (226, 38, 1.5), (30, 318, 2.5),
              (262, 312, 3), (44, 396, 2), (250, 390, 2), (28, 458, 1.5), (266, 456, 1.5)]
-    star_marks = "\n".join("  " + star(x, y, r * 2.2, PALE_GOLD, GOLD) for x, y, r in stars)
+    # Laid out on 292 x 500 and fitted to the 281 x 377 box the page shows it in: the sky and
+    # stars stretch to the box, the wheel and the column keep their proportions.
+    sx, sy = INPUT_SIZE[0] / 292, INPUT_SIZE[1] / 500
+    star_marks = "\n".join("  " + star(x * sx, y * sy, r * 2.2, PALE_GOLD, GOLD)
+                            for x, y, r in stars)
+    width, height = INPUT_SIZE
+    wheel_scale, column_scale = 0.8, 0.7
+    wheel_x, wheel_y = width / 2, 128
+    wheel_bottom = wheel_y + 122 * wheel_scale
     leaves = []
     for side in (-1, 1):
         for i in range(16):
@@ -702,11 +1261,12 @@ def input_svg():
     <stop offset="0" stop-color="#4a3214"/>
     <stop offset="1" stop-color="#24180a"/>
   </radialGradient>
-  <rect width="292" height="500" fill="#24180a"/>
-  <rect x="6" y="6" width="280" height="488" fill="url(#sky)" stroke="{GOLD}" stroke-width="2"/>
-  <rect x="12" y="12" width="268" height="476" fill="none" stroke="{BRONZE}" stroke-width="1"/>
+  <rect width="{width}" height="{height}" fill="#24180a"/>
+  <rect x="6" y="6" width="{width - 12}" height="{height - 12}" fill="url(#sky)" stroke="{GOLD}" stroke-width="2"/>
+  <rect x="12" y="12" width="{width - 24}" height="{height - 24}" fill="none" stroke="{BRONZE}" stroke-width="1"/>
 {star_marks}
   <!-- zodiac wheel -->
+  <g transform="translate({wheel_x} {wheel_y}) scale({wheel_scale}) translate({-cx} {-cy})">
   <circle cx="{cx}" cy="{cy}" r="122" fill="url(#bronze)" stroke="{INK}" stroke-width="2"/>
   <circle cx="{cx}" cy="{cy}" r="112" fill="{PAGE}" stroke="{INK}" stroke-width="1.4"/>
   <circle cx="{cx}" cy="{cy}" r="117" fill="none" stroke="{INK_SOFT}" stroke-width="3" stroke-dasharray="0.1 7.3" stroke-linecap="round"/>
@@ -718,7 +1278,9 @@ def input_svg():
   <circle cx="{cx}" cy="{cy}" r="28" fill="url(#bronze)" stroke="{INK}" stroke-width="1.6"/>
   <circle cx="{cx}" cy="{cy}" r="20" fill="none" stroke="{INK_SOFT}" stroke-width="1"/>
   {star(cx, cy, 14, PALE_GOLD)}
+  </g>
   <!-- column -->
+  <g transform="translate({wheel_x} {wheel_bottom:.1f}) scale({column_scale}) translate(-146 -296)">
   <path d="M 104 296 L 188 296 L 182 306 L 110 306 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.4"/>
   <path d="M 106 306 C 96 306 94 322 106 322 C 112 322 112 314 106 314 M 186 306 C 196 306 198 322 186 322
            C 180 322 180 314 186 314" fill="none" stroke="{INK}" stroke-width="2.4"/>
@@ -736,8 +1298,9 @@ def input_svg():
     {chr(10).join('    ' + l for l in leaves).strip()}
   </g>
   <path d="M 122 476 L 170 476" stroke="{TERRACOTTA}" stroke-width="4"/>
+  </g>
 """
-    return svg(292, 500, "Zodiac wheel over a laurelled column", body)
+    return svg(width, height, "Zodiac wheel over a laurelled column", body)
 
 
 # ---------------------------------------------------------------------------
@@ -782,13 +1345,16 @@ def write(path, text):
 
 
 def main():
+    # An optional folder to write to instead of assets/: the tests compare its drawings
+    # with the committed ones.
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else HERE
     for name in SIGN_NAMES:
-        write(HERE / "signs" / f"{name}.svg", sign_svg(name))
+        write(out / "signs" / f"{name}.svg", sign_svg(name))
     for key, label in DEITIES:
-        write(HERE / "deities" / f"{key}.svg", deity_svg(key, label))
-    write(HERE / "input.svg", input_svg())
-    write(HERE / "icon" / "orvanta.svg", icon_svg(small=False))
-    write(HERE / "icon" / "orvanta-small.svg", icon_svg(small=True))
+        write(out / "deities" / f"{key}.svg", deity_svg(key, label))
+    write(out / "input.svg", input_svg())
+    write(out / "icon" / "orvanta.svg", icon_svg(small=False))
+    write(out / "icon" / "orvanta-small.svg", icon_svg(small=True))
 
 
 if __name__ == "__main__":

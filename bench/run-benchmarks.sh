@@ -140,7 +140,8 @@ done
 for platform in offscreen xvfb; do
     ours=$(cat "$work/ir-orvanta-$platform"); bare=$(cat "$work/ir-bare-$platform")
     r=$(ratio "$ours" "$bare")
-    row "start-up instructions, $platform" "$ours" "$bare" "$r" "-" "(callgrind)"
+    # The steady start-up figure: instruction counts do not change with the machine's load.
+    row "start-up instructions, $platform" "$ours" "$bare" "$r" "1.12" "$(verdict "$r" 1.12)"
 done
 ours=$(reading_median BM_Reading); bare=$(reading_median BM_ReadingBaseline)
 r=$(ratio "$ours" "$bare")

@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
     }
     painter.end();
 
-    if (!sheet.save(out, "png")) {
+    // Highest compression: the sheet is kept in the tree.
+    if (!sheet.save(out, "png", 0)) {
         std::fprintf(stderr, "contact_sheet: cannot write '%s'\n", qPrintable(out));
         return 1;
     }

@@ -128,8 +128,10 @@ void tst_HighDpi::deityPictureIsStretchedFromTheDoubleSizeRendering()
 void tst_HighDpi::inputPictureIsTheDoubleSizeRendering()
 {
     const QPixmap picture = window->Image1->pixmap();
-    QCOMPARE(picture.size(), QSize(584, 1000));
+    QCOMPARE(picture.size(), window->Image1->size() * 2);
     QCOMPARE(picture.devicePixelRatio(), 2.0);
+    // Already the box's device pixels: drawn as it is, not scaled again.
+    QVERIFY(!window->Image1->hasScaledContents());
 }
 
 void tst_HighDpi::picturesStillWaitForTheirFirstPaint()

@@ -1,6 +1,7 @@
 #include "imagecompare.h"
 #include "picturerenderer.h"
 #include "programicon.h"
+#include "twips.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -28,6 +29,8 @@ constexpr std::array<const char *, 14> deityKeys = {
 
 const QSize signSize(200, 200);
 const QSize deitySize(100, 140);
+// The input picture has the size of the box that shows it, so it is drawn without scaling.
+const QSize inputBoxSize = twipsSize(4215, 5655);
 
 QString signResource(const char *key) { return u":/pictures/signs/"_s + QLatin1StringView(key); }
 QString deityResource(const char *key) { return u":/pictures/deities/%1.jpg"_s.arg(QLatin1StringView(key)); }
@@ -102,12 +105,12 @@ void tst_Pictures::everyPictureIsAJpegOfItsSize_data()
         QTest::addRow("sign %s", key) << signResource(key) << signSize;
     for (const char *key : deityKeys)
         QTest::addRow("deity %s", key) << deityResource(key) << deitySize;
-    QTest::addRow("input page") << u":/pictures/input.jpg"_s << QSize(292, 500);
+    QTest::addRow("input page") << u":/pictures/input.jpg"_s << inputBoxSize;
     for (const char *key : signKeys)
         QTest::addRow("sign %s @2x", key) << signResource2x(key) << signSize * 2;
     for (const char *key : deityKeys)
         QTest::addRow("deity %s @2x", key) << deityResource2x(key) << deitySize * 2;
-    QTest::addRow("input page @2x") << u":/pictures/input@2x.jpg"_s << QSize(584, 1000);
+    QTest::addRow("input page @2x") << u":/pictures/input@2x.jpg"_s << inputBoxSize * 2;
 }
 
 void tst_Pictures::everyPictureIsAJpegOfItsSize()

@@ -103,6 +103,7 @@ private slots:
     void donateBarEntryIsACommandWithoutAMenu();
 
     void firstReadingDecodesOnlyThePicturesItShows();
+    void inputPictureIsShownPixelForPixel();
     void rendersPagesForInspection();
 
 private:
@@ -834,6 +835,18 @@ void tst_MainWindow::firstReadingDecodesOnlyThePicturesItShows()
     QCOMPARE(PictureBox::decodeCount() - before, 2);
     QVERIFY(window->picSunSign->isDecoded());
     QVERIFY(window->imgRoman->isDecoded());
+}
+
+// The input picture is rendered at its box's size: the window shows its pixels unchanged,
+// with no stretching pass at the first paint.
+void tst_MainWindow::inputPictureIsShownPixelForPixel()
+{
+    QVERIFY(!window->Image1->hasScaledContents());
+    const QImage picture = QImage(u":/pictures/input.jpg"_s).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), window->Image1->size());
+    const QImage shown = window->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), picture.size());
+    QVERIFY(shown == picture);
 }
 
 void tst_MainWindow::rendersPagesForInspection()

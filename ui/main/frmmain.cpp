@@ -243,8 +243,12 @@ void frmMain::createInputPage(QWidget *client)
     Image1 = new QLabel(Frame1);
     Image1->setObjectName(u"Image1"_s);
     Image1->setGeometry(twipsRect(480, 240, 4215, 5655));
-    Image1->setScaledContents(true);
-    Image1->setPixmap(PictureBox::sharpPicture(u":/pictures/input.jpg"_s, devicePixelRatioF()));
+    // The picture is rendered at the box's size (and twice it): drawn as it is, the first
+    // paint has no scaling pass. Only a screen of another ratio has it stretched to fit.
+    const QPixmap inputPicture = PictureBox::sharpPicture(u":/pictures/input.jpg"_s, devicePixelRatioF());
+    Image1->setScaledContents(inputPicture.devicePixelRatio() != devicePixelRatioF()
+                              || inputPicture.size() != Image1->size() * devicePixelRatioF());
+    Image1->setPixmap(inputPicture);
     Image1->setAccessibleName(u"Decorative picture"_s);
 
     lblLabel[4] = makeLabel(Frame1, arrayName("lblLabel", 4), twipsRect(5400, 1560, 3480, 1095),

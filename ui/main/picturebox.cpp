@@ -89,7 +89,9 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (pixmap.isNull())
         return;
     QPainter painter(this);
-    if (fit == Fit::Stretch) {
+    // A picture that already has the box's device pixels is copied, not resampled.
+    const bool exact = pixmap.devicePixelRatio() == ratio && pixmap.size() == size() * ratio;
+    if (fit == Fit::Stretch && !exact) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), pixmap);
     } else {
