@@ -200,7 +200,11 @@ void tst_MainWindow::controlsSitWhereTheLayoutPutsThem()
     auto *widget = window->findChild<QWidget *>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->geometry(), rect);
-    QVERIFY(widget->isVisible());
+    // At start the input page covers the result page, and lblCobrand lies
+    // over lblFullBrand: what lies behind is hidden, everything else shown.
+    const bool covered = widget == window->Frame2 || window->Frame2->isAncestorOf(widget)
+        || widget == window->lblFullBrand;
+    QCOMPARE(widget->isVisible(), !covered);
     QVERIFY(widget->isEnabled());
 }
 
@@ -340,20 +344,29 @@ void tst_MainWindow::tabOrderFollowsTheForm()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), inputOrder.at(i));
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->txtName); // the ring stays on the page in front
+    // Then the links: the forum link and the banner in front; the ring
+    // stays on the page in front.
+    for (QWidget *next : {static_cast<QWidget *>(window->Label14),
+                          static_cast<QWidget *>(window->lblCobrand),
+                          static_cast<QWidget *>(window->txtName)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 
     readSign(0);
     const QList<QWidget *> sunSignOrder{window->txtTraits[1], window->txtTraits[0],
-                                        window->cmdBackToMain, window->TS};
+                                        window->cmdBackToMain, window->TS, window->Label14,
+                                        window->lblCobrand, window->txtTraits[1]};
     window->txtTraits[1]->setFocus();
     for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), sunSignOrder.at(i));
     }
     window->TS->setCurrentIndex(1);
+    window->bringToFront(window->lblFullBrand); // the other banner drawn at start-up
     const QList<QWidget *> deityOrder{window->cmdBackToMain, window->TS, window->cmdBack,
-                                      window->cmdNext};
+                                      window->cmdNext, window->Label14, window->lblFullBrand,
+                                      window->cmdBackToMain};
     window->cmdBackToMain->setFocus();
     for (qsizetype i = 1; i < deityOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -732,12 +745,16 @@ void tst_MainWindow::tabsSwitchFramesAndKeepBothPages()
     QCOMPARE(window->txtTraits[0]->toPlainText(), traits);
     QCOMPARE(window->lblResult[10]->text(), u"VESTA"_s);
     QVERIFY(liesAbove(window->Frame2, window->Frame1));
-    // Every control stays visible and enabled: pages are raised, never hidden.
+    // Every control stays enabled and keeps its contents; what lies behind
+    // (the input page, the deity frame, the covered banner) is hidden.
     for (QWidget *widget : window->centralWidget()->findChildren<QWidget *>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s)
             || qobject_cast<QTabBar *>(widget->parentWidget()))
             continue; // the toolkit's own parts, such as scroll buttons
-        QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+        const bool covered = widget == window->Frame1 || window->Frame1->isAncestorOf(widget)
+            || widget == window->fraRoman || window->fraRoman->isAncestorOf(widget)
+            || widget == window->lblFullBrand;
+        QVERIFY2(widget->isVisible() == !covered, qPrintable(widget->objectName()));
         QVERIFY(widget->isEnabled());
     }
 }
@@ -780,7 +797,7 @@ void tst_MainWindow::linksOpenExactlyTheirPages()
             auto *label = window->findChild<ClickableLabel *>(control);
             QVERIFY(label);
             // Bring the banner forward, as the draw at start-up may.
-            label->raise();
+            window->bringToFront(label);
             QTest::mouseClick(label, Qt::LeftButton);
         }
         QCOMPARE(desktop->openedUrls.size(), click);
