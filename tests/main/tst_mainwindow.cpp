@@ -10,6 +10,7 @@
 #include "twips.h"
 #include "windows.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -76,6 +77,9 @@ private slots:
     void windowOpensOnTheInputPageWithFocusInTheName();
     void dateListsAreFilledInOrderWithTheFirstEntrySelected();
     void tabOrderFollowsTheForm();
+    void returnAsksForTheReading_data();
+    void returnAsksForTheReading();
+    void returnOnAnOpenListOnlyPicks();
 
     void requestValidatesBeforeReading_data();
     void requestValidatesBeforeReading();
@@ -372,6 +376,78 @@ void tst_MainWindow::tabOrderFollowsTheForm()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), deityOrder.at(i));
     }
+}
+
+void tst_MainWindow::returnAsksForTheReading_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sign");    // empty: no reading
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::newRow("Return in the name box") << u"txtName"_s << int(Qt::Key_Return) << 0 << u"Livia"_s
+                                            << u"LEO"_s << QString();
+    QTest::newRow("keypad Enter in the name box") << u"txtName"_s << int(Qt::Key_Enter)
+                                                  << int(Qt::KeypadModifier) << u"Livia"_s << u"LEO"_s
+                                                  << QString();
+    QTest::newRow("Return on the day list") << u"cboDate"_s << int(Qt::Key_Return) << 0 << u"Livia"_s
+                                            << u"LEO"_s << QString();
+    QTest::newRow("Return on the month list") << u"cboMonth"_s << int(Qt::Key_Return) << 0
+                                              << u"Livia"_s << u"LEO"_s << QString();
+    QTest::newRow("Return on the year list") << u"cboYear"_s << int(Qt::Key_Return) << 0 << u"Livia"_s
+                                             << u"LEO"_s << QString();
+    QTest::newRow("Return without a name") << u"txtName"_s << int(Qt::Key_Return) << 0 << QString()
+                                           << QString() << u"Please Enter Your Name"_s;
+    QTest::newRow("Return on a list without a name") << u"cboYear"_s << int(Qt::Key_Return) << 0
+                                                     << QString() << QString()
+                                                     << u"Please Enter Your Name"_s;
+    QTest::newRow("Shift+Return asks nothing") << u"txtName"_s << int(Qt::Key_Return)
+                                               << int(Qt::ShiftModifier) << u"Livia"_s << QString()
+                                               << QString();
+    QTest::newRow("Return on the button presses it") << u"cmdProceed"_s << int(Qt::Key_Return) << 0
+                                                     << u"Livia"_s << u"LEO"_s << QString();
+}
+
+// Return does what the reading button does, as a dialog's default button
+// would; nowhere else on the page does it ask.
+void tst_MainWindow::returnAsksForTheReading()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, name);
+    QFETCH(QString, sign);
+    QFETCH(QString, message);
+    window->txtName->setText(name);
+    window->cboDate->setCurrentIndex(4);
+    window->cboMonth->setCurrentIndex(7); // 5 August: Leo
+    QWidget *target = window->findChild<QWidget *>(control);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(desktop->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(liesAbove(window->Frame2, window->Frame1), !sign.isEmpty());
+    if (!sign.isEmpty())
+        QCOMPARE(window->lblResult[0]->text(), sign);
+}
+
+void tst_MainWindow::returnOnAnOpenListOnlyPicks()
+{
+    window->txtName->setText(u"Livia"_s);
+    window->cboMonth->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(window->cboMonth->hasFocus());
+    window->cboMonth->showPopup();
+    QTRY_VERIFY(window->cboMonth->view()->isVisible());
+    QTest::keyClick(window->cboMonth->view(), Qt::Key_Down);
+    QTest::keyClick(window->cboMonth->view(), Qt::Key_Return);
+    QTRY_VERIFY(!window->cboMonth->view()->isVisible());
+    QCOMPARE(window->cboMonth->currentIndex(), 1);
+    QVERIFY(liesAbove(window->Frame1, window->Frame2)); // no reading yet
+    QTest::keyClick(window->cboMonth, Qt::Key_Return);  // closed now: asks
+    QVERIFY(liesAbove(window->Frame2, window->Frame1));
+    QVERIFY(desktop->messages.isEmpty());
 }
 
 void tst_MainWindow::requestValidatesBeforeReading_data()

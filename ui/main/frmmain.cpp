@@ -288,17 +288,19 @@ void frmMain::createInputPage(QWidget *client)
 
     cmdProceed = makeButton(Frame1, u"cmdProceed"_s, twipsRect(5400, 4680, 3480, 400),
                             u"&Get My Roman Astrology Reading"_s);
-    // Return in the name box or on a closed list asks for the reading, as
-    // the default button of a dialog would.
+    // Return in the name box, on a closed list or on the button itself asks
+    // for the reading, as the default button of a dialog would.
     for (QWidget *input : {static_cast<QWidget *>(txtName), static_cast<QWidget *>(cboDate),
-                           static_cast<QWidget *>(cboMonth), static_cast<QWidget *>(cboYear)})
+                           static_cast<QWidget *>(cboMonth), static_cast<QWidget *>(cboYear),
+                           static_cast<QWidget *>(cmdProceed)})
         input->installEventFilter(this);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress
-        || !(watched == txtName || watched == cboDate || watched == cboMonth || watched == cboYear))
+        || !(watched == txtName || watched == cboDate || watched == cboMonth || watched == cboYear
+             || watched == cmdProceed))
         return QMainWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool returnKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
