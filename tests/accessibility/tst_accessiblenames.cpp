@@ -714,6 +714,8 @@ void tst_AccessibleNames::exitScreenIsAWindowWithItsTitle()
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), u"Orvanta v1.0"_s);
+    // Pop-up menus are windows made straight from QWidget too: they stay menus.
+    QCOMPARE(roleOf(window->mnuFile), QAccessible::PopupMenu);
     // Its out-of-sight message box is not offered to a screen reader; the
     // boxes beside it are.
     screen.show();

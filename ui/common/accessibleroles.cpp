@@ -67,9 +67,10 @@ QAccessibleInterface *roleFactory(const QString &className, QObject *object)
     if (className == "ClickableLabel"_L1)
         return new AccessibleLink(static_cast<ClickableLabel *>(widget));
     // Our own windows made straight from QWidget (the exit screen): Qt would
-    // call them a client area without a name.
+    // call them a client area without a name. Pop-up menus and tool tips,
+    // also straight from QWidget, are not windows of that kind.
     const QMetaObject *meta = object->metaObject();
-    if (widget->isWindow() && className == QLatin1StringView(meta->className())
+    if (widget->windowType() == Qt::Window && className == QLatin1StringView(meta->className())
         && meta->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
