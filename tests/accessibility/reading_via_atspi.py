@@ -5,8 +5,10 @@ Starts the real program with the Linux accessibility bridge on, finds its
 controls on the AT-SPI bus by role and name, and drives it through the
 accessibility interfaces alone: types the name through EditableText, opens the
 date lists through their actions and picks entries with keys sent by the AT-SPI
-device event controller, presses buttons, tabs and menu items through their
-Action interfaces, and reads every answer back from the bus.
+device event controller, presses buttons, tabs, links and menu items through
+their Action interfaces, asks for the reading with Return and leaves the exit
+screen with Escape, and reads every answer back from the bus. Only what is on
+show counts as read: a covered page must not be found showing.
 
 Run it inside a private session bus:
     dbus-run-session -- /usr/bin/python3 reading_via_atspi.py <orvanta>
@@ -31,6 +33,8 @@ STEP_SECONDS = 10
 KEY_DOWN = 0xFF54
 KEY_UP = 0xFF52
 KEY_RETURN = 0xFF0D
+KEY_ESCAPE = 0xFF1B
+KEY_TAB = 0xFF09
 
 LAUNCHERS = (
     "/usr/libexec/at-spi-bus-launcher",
@@ -186,6 +190,24 @@ class Reader:
         return self.find(what, lambda o: o.getRole() == role and (name is None or o.name == name),
                          root, timeout)
 
+    def showing(self, accessible):
+        return accessible.getState().contains(self.atspi.STATE_SHOWING)
+
+    def shown(self, predicate, root=None):
+        """What a screen reader reads: the matches that are on show."""
+        return [o for o in self.all(predicate, root) if self.showing(o)]
+
+    def focus(self, accessible):
+        """Puts the keyboard on a control, as a screen reader's focus command does."""
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "SetFocus" in names:
+            action.doAction(names.index("SetFocus"))
+        else:
+            accessible.queryComponent().grabFocus()
+        wait_for(f"{accessible.name!r} to take the focus",
+                 lambda: accessible.getState().contains(self.atspi.STATE_FOCUSED))
+
     def gone(self, what, predicate):
         wait_for(f"{what} to go", lambda: not self.all(predicate))
 
@@ -205,6 +227,24 @@ class Reader:
             if relation.getRelationType() == self.atspi.RELATION_LABELLED_BY:
                 labels += [relation.getTarget(i).name for i in range(relation.getNTargets())]
         return labels
+
+
+def give_keyboard_to(pid, title, env):
+    """Gives the program's window titled `title` the keyboard, as a window
+    manager does when the user clicks it (Xvfb runs none)."""
+    xdotool = shutil.which("xdotool")
+    check(xdotool, "no xdotool (package xdotool)")
+
+    def focus():
+        found = subprocess.run([xdotool, "search", "--pid", str(pid), "--name", f"^{title}$"],
+                               env=env, capture_output=True, text=True)
+        windows = found.stdout.split()
+        for window in windows:
+            subprocess.run([xdotool, "windowfocus", "--sync", window], env=env,
+                           capture_output=True, timeout=5)
+        return bool(windows)
+
+    wait_for(f"the window {title!r} to take the keyboard", focus)
 
 
 def pick_list_entry(reader, keys, combo, wanted):
@@ -262,6 +302,22 @@ def run(binary, log):
         os.close(read_end)
         env["DISPLAY"] = display
 
+        # A stand-in browser: every address the program opens is written down.
+        opened_log = os.path.join(workdir, "opened.txt")
+        bin_dir = os.path.join(workdir, "bin")
+        os.makedirs(bin_dir)
+        with open(os.path.join(bin_dir, "xdg-open"), "w") as script:
+            script.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened_log}"\n')
+        os.chmod(os.path.join(bin_dir, "xdg-open"), 0o755)
+        env["PATH"] = bin_dir + os.pathsep + env.get("PATH", "")
+
+        def opened():
+            try:
+                with open(opened_log) as lines:
+                    return lines.read().split()
+            except FileNotFoundError:
+                return []
+
         launcher_path = next((p for p in LAUNCHERS if os.access(p, os.X_OK)), None)
         check(launcher_path, f"no at-spi-bus-launcher in {LAUNCHERS} (package at-spi2-core)")
         check("DBUS_SESSION_BUS_ADDRESS" in os.environ, "no session bus: run under dbus-run-session")
@@ -291,6 +347,12 @@ def run(binary, log):
         # First start: the date is written, nothing is asked before the window.
         check(not reader.all(lambda o: o.getRole() == pyatspi.ROLE_ALERT),
               "a question was on show at the first start")
+        # At start only the input page is on show: the placeholders of the
+        # result page behind it are not read.
+        covered = reader.all(lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name == "Sign: Sagittarius",
+                             root=main)
+        check(covered and not any(reader.showing(o) for o in covered),
+              "the result page's placeholder 'Sign: Sagittarius' is read at start")
         button = reader.role(pyatspi.ROLE_PUSH_BUTTON, "Get My Roman Astrology Reading", root=main)
         binding = button.queryAction().getKeyBinding(0)
         check("G" in binding.upper(), f"the reading button's access key reads {binding!r}")
@@ -323,7 +385,15 @@ def run(binary, log):
         pick_list_entry(reader, keys, lists["Year"], "1990")
         log("date picked through the lists: 5 August 1990")
 
-        reader.press(button, "Press")
+        # From the name box Tab goes through the lists; Return on the year
+        # list, its pop-up closed, asks for the reading.
+        give_keyboard_to(program.pid, "Orvanta v1.0", env)
+        reader.focus(name_box)
+        for _ in range(3):
+            keys(KEY_TAB)
+        wait_for("Tab to reach the year list",
+                 lambda: lists["Year"].getState().contains(pyatspi.STATE_FOCUSED))
+        keys(KEY_RETURN)
         sign = reader.find("the sign value", lambda o: o.getRole() == pyatspi.ROLE_LABEL
                            and o.name.startswith("Sign: ") and o.name != "Sign: Sagittarius",
                            root=main)
@@ -333,7 +403,12 @@ def run(binary, log):
         check("Element" in reader.labels_of(element), "the element value has no caption")
         reader.role(pyatspi.ROLE_IMAGE, "Sun sign picture: Leo", root=main)
         check(not reader.all(lambda o: o.getRole() == pyatspi.ROLE_ALERT), "the reading raised a message")
-        log("sun-sign page read back: Sign: LEO, Element: Fire, Sun sign picture: Leo")
+        check(not reader.showing(name_box), "the name box is read on the result page")
+        check(not reader.shown(lambda o: o.getRole() == pyatspi.ROLE_LABEL
+                               and o.name.startswith("Roman Sign: "), root=main),
+              "the covered deity page is read beside the sun-sign page")
+        log("sun-sign page read back: Sign: LEO, Element: Fire, Sun sign picture: Leo; "
+            "the input page and the deity page are not read")
 
         tabs = reader.role(pyatspi.ROLE_PAGE_TAB_LIST, root=main)
         check(tabs.name == "Sun Sign Details", f"the reading opened on the {tabs.name!r} tab")
@@ -342,10 +417,19 @@ def run(binary, log):
         wait_for("the deity tab to be selected", lambda: tabs.name == "Roman Astrology Details")
         reader.role(pyatspi.ROLE_LABEL, "Roman Sign: VENUS", root=main)
         reader.role(pyatspi.ROLE_IMAGE, "Deity picture: Venus", root=main)
-        log("deity page read back: Roman Sign: VENUS, Deity picture: Venus")
+        check(not reader.showing(sign), "the covered sun-sign page is read beside the deity page")
+        log("deity page read back: Roman Sign: VENUS, Deity picture: Venus; the sun-sign page is not read")
 
-        # Leo has one deity: Next says so in an alert.
-        reader.press(reader.role(pyatspi.ROLE_PUSH_BUTTON, "Next deity", root=main), "Press")
+        # Leo has one deity: Next says so in an alert. The buttons are named
+        # by their captions, their descriptions say what they do.
+        next_button = reader.role(pyatspi.ROLE_PUSH_BUTTON, "Next", root=main)
+        check("next deity" in next_button.description.lower(),
+              f"Next is described as {next_button.description!r}")
+        back_button = reader.find("the deity Back button",
+                                  lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Back"
+                                  and "previous deity" in o.description.lower(), root=main)
+        check(reader.showing(back_button), "the deity Back button is not on show")
+        reader.press(next_button, "Press")
         alert = reader.role(pyatspi.ROLE_ALERT)
         said = [o.name for o in reader.all(lambda o: o.getRole() == pyatspi.ROLE_LABEL, alert)]
         check("You are at the last record" in said, f"the alert says {said}")
@@ -353,22 +437,60 @@ def run(binary, log):
         reader.gone("the alert", lambda o: o.getRole() == pyatspi.ROLE_ALERT)
         reader.role(pyatspi.ROLE_LABEL, "Roman Sign: VENUS", root=main)
 
+        # The links are links: the forum link opens by its action, a banner
+        # by Return once the keyboard is on it; only the banner in front is read.
+        links = reader.shown(lambda o: o.getRole() == pyatspi.ROLE_LINK, root=main)
+        check(len(links) == 2, f"{len(links)} links on show: {[o.name for o in links]}")
+        forum = next((o for o in links if "forum" in o.name), None)
+        check(forum is not None, f"no forum link among {[o.name for o in links]}")
+        banner = next(o for o in links if o is not forum)
+        check(forum.getState().contains(pyatspi.STATE_FOCUSABLE), "the forum link takes no focus")
+        reader.press(forum, "Press")
+        wait_for("the forum link to open its page", lambda: len(opened()) == 1)
+        give_keyboard_to(program.pid, "Orvanta v1.0", env)  # back from the alert
+        reader.focus(banner)
+        keys(KEY_RETURN)
+        wait_for("the banner to open its page", lambda: len(opened()) == 2)
+        check(opened()[0] != opened()[1], f"both links opened {opened()[0]}")
+        log(f"links followed: {forum.name!r} by its action, {banner.name!r} by Return")
+
+        # Back to the input page: the result page is no longer read.
+        reader.press(reader.find("the Back to the input button",
+                                 lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Back"
+                                 and reader.showing(o) and o is not back_button and o != back_button,
+                                 root=main), "Press")
+        wait_for("the input page to come back", lambda: reader.showing(name_box))
+        check(not reader.shown(lambda o: o.getRole() == pyatspi.ROLE_LABEL
+                               and (o.name.startswith("Sign: ") or o.name.startswith("Roman Sign: ")),
+                               root=main),
+              "the result page is read behind the input page")
+        log("back on the input page, the result page behind it is not read")
+
         # Leave through the File menu; the exit screen takes over and ends the program.
         exit_item = reader.find("the Exit menu item",
                                 lambda o: o.getRole() == pyatspi.ROLE_MENU_ITEM and o.name == "Exit",
                                 root=main)
         reader.press(exit_item, "Press", "Click", "Toggle")
-        exit_button = reader.find(
-            "the exit screen's Exit button",
-            lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Exit")
-        reader.role(pyatspi.ROLE_TEXT, "Your Name")
-        reader.press(exit_button, "Press")
+        exit_screen = reader.find(
+            "the exit screen as a window with its title",
+            lambda o: o.getRole() == pyatspi.ROLE_FRAME and o.name == "Orvanta v1.0"
+            and reader.all(lambda b: b.getRole() == pyatspi.ROLE_PUSH_BUTTON and b.name == "Exit", o))
+        your_name = reader.role(pyatspi.ROLE_TEXT, "Your Name", root=exit_screen)
+        give_keyboard_to(program.pid, "Orvanta v1.0", env)
+        check(not reader.shown(lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name == "Your Message",
+                               root=exit_screen),
+              "the out-of-sight message box is read")
+        collection = reader.shown(lambda o: o.getRole() == pyatspi.ROLE_LINK, root=exit_screen)
+        check(len(collection) == 1, f"the exit screen shows {len(collection)} links")
+        # Escape leaves, as Exit does.
+        reader.focus(your_name)
+        keys(KEY_ESCAPE)
         try:
             code = program.wait(timeout=STEP_SECONDS)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not end after Exit on the exit screen")
+            raise Failure("the program did not end after Escape on the exit screen")
         check(code == 0, f"the program ended with code {code}")
-        log("left through File > Exit and the exit screen's Exit button")
+        log("left through File > Exit and Escape on the exit screen")
     except Failure as failure:
         failures.append(str(failure))
         if program_log is not None:

@@ -1,3 +1,4 @@
+#include "clickablelabel.h"
 #include "desktop.h"
 #include "fakedesktop.h"
 #include "frmabout.h"
@@ -7,6 +8,7 @@
 #include "modhelp.h"
 #include "modromanastrology.h"
 #include "picturebox.h"
+#include "startup.h"
 #include "windows.h"
 
 #include <QAbstractButton>
@@ -21,9 +23,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QUrl>
 #include <QTimer>
 
 #include <functional>
@@ -102,6 +106,19 @@ private slots:
     void accessKeysOpenTheMenus();
     void donateAccessKeyOpensItsPage();
     void messagesAreAnnouncedAsAlerts();
+    void onlyWhatIsInFrontIsExposed_data();
+    void onlyWhatIsInFrontIsExposed();
+    void buttonsAreNamedByTheirCaptions_data();
+    void buttonsAreNamedByTheirCaptions();
+    void deityButtonsDescribeWhatTheyDo_data();
+    void deityButtonsDescribeWhatTheyDo();
+    void linksAreLinks_data();
+    void linksAreLinks();
+    void linksOpenByKeyboard_data();
+    void linksOpenByKeyboard();
+    void focusedLinkShowsAMarkAClickedOneDoesNot_data();
+    void focusedLinkShowsAMarkAClickedOneDoesNot();
+    void exitScreenIsAWindowWithItsTitle();
 
 private:
     void read(int day, int month);
@@ -190,8 +207,8 @@ void tst_AccessibleNames::controlsHaveTheirNames_data()
     QTest::newRow("reading button") << u"cmdProceed"_s << u"Get My Roman Astrology Reading"_s
                                     << int(QAccessible::Button);
     QTest::newRow("back to the input") << u"cmdBackToMain"_s << u"Back"_s << int(QAccessible::Button);
-    QTest::newRow("previous deity") << u"cmdBack"_s << u"Previous deity"_s << int(QAccessible::Button);
-    QTest::newRow("next deity") << u"cmdNext"_s << u"Next deity"_s << int(QAccessible::Button);
+    QTest::newRow("previous deity") << u"cmdBack"_s << u"Back"_s << int(QAccessible::Button);
+    QTest::newRow("next deity") << u"cmdNext"_s << u"Next"_s << int(QAccessible::Button);
     QTest::newRow("positive traits") << u"txtTraits_0"_s << u"Positive Traits"_s
                                      << int(QAccessible::EditableText);
     QTest::newRow("negative traits") << u"txtTraits_1"_s << u"Negative Traits"_s
@@ -318,7 +335,11 @@ void tst_AccessibleNames::namesFollowNextAndBack()
 
 void tst_AccessibleNames::picturesArePicturesToAScreenReader()
 {
-    for (PictureBox *box : {window->picSunSign, window->imgRoman}) {
+    read(1, 8);
+    // Each picture is there while its frame is in front.
+    for (int tab : {0, 1}) {
+        window->TS->setCurrentIndex(tab);
+        PictureBox *box = tab == 0 ? window->picSunSign : window->imgRoman;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::Graphic);
@@ -391,6 +412,316 @@ void tst_AccessibleNames::messagesAreAnnouncedAsAlerts()
     window->cmdProceed->click(); // no name: a message
     QCOMPARE(role, u"alert"_s);
     QVERIFY2(spoken.contains(u"Please Enter Your Name"_s), qPrintable(spoken));
+}
+
+namespace {
+
+// True when a screen reader walking down from the window reaches the object:
+// neither it nor any container above it is invisible.
+bool exposed(QObject *object)
+{
+    for (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object); iface;
+         iface = iface->parent()) {
+        if (iface->state().invisible)
+            return false;
+        if (iface->object() && iface->object()->isWidgetType()
+            && static_cast<QWidget *>(iface->object())->isWindow())
+            return true;
+    }
+    return false;
+}
+
+// Everything a screen reader finds below the window, skipping what is invisible.
+void collectExposed(QAccessibleInterface *iface, QSet<QObject *> &found)
+{
+    if (!iface || iface->state().invisible)
+        return;
+    if (iface->object())
+        found.insert(iface->object());
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectExposed(iface->child(i), found);
+}
+
+std::unique_ptr<QWidget> makeWindow(const QString &which)
+{
+    if (which == u"about")
+        return std::make_unique<frmAbout>();
+    if (which == u"exit")
+        return std::make_unique<frmExit>();
+    return std::make_unique<frmMain>();
+}
+
+} // namespace
+
+void tst_AccessibleNames::onlyWhatIsInFrontIsExposed_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("covered");
+    const QStringList input{u"txtName"_s, u"cboMonth"_s, u"cmdProceed"_s, u"lblLabel_4"_s,
+                            u"Image1"_s};
+    const QStringList sunSign{u"lblResult_0"_s, u"lblResult_9"_s, u"txtTraits_0"_s,
+                              u"picSunSign"_s};
+    const QStringList deity{u"lblResult_10"_s, u"lblResult_23"_s, u"imgRoman"_s, u"cmdBack"_s,
+                            u"cmdNext"_s};
+    const QStringList resultPage{u"TS"_s, u"cmdBackToMain"_s};
+    const QStringList always{u"Label14"_s};
+
+    QTest::newRow("at start") << QStringList() << input + always + QStringList{u"lblCobrand"_s}
+                              << sunSign + deity + resultPage + QStringList{u"lblFullBrand"_s};
+    QTest::newRow("other banner drawn") << QStringList{u"draw full brand"_s}
+                                        << QStringList{u"lblFullBrand"_s} << QStringList{u"lblCobrand"_s};
+    QTest::newRow("reading") << QStringList{u"read"_s} << sunSign + resultPage + always
+                             << input + deity;
+    QTest::newRow("deity tab") << QStringList{u"read"_s, u"deity tab"_s}
+                               << deity + resultPage + always << input + sunSign;
+    QTest::newRow("sun-sign tab again") << QStringList{u"read"_s, u"deity tab"_s, u"sun-sign tab"_s}
+                                        << sunSign + resultPage << input + deity;
+    QTest::newRow("back to the input page")
+        << QStringList{u"read"_s, u"deity tab"_s, u"back"_s} << input + always
+        << sunSign + deity + resultPage;
+    QTest::newRow("second reading from the deity tab")
+        << QStringList{u"read"_s, u"deity tab"_s, u"back"_s, u"read"_s} << sunSign + resultPage
+        << input + deity;
+}
+
+// Covered pages, frames and banners keep their contents but are not on
+// show, so a screen reader meets only what the eye meets.
+void tst_AccessibleNames::onlyWhatIsInFrontIsExposed()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, covered);
+    for (const QString &step : steps) {
+        if (step == u"read") {
+            read(5, 8);
+        } else if (step == u"deity tab") {
+            QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
+        } else if (step == u"sun-sign tab") {
+            QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
+        } else if (step == u"back") {
+            window->cmdBackToMain->click();
+        } else if (step == u"draw full brand") {
+            desktop->setRandomDraws({0.2}); // draws 2: even, the full-brand banner
+            CoBrand_Randomize(*window);
+        }
+    }
+    QSet<QObject *> found;
+    collectExposed(QAccessible::queryAccessibleInterface(window.get()), found);
+    for (const QString &name : shown) {
+        QWidget *widget = window->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QVERIFY2(exposed(widget), qPrintable(name + u" is not exposed"_s));
+        QVERIFY2(found.contains(widget), qPrintable(name + u" is not reached from the window"_s));
+    }
+    for (const QString &name : covered) {
+        QWidget *widget = window->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QVERIFY2(!exposed(widget), qPrintable(name + u" is exposed though covered"_s));
+        QVERIFY2(!found.contains(widget), qPrintable(name + u" is reached though covered"_s));
+    }
+    // What is on show is what the picture shows: a covered page keeps its
+    // stacking and its contents, and nothing of it shows through.
+    QVERIFY(liesAbove(window->Frame1, window->Frame2) == window->Frame1->isVisible());
+}
+
+void tst_AccessibleNames::buttonsAreNamedByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("main window") << u"main"_s;
+    QTest::newRow("about box") << u"about"_s;
+    QTest::newRow("exit screen") << u"exit"_s;
+}
+
+// Speech input finds a button by the words on it: its spoken name holds them.
+void tst_AccessibleNames::buttonsAreNamedByTheirCaptions()
+{
+    QFETCH(QString, which);
+    std::unique_ptr<QWidget> other;
+    QWidget *subject = window.get();
+    if (which != u"main") {
+        other = makeWindow(which);
+        subject = other.get();
+    }
+    const auto buttons = subject->findChildren<QAbstractButton *>();
+    QVERIFY(!buttons.isEmpty());
+    for (QAbstractButton *button : buttons) {
+        if (button->objectName().isEmpty() || button->text().isEmpty())
+            continue;
+        const QString caption = QString(button->text()).remove(u'&');
+        QVERIFY2(nameOf(button).contains(caption, Qt::CaseInsensitive),
+                 qPrintable(button->objectName() + u": "_s + nameOf(button)));
+    }
+}
+
+void tst_AccessibleNames::deityButtonsDescribeWhatTheyDo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Back") << u"cmdBack"_s << u"previous deity"_s;
+    QTest::newRow("Next") << u"cmdNext"_s << u"next deity"_s;
+}
+
+void tst_AccessibleNames::deityButtonsDescribeWhatTheyDo()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, word);
+    QWidget *control = window->findChild<QWidget *>(button);
+    QVERIFY(control);
+    const QString description =
+        QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+    QVERIFY2(description.contains(word, Qt::CaseInsensitive), qPrintable(description));
+}
+
+void tst_AccessibleNames::linksAreLinks_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("forum link") << u"main"_s << u"Label14"_s << QString(modHelp::HomePage);
+    QTest::newRow("full-brand banner") << u"main"_s << u"lblFullBrand"_s
+                                       << QString(modHelp::FullyBrandedPage);
+    QTest::newRow("co-brand banner") << u"main"_s << u"lblCobrand"_s << QString(modHelp::CoBrandPage);
+    QTest::newRow("about: home page") << u"about"_s << u"lblHomePage"_s << QString(modHelp::HomePage);
+    QTest::newRow("about: more details") << u"about"_s << u"lblCoBrand"_s
+                                         << QString(modHelp::FullyBrandedPage);
+    QTest::newRow("exit: collection") << u"exit"_s << u"lblGoToHome"_s
+                                      << QString(modHelp::SoftwareDirectoryPage);
+}
+
+// A screen reader meets each link as a link named by its text, and can follow it.
+void tst_AccessibleNames::linksAreLinks()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, link);
+    QFETCH(QString, page);
+    std::unique_ptr<QWidget> subject = makeWindow(which);
+    auto *label = subject->findChild<ClickableLabel *>(link);
+    QVERIFY(label);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    QVERIFY(!label->text().isEmpty());
+    QCOMPARE(iface->text(QAccessible::Name), label->text());
+    QVERIFY(iface->state().focusable);
+    // Reached by Tab, but a mouse click does not move the keyboard there.
+    QVERIFY(label->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(label->focusPolicy() & Qt::ClickFocus));
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(desktop->openedUrls, QList<QUrl>{QUrl(page)});
+}
+
+void tst_AccessibleNames::linksOpenByKeyboard_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("forum link, Return") << u"main"_s << u"Label14"_s << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("banner, Space") << u"main"_s << u"lblCobrand"_s << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("banner, keypad Enter") << u"main"_s << u"lblCobrand"_s << int(Qt::Key_Enter)
+                                          << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("about link, Return") << u"about"_s << u"lblHomePage"_s << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("about link, Space") << u"about"_s << u"lblCoBrand"_s << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("exit link, Return") << u"exit"_s << u"lblGoToHome"_s << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("exit link, Space") << u"exit"_s << u"lblGoToHome"_s << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("a letter opens nothing") << u"main"_s << u"Label14"_s << int(Qt::Key_A) << 0 << 0;
+    QTest::newRow("Ctrl+Return opens nothing") << u"main"_s << u"Label14"_s << int(Qt::Key_Return)
+                                               << int(Qt::ControlModifier) << 0;
+}
+
+// Tab reaches each link after the window's other controls; Return or Space opens it.
+void tst_AccessibleNames::linksOpenByKeyboard()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, link);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, opened);
+    std::unique_ptr<QWidget> other;
+    QWidget *subject = window.get();
+    if (which != u"main") {
+        other = makeWindow(which);
+        subject = other.get();
+        subject->show();
+        subject->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(subject));
+    }
+    auto *label = subject->findChild<ClickableLabel *>(link);
+    QVERIFY(label);
+    // Tab from wherever the window starts until the link is reached.
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != label; ++presses)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : subject, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label);
+    QTest::keyClick(label, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(int(desktop->openedUrls.size()), opened);
+    QVERIFY(desktop->messages.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), label); // the window stays as it was
+}
+
+void tst_AccessibleNames::focusedLinkShowsAMarkAClickedOneDoesNot_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("forum link") << u"main"_s << u"Label14"_s;
+    QTest::newRow("banner") << u"main"_s << u"lblCobrand"_s;
+    QTest::newRow("about link") << u"about"_s << u"lblHomePage"_s;
+    QTest::newRow("exit link") << u"exit"_s << u"lblGoToHome"_s;
+}
+
+void tst_AccessibleNames::focusedLinkShowsAMarkAClickedOneDoesNot()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, link);
+    std::unique_ptr<QWidget> other;
+    QWidget *subject = window.get();
+    if (which != u"main") {
+        other = makeWindow(which);
+        subject = other.get();
+        subject->show();
+        subject->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(subject));
+    }
+    auto *label = subject->findChild<ClickableLabel *>(link);
+    QVERIFY(label);
+    const QImage before = label->grab().toImage();
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(!label->hasFocus());
+    QCOMPARE(label->grab().toImage(), before); // the mouse user sees what they saw
+    label->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(label->hasFocus());
+    const QImage focused = label->grab().toImage();
+    QVERIFY(focused != before);
+    // The mark is drawn in the link's own text colour, which reads on its background.
+    const QColor ink = label->palette().color(QPalette::WindowText);
+    int inkOnEdge = 0;
+    for (int x = 0; x < focused.width(); ++x)
+        inkOnEdge += focused.pixelColor(x, 0) == ink && before.pixelColor(x, 0) != ink;
+    QVERIFY2(inkOnEdge > focused.width() / 4, qPrintable(QString::number(inkOnEdge)));
+}
+
+// The exit screen is announced as a window with its title, as the main window is.
+void tst_AccessibleNames::exitScreenIsAWindowWithItsTitle()
+{
+    frmExit screen;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&screen);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), u"Orvanta v1.0"_s);
+    // Pop-up menus are windows made straight from QWidget too: they stay menus.
+    QCOMPARE(roleOf(window->mnuFile), QAccessible::PopupMenu);
+    // Its out-of-sight message box is not offered to a screen reader; the
+    // boxes beside it are.
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QVERIFY(exposed(screen.findChild<QWidget *>(u"txtFriendEmail"_s)));
+    QVERIFY(!exposed(screen.findChild<QWidget *>(u"txtMessage"_s)));
 }
 
 QTEST_MAIN(tst_AccessibleNames)

@@ -4,6 +4,8 @@
 #include "imagecompare.h"
 #include "clickablelabel.h"
 #include "fakedesktop.h"
+#include "frmabout.h"
+#include "frmexit.h"
 #include "frmmain.h"
 #include "picturebox.h"
 #include "traitsbox.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -200,6 +203,21 @@ void tst_HighDpi::rendersPagesForInspection()
     save(u"main-2x-sunsign.png"_s);
     window->TS->setCurrentIndex(1);
     save(u"main-2x-deity.png"_s);
+
+    const auto saveWindow = [](QWidget *other, const QString &name) {
+        other->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other));
+        const QPixmap shot = other->grab();
+        QCOMPARE(shot.devicePixelRatio(), 2.0);
+        QVERIFY(shot.save(QStringLiteral(RENDER_DIR) + u'/' + name));
+    };
+    frmAbout about;
+    saveWindow(&about, u"about-2x.png"_s);
+    frmExit exitScreen;
+    saveWindow(&exitScreen, u"exit-2x.png"_s);
+    QMessageBox message(QMessageBox::Critical, u"Orvanta"_s, u"Please Enter Your Name"_s,
+                        QMessageBox::Ok);
+    saveWindow(&message, u"message-2x.png"_s);
 }
 
 int main(int argc, char *argv[])

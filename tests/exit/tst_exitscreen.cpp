@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -91,7 +92,9 @@ private slots:
     void controlsCarryTheirTexts();
     void framesAreNavyOnAWhiteWindow();
     void textColoursAndFonts();
-    void messageBoxIsOutOfSightYetInTheTabOrder();
+    void messageBoxIsOutOfSightAndTakesNoFocus_data();
+    void messageBoxIsOutOfSightAndTakesNoFocus();
+    void escapeLeavesAsExitDoes();
     void tabOrderFollowsTheForm();
     void programIconIsShownWhenBuiltIn();
     void everyAppealFitsItsLabel_data();
@@ -111,7 +114,6 @@ private slots:
     void focusOutRestoresTheHintOfAnEmptyBox_data();
     void focusOutRestoresTheHintOfAnEmptyBox();
     void typedTextSurvivesFocus();
-    void messageBoxIsNotEmptiedByFocus();
     void contextMenuDoesNotRestoreTheHint();
 
     // No blanks in e-mail addresses
@@ -327,31 +329,60 @@ void tst_ExitScreen::textColoursAndFonts()
     QVERIFY(!child<QLineEdit>(u"txtName"_s)->font().bold());
 }
 
-void tst_ExitScreen::messageBoxIsOutOfSightYetInTheTabOrder()
+void tst_ExitScreen::messageBoxIsOutOfSightAndTakesNoFocus_data()
 {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Tab from the friend's address") << u"txtFriendEmail"_s << int(Qt::Key_Tab)
+                                                   << u"cmdSubmit"_s;
+    QTest::newRow("Shift+Tab from the button") << u"cmdSubmit"_s << int(Qt::Key_Backtab)
+                                               << u"txtFriendEmail"_s;
+}
+
+// The message box lies below its frame's edge: nobody sees it, so nobody may
+// type into it blind. The keyboard passes it by, and an untouched form still
+// sends its starting text.
+void tst_ExitScreen::messageBoxIsOutOfSightAndTakesNoFocus()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
     showActive();
     auto *message = child<QPlainTextEdit>(u"txtMessage"_s);
-    QVERIFY(message->isVisible());
     QVERIFY(!child<QWidget>(u"Frame2"_s)->rect().intersects(message->geometry()));
-    QVERIFY(message->visibleRegion().isEmpty());
+    QVERIFY(!message->isVisible());
+    QCOMPARE(message->focusPolicy(), Qt::NoFocus);
 
-    // Tab from the friend's address lands in the hidden box, and the next
-    // Tab leaves it for the button rather than typing a tab into it.
-    auto *friendEmail = child<QLineEdit>(u"txtFriendEmail"_s);
-    friendEmail->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(friendEmail->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_VERIFY(message->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_VERIFY(child<QPushButton>(u"cmdSubmit"_s)->hasFocus());
+    auto *start = child<QWidget>(from);
+    start->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTRY_VERIFY(child<QWidget>(to)->hasFocus());
+    message->setFocus(Qt::TabFocusReason); // not even when asked
+    QVERIFY(!message->hasFocus());
     QCOMPARE(message->toPlainText(), u"Your Message\n"_s);
+}
+
+void tst_ExitScreen::escapeLeavesAsExitDoes()
+{
+    showActive();
+    QSignalSpy exitPressed(child<QPushButton>(u"cmdClose"_s), &QPushButton::clicked);
+    auto *name = child<QLineEdit>(u"txtName"_s);
+    name->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(name->hasFocus());
+    const int result = runEventLoop([name] { QTest::keyClick(name, Qt::Key_Escape); });
+    QCOMPARE(result, 0);
+    QCOMPARE(exitPressed.size(), 1);
+    QVERIFY(!window->isVisible());
 }
 
 void tst_ExitScreen::tabOrderFollowsTheForm()
 {
-    const QStringList expected{u"txtName"_s,       u"txtEmail"_s,   u"txtFriendName"_s,
-                               u"txtFriendEmail"_s, u"txtMessage"_s, u"cmdSubmit"_s,
-                               u"Check1"_s,         u"cmdClose"_s,   u"txtName"_s};
+    // The message box, out of sight, is passed by; the collection link comes last.
+    const QStringList expected{u"txtName"_s,  u"txtEmail"_s, u"txtFriendName"_s,
+                               u"txtFriendEmail"_s, u"cmdSubmit"_s, u"Check1"_s,
+                               u"cmdClose"_s, u"lblGoToHome"_s, u"txtName"_s};
     QStringList chain;
     QWidget *widget = child<QWidget>(u"txtName"_s);
     chain.append(widget->objectName());
@@ -512,7 +543,6 @@ void tst_ExitScreen::focusInEmptiesABoxShowingItsHint_data()
     QTest::newRow("email") << u"txtEmail"_s << u"Your Email Address"_s;
     QTest::newRow("friend's name") << u"txtFriendName"_s << u"Friend's Name"_s;
     QTest::newRow("friend's email") << u"txtFriendEmail"_s << u"Friend's Email Address"_s;
-    QTest::newRow("message without line break") << u"txtMessage"_s << u"Your Message"_s;
 }
 
 void tst_ExitScreen::focusInEmptiesABoxShowingItsHint()
@@ -545,7 +575,6 @@ void tst_ExitScreen::focusOutRestoresTheHintOfAnEmptyBox_data()
     QTest::newRow("email") << u"txtEmail"_s << QString() << u"Your Email Address"_s;
     QTest::newRow("friend's name") << u"txtFriendName"_s << QString() << u"Friend's Name"_s;
     QTest::newRow("friend's email") << u"txtFriendEmail"_s << QString() << u"Friend's Email Address"_s;
-    QTest::newRow("message") << u"txtMessage"_s << QString() << u"Your Message"_s;
 }
 
 void tst_ExitScreen::focusOutRestoresTheHintOfAnEmptyBox()
@@ -575,7 +604,9 @@ void tst_ExitScreen::typedTextSurvivesFocus()
 {
     showActive();
     auto *name = child<QLineEdit>(u"txtName"_s);
-    QTest::keyClick(window.get(), Qt::Key_Tab); // from cmdClose, round to the name box
+    // From cmdClose past the collection link, round to the name box.
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTRY_VERIFY(name->hasFocus());
     QCOMPARE(name->text(), QString());
     QTest::keyClicks(name, u" Ann "_s);
@@ -586,18 +617,6 @@ void tst_ExitScreen::typedTextSurvivesFocus()
     name->setFocus(Qt::BacktabFocusReason);
     QTRY_VERIFY(name->hasFocus());
     QCOMPARE(name->text(), u" Ann "_s);
-}
-
-void tst_ExitScreen::messageBoxIsNotEmptiedByFocus()
-{
-    showActive();
-    auto *message = child<QPlainTextEdit>(u"txtMessage"_s);
-    message->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(message->hasFocus());
-    QCOMPARE(message->toPlainText(), u"Your Message\n"_s);
-    child<QWidget>(u"cmdSubmit"_s)->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(!message->hasFocus());
-    QCOMPARE(message->toPlainText(), u"Your Message\n"_s);
 }
 
 void tst_ExitScreen::contextMenuDoesNotRestoreTheHint()

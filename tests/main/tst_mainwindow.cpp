@@ -10,6 +10,7 @@
 #include "twips.h"
 #include "windows.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -76,6 +77,9 @@ private slots:
     void windowOpensOnTheInputPageWithFocusInTheName();
     void dateListsAreFilledInOrderWithTheFirstEntrySelected();
     void tabOrderFollowsTheForm();
+    void returnAsksForTheReading_data();
+    void returnAsksForTheReading();
+    void returnOnAnOpenListOnlyPicks();
 
     void requestValidatesBeforeReading_data();
     void requestValidatesBeforeReading();
@@ -201,7 +205,11 @@ void tst_MainWindow::controlsSitWhereTheLayoutPutsThem()
     auto *widget = window->findChild<QWidget *>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->geometry(), rect);
-    QVERIFY(widget->isVisible());
+    // At start the input page covers the result page, and lblCobrand lies
+    // over lblFullBrand: what lies behind is hidden, everything else shown.
+    const bool covered = widget == window->Frame2 || window->Frame2->isAncestorOf(widget)
+        || widget == window->lblFullBrand;
+    QCOMPARE(widget->isVisible(), !covered);
     QVERIFY(widget->isEnabled());
 }
 
@@ -341,25 +349,106 @@ void tst_MainWindow::tabOrderFollowsTheForm()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), inputOrder.at(i));
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->txtName); // the ring stays on the page in front
+    // Then the links: the forum link and the banner in front; the ring
+    // stays on the page in front.
+    for (QWidget *next : {static_cast<QWidget *>(window->Label14),
+                          static_cast<QWidget *>(window->lblCobrand),
+                          static_cast<QWidget *>(window->txtName)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 
     readSign(0);
     const QList<QWidget *> sunSignOrder{window->txtTraits[1], window->txtTraits[0],
-                                        window->cmdBackToMain, window->TS};
+                                        window->cmdBackToMain, window->TS, window->Label14,
+                                        window->lblCobrand, window->txtTraits[1]};
     window->txtTraits[1]->setFocus();
     for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), sunSignOrder.at(i));
     }
     window->TS->setCurrentIndex(1);
+    window->bringToFront(window->lblFullBrand); // the other banner drawn at start-up
     const QList<QWidget *> deityOrder{window->cmdBackToMain, window->TS, window->cmdBack,
-                                      window->cmdNext};
+                                      window->cmdNext, window->Label14, window->lblFullBrand,
+                                      window->cmdBackToMain};
     window->cmdBackToMain->setFocus();
     for (qsizetype i = 1; i < deityOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), deityOrder.at(i));
     }
+}
+
+void tst_MainWindow::returnAsksForTheReading_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sign");    // empty: no reading
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::newRow("Return in the name box") << u"txtName"_s << int(Qt::Key_Return) << 0 << u"Livia"_s
+                                            << u"LEO"_s << QString();
+    QTest::newRow("keypad Enter in the name box") << u"txtName"_s << int(Qt::Key_Enter)
+                                                  << int(Qt::KeypadModifier) << u"Livia"_s << u"LEO"_s
+                                                  << QString();
+    QTest::newRow("Return on the day list") << u"cboDate"_s << int(Qt::Key_Return) << 0 << u"Livia"_s
+                                            << u"LEO"_s << QString();
+    QTest::newRow("Return on the month list") << u"cboMonth"_s << int(Qt::Key_Return) << 0
+                                              << u"Livia"_s << u"LEO"_s << QString();
+    QTest::newRow("Return on the year list") << u"cboYear"_s << int(Qt::Key_Return) << 0 << u"Livia"_s
+                                             << u"LEO"_s << QString();
+    QTest::newRow("Return without a name") << u"txtName"_s << int(Qt::Key_Return) << 0 << QString()
+                                           << QString() << u"Please Enter Your Name"_s;
+    QTest::newRow("Return on a list without a name") << u"cboYear"_s << int(Qt::Key_Return) << 0
+                                                     << QString() << QString()
+                                                     << u"Please Enter Your Name"_s;
+    QTest::newRow("Shift+Return asks nothing") << u"txtName"_s << int(Qt::Key_Return)
+                                               << int(Qt::ShiftModifier) << u"Livia"_s << QString()
+                                               << QString();
+    QTest::newRow("Return on the button presses it") << u"cmdProceed"_s << int(Qt::Key_Return) << 0
+                                                     << u"Livia"_s << u"LEO"_s << QString();
+}
+
+// Return does what the reading button does, as a dialog's default button
+// would; nowhere else on the page does it ask.
+void tst_MainWindow::returnAsksForTheReading()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, name);
+    QFETCH(QString, sign);
+    QFETCH(QString, message);
+    window->txtName->setText(name);
+    window->cboDate->setCurrentIndex(4);
+    window->cboMonth->setCurrentIndex(7); // 5 August: Leo
+    QWidget *target = window->findChild<QWidget *>(control);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(desktop->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(liesAbove(window->Frame2, window->Frame1), !sign.isEmpty());
+    if (!sign.isEmpty())
+        QCOMPARE(window->lblResult[0]->text(), sign);
+}
+
+void tst_MainWindow::returnOnAnOpenListOnlyPicks()
+{
+    window->txtName->setText(u"Livia"_s);
+    window->cboMonth->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(window->cboMonth->hasFocus());
+    window->cboMonth->showPopup();
+    QTRY_VERIFY(window->cboMonth->view()->isVisible());
+    QTest::keyClick(window->cboMonth->view(), Qt::Key_Down);
+    QTest::keyClick(window->cboMonth->view(), Qt::Key_Return);
+    QTRY_VERIFY(!window->cboMonth->view()->isVisible());
+    QCOMPARE(window->cboMonth->currentIndex(), 1);
+    QVERIFY(liesAbove(window->Frame1, window->Frame2)); // no reading yet
+    QTest::keyClick(window->cboMonth, Qt::Key_Return);  // closed now: asks
+    QVERIFY(liesAbove(window->Frame2, window->Frame1));
+    QVERIFY(desktop->messages.isEmpty());
 }
 
 void tst_MainWindow::requestValidatesBeforeReading_data()
@@ -754,12 +843,16 @@ void tst_MainWindow::tabsSwitchFramesAndKeepBothPages()
     QCOMPARE(window->txtTraits[0]->toPlainText(), traits);
     QCOMPARE(window->lblResult[10]->text(), u"VESTA"_s);
     QVERIFY(liesAbove(window->Frame2, window->Frame1));
-    // Every control stays visible and enabled: pages are raised, never hidden.
+    // Every control stays enabled and keeps its contents; what lies behind
+    // (the input page, the deity frame, the covered banner) is hidden.
     for (QWidget *widget : window->centralWidget()->findChildren<QWidget *>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s)
             || qobject_cast<QTabBar *>(widget->parentWidget()))
             continue; // the toolkit's own parts, such as scroll buttons
-        QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+        const bool covered = widget == window->Frame1 || window->Frame1->isAncestorOf(widget)
+            || widget == window->fraRoman || window->fraRoman->isAncestorOf(widget)
+            || widget == window->lblFullBrand;
+        QVERIFY2(widget->isVisible() == !covered, qPrintable(widget->objectName()));
         QVERIFY(widget->isEnabled());
     }
 }
@@ -802,7 +895,7 @@ void tst_MainWindow::linksOpenExactlyTheirPages()
             auto *label = window->findChild<ClickableLabel *>(control);
             QVERIFY(label);
             // Bring the banner forward, as the draw at start-up may.
-            label->raise();
+            window->bringToFront(label);
             QTest::mouseClick(label, Qt::LeftButton);
         }
         QCOMPARE(desktop->openedUrls.size(), click);

@@ -1,11 +1,16 @@
+#include "desktop.h"
+#include "programicon.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +26,8 @@ private slots:
     void windowsNameTheInstalledDesktopFile();
     void windowClassIsTheOneTheMenuEntryNames();
     void settingsGoToConfigOrvantaOrvantaConf();
+    void messageBoxesCarryTheProgramIcon_data();
+    void messageBoxesCarryTheProgramIcon();
 
 private:
     QTemporaryDir config;
@@ -50,6 +57,40 @@ void tst_ApplicationIdentity::settingsGoToConfigOrvantaOrvantaConf()
 {
     QSettings settings;
     QCOMPARE(settings.fileName(), QDir(config.path()).filePath(u"Orvanta/Orvanta.conf"_s));
+}
+
+void tst_ApplicationIdentity::messageBoxesCarryTheProgramIcon_data()
+{
+    QTest::addColumn<bool>("withParent");
+    QTest::newRow("no owner (already running, update question)") << false;
+    QTest::newRow("owned by a window (validation messages)") << true;
+}
+
+// A message box has no icon of its own: its title bar shows the application's.
+void tst_ApplicationIdentity::messageBoxesCarryTheProgramIcon()
+{
+    QFETCH(bool, withParent);
+    QWidget owner;
+    if (withParent)
+        owner.show();
+    const QImage expected = programIcon(64).pixmap(32, 32).toImage();
+    QVERIFY(!expected.isNull());
+
+    QImage shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->windowIcon().pixmap(32, 32).toImage();
+            box->accept();
+        }
+    });
+    poll.start(10);
+    SystemDesktop().showMessage(withParent ? &owner : nullptr, u"Application is already running"_s,
+                                Desktop::Icon::Information, Desktop::Buttons::Ok);
+    poll.stop();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+             expected.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(tst_ApplicationIdentity)

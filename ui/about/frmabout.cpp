@@ -20,7 +20,8 @@ namespace {
 const QColor Background(159, 94, 21);
 const QColor White(255, 255, 255);
 const QColor LightYellow(255, 255, 128);
-const QColor Cyan(0, 255, 255);
+// Pure cyan reads at only 4.1 : 1 on the amber; this paler cyan reaches 4.5 : 1.
+const QColor Cyan(180, 255, 255);
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
@@ -131,6 +132,11 @@ void frmAbout::createButton()
     cmdOK->setFont(verdana(8.25, true));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    // The links follow the button in the Tab order.
+    QWidget::setTabOrder(cmdOK, lblHomePage);
+    QWidget::setTabOrder(lblHomePage, lblCoBrand);
+    // The box opens with the keyboard on OK, not on a link that was made before it.
+    cmdOK->setFocus();
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *event)

@@ -2,7 +2,10 @@
 
 #include <QLabel>
 
-// A label that acts as a link: a pointing hand over it, clicked() on a left click.
+// A label that acts as a link: a pointing hand over it, clicked() on a left
+// click. The keyboard reaches it by Tab (never by a mouse click, so a mouse
+// user sees it as before), Return or Space opens it, and a screen reader
+// meets it as a link named by its text.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -10,12 +13,17 @@ class ClickableLabel : public QLabel
 public:
     explicit ClickableLabel(QWidget *parent = nullptr);
 
+    // What a click does, for the keyboard and for assistive technology.
+    void activate();
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool pressed = false;

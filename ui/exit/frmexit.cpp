@@ -1,5 +1,6 @@
 #include "frmexit.h"
 
+#include "accessibleroles.h"
 #include "clickablelabel.h"
 #include "desktop.h"
 #include "exittexts.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -51,6 +53,7 @@ frmExit::frmExit(QWidget *parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
+    installAccessibleRoles(); // a window with its title, not a bare pane
     setObjectName(u"frmExit"_s);
     setWindowTitle(u"Orvanta v1.0"_s);
     setFixedSize(twipsSize(11115, 4725));
@@ -94,12 +97,15 @@ void frmExit::createHeader()
     Label1 = place(new QLabel(u"Orvanta v1.0"_s, this), u"Label1"_s, twipsRect(1080, 240, 4110, 435));
     Label1->setFont(verdana(18));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Black on the window's own white, whatever colours the desktop uses.
+    setTextColour(Label1, Qt::black);
 
     Label2 = place(new QLabel(this), u"Label2"_s, twipsRect(120, 840, 6975, 1095));
     Label2->setFont(verdana(9.75, true));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setAutoFillBackground(false);
+    setTextColour(Label2, Qt::black);
 }
 
 void frmExit::createForumLink()
@@ -141,12 +147,15 @@ void frmExit::createReferralForm()
     formBox(txtFriendEmail, u"txtFriendEmail"_s, twipsRect(3600, 720, 3375, 285),
             u"Friend's Email Address"_s);
 
-    // Placed below the frame's bottom edge, so it is never seen; it still
-    // takes its turn in the tab order, and an untouched form sends its text.
+    // Placed below the frame's bottom edge, so it is never seen, and an
+    // untouched form sends its text. A box nobody can see takes no focus and
+    // is not offered to a screen reader: nobody types into it blind.
     txtMessage = new QPlainTextEdit(u"Your Message\r\n"_s, Frame2);
     formBox(txtMessage, u"txtMessage"_s, twipsRect(4800, 3600, 1815, 495), u"Your Message"_s);
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
+    txtMessage->setFocusPolicy(Qt::NoFocus);
+    txtMessage->hide();
 
     cmdSubmit = place(new QPushButton(u"Refer A Friend &Now"_s, Frame2), u"cmdSubmit"_s,
                       twipsRect(1920, 1080, 3375, 285));
@@ -180,6 +189,10 @@ void frmExit::createTabOrder()
                                          txtMessage, cmdSubmit, Check1,        cmdClose};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    QWidget::setTabOrder(cmdClose, lblGoToHome);
+    // Escape leaves, as E&xit does.
+    auto *leave = new QShortcut(QKeySequence::Cancel, this);
+    connect(leave, &QShortcut::activated, cmdClose, &QPushButton::click);
     // The form's hints stay readable until the user moves into the form.
     cmdClose->setFocus();
 }

@@ -16,10 +16,12 @@
 #include "twips.h"
 #include "windows.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -290,6 +292,30 @@ void frmMain::createInputPage(QWidget *client)
 
     cmdProceed = makeButton(Frame1, u"cmdProceed"_s, twipsRect(5400, 4680, 3480, 400),
                             u"&Get My Roman Astrology Reading"_s);
+    // Return in the name box, on a closed list or on the button itself asks
+    // for the reading, as the default button of a dialog would.
+    for (QWidget *input : {static_cast<QWidget *>(txtName), static_cast<QWidget *>(cboDate),
+                           static_cast<QWidget *>(cboMonth), static_cast<QWidget *>(cboYear),
+                           static_cast<QWidget *>(cmdProceed)})
+        input->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress
+        || !(watched == txtName || watched == cboDate || watched == cboMonth || watched == cboYear
+             || watched == cmdProceed))
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool returnKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!returnKey || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QMainWindow::eventFilter(watched, event);
+    if (const auto *list = qobject_cast<QComboBox *>(watched); list && list->view()->isVisible())
+        return QMainWindow::eventFilter(watched, event); // the open list takes its choice
+    if (!cmdProceed->isVisible() || !cmdProceed->isEnabled())
+        return QMainWindow::eventFilter(watched, event);
+    cmdProceed->click();
+    return true;
 }
 
 void frmMain::createResultPage(QWidget *client)
@@ -451,10 +477,11 @@ void frmMain::createDeityFrame()
 
     cmdBack = makeButton(fraRoman, u"cmdBack"_s, twipsRect(7245, 3000, 900, 400), u"Back"_s);
     cmdBack->setToolTip(u"Back"_s);
-    cmdBack->setAccessibleName(u"Previous deity"_s);
+    // Named by their captions, so that "click Back" finds them by voice too.
+    cmdBack->setAccessibleDescription(u"Shows the previous deity of your sign"_s);
     cmdNext = makeButton(fraRoman, u"cmdNext"_s, twipsRect(8340, 3000, 900, 400), u"Next"_s);
     cmdNext->setToolTip(u"Next"_s);
-    cmdNext->setAccessibleName(u"Next deity"_s);
+    cmdNext->setAccessibleDescription(u"Shows the next deity of your sign"_s);
 }
 
 void frmMain::createBottomStrip(QWidget *client)
@@ -528,8 +555,10 @@ void frmMain::connectHandlers()
 
 void frmMain::setTabOrder()
 {
+    // The links come last: the forum link, then whichever banner lies in front.
     const QWidget *order[] = {txtName, cboDate, cboMonth, cboYear, cmdProceed,
-                              txtTraits[1], txtTraits[0], cmdBackToMain, TS, cmdBack, cmdNext};
+                              txtTraits[1], txtTraits[0], cmdBackToMain, TS, cmdBack, cmdNext,
+                              Label14, lblFullBrand, lblCobrand};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
 }
@@ -552,7 +581,33 @@ void frmMain::Form_Load()
 void frmMain::bringToFront(QWidget *widget)
 {
     widget->raise();
+    // The one in front is shown before the focus moves on, so the focus has
+    // somewhere to go; the one behind is hidden after, so that assistive
+    // technology, which reads covered widgets as showing, meets only what is
+    // on screen. The picture stays the same: what is hidden lay covered.
+    const auto [front, behind] = overlappingPairs();
+    for (QWidget *shown : front)
+        shown->show();
     updateFocusRing();
+    for (QWidget *covered : behind)
+        covered->hide();
+}
+
+// The pages, the result frames and the two banners that lie on one spot,
+// split into the one in front and the one behind of each pair.
+std::pair<std::array<QWidget *, 3>, std::array<QWidget *, 3>> frmMain::overlappingPairs() const
+{
+    const std::pair<QWidget *, QWidget *> pairs[] = {
+        {Frame1, Frame2}, {fraSunSign, fraRoman}, {lblCobrand, lblFullBrand}};
+    std::array<QWidget *, 3> front{};
+    std::array<QWidget *, 3> behind{};
+    for (std::size_t i = 0; i < std::size(pairs); ++i) {
+        const auto [a, b] = pairs[i];
+        const bool aInFront = liesAbove(a, b);
+        front[i] = aInFront ? a : b;
+        behind[i] = aInFront ? b : a;
+    }
+    return {front, behind};
 }
 
 // Only the controls of the page and frame in front take part in the Tab

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <utility>
 
 class ClickableLabel;
 class PictureBox;
@@ -98,6 +99,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
@@ -114,6 +116,7 @@ private:
     void connectHandlers();
     void setTabOrder();
     void updateFocusRing();
+    std::pair<std::array<QWidget *, 3>, std::array<QWidget *, 3>> overlappingPairs() const;
 
     bool requestRunning = false;
     bool closeDeferred = false;

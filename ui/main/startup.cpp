@@ -4,12 +4,14 @@
 #include "desktop.h"
 #include "frmmain.h"
 #include "modhelp.h"
+#include "programicon.h"
 #include "windows.h"
 
 #include <QDateTime>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLatin1StringView>
 #include <QLockFile>
 #include <QPointer>
@@ -73,6 +75,8 @@ void SetUpApplication()
     QApplication::setApplicationName(u"Orvanta"_s);
     QApplication::setApplicationVersion(u"1.0"_s);
     QGuiApplication::setDesktopFileName(QLatin1StringView(ORVANTA_APP_ID));
+    // Every window without an icon of its own, message boxes included, shows ours.
+    QApplication::setWindowIcon(programIcon(64));
     // The exit screen, not the last closed window, decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -87,9 +91,9 @@ void CoBrand_Randomize(frmMain &window)
     const double r = Desktop::current().nextRandom();
     intCoBrandRandomNumber = std::int16_t(std::clamp(int(std::floor(6.0 * r)), 0, 5) + 1);
     if (intCoBrandRandomNumber % 2 == 0)
-        window.lblFullBrand->raise();
+        window.bringToFront(window.lblFullBrand);
     else
-        window.lblCobrand->raise();
+        window.bringToFront(window.lblCobrand);
 }
 
 StartUpResult StartUp()

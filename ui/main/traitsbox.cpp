@@ -1,8 +1,10 @@
 #include "traitsbox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextCursor>
 
 TraitsBox::TraitsBox(QWidget *parent)
@@ -15,6 +17,33 @@ TraitsBox::TraitsBox(QWidget *parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
+    useDesktopColoursForScrollBars();
+}
+
+// The box is drawn in the page's colours, white on brown, and its scroll
+// bars would take the white for their arrows while keeping the desktop's
+// light buttons. They keep the desktop's colours, all of them, instead.
+void TraitsBox::useDesktopColoursForScrollBars()
+{
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        const QPalette desktop = QApplication::palette(bar);
+        QPalette own;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colourRole = QPalette::ColorRole(role);
+                own.setBrush(group, colourRole, desktop.brush(group, colourRole));
+            }
+        }
+        bar->setPalette(own);
+    }
+}
+
+void TraitsBox::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // The desktop's colours changed (a dark theme switched on, say).
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        useDesktopColoursForScrollBars();
 }
 
 void TraitsBox::keyPressEvent(QKeyEvent *event)

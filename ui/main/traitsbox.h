@@ -14,6 +14,7 @@ public:
     explicit TraitsBox(QWidget *parent = nullptr);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -23,6 +24,8 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
 
 private:
+    void useDesktopColoursForScrollBars();
+
     // The text control would publish every mouse selection to the X11
     // selection clipboard, so selection by mouse is done here instead.
     bool selecting = false;

@@ -1,0 +1,315 @@
+// Every window reads the same whatever colours and style the desktop brings:
+// wherever the program paints a colour of its own, its text has a colour of
+// its own too. Checked from each widget's own palette (WCAG AA: 4.5 : 1 for
+// text), under the styles' light palettes and a dark palette set for the
+// whole application, in the Fusion and Windows styles.
+
+#include "contrast.h"
+#include "fakedesktop.h"
+#include "frmabout.h"
+#include "frmexit.h"
+#include "frmmain.h"
+#include "traitsbox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double Readable = 4.5;
+
+// A dark desktop palette of the usual kind: light text on dark grey.
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor window(53, 53, 53);
+    const QColor base(35, 35, 35);
+    const QColor text(230, 230, 230);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::AlternateBase, window);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Button, window);
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::BrightText, Qt::red);
+        dark.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(group, QPalette::HighlightedText, Qt::black);
+        dark.setColor(group, QPalette::ToolTipBase, base);
+        dark.setColor(group, QPalette::ToolTipText, text);
+        dark.setColor(group, QPalette::PlaceholderText, QColor(150, 150, 150));
+        dark.setColor(group, QPalette::Light, QColor(90, 90, 90));
+        dark.setColor(group, QPalette::Midlight, QColor(70, 70, 70));
+        dark.setColor(group, QPalette::Mid, QColor(40, 40, 40));
+        dark.setColor(group, QPalette::Dark, QColor(25, 25, 25));
+        dark.setColor(group, QPalette::Shadow, Qt::black);
+    }
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+    return dark;
+}
+
+// The colour the eye sees behind a widget that paints no background of its own.
+QColor backgroundBehind(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return QColor();
+}
+
+struct Pair
+{
+    QString what;
+    QColor text;
+    QColor background;
+};
+
+// The text and background colours each kind of widget is drawn with; where
+// the styles differ, every pair any of them uses.
+QList<Pair> pairsOf(QWidget *widget)
+{
+    const QPalette p = widget->palette();
+    const QString name = widget->objectName().isEmpty()
+        ? QString::fromLatin1(widget->metaObject()->className())
+        : widget->objectName();
+    QList<Pair> pairs;
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (!label->text().isEmpty())
+            pairs.append({name, p.color(label->foregroundRole()), backgroundBehind(label)});
+    } else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)
+               || qobject_cast<QTextEdit *>(widget)) {
+        pairs.append({name, p.color(QPalette::Text), p.color(QPalette::Base)});
+    } else if (qobject_cast<QComboBox *>(widget)) {
+        pairs.append({name + u" (as a box)"_s, p.color(QPalette::Text), p.color(QPalette::Base)});
+        pairs.append({name + u" (as a button)"_s, p.color(QPalette::ButtonText), p.color(QPalette::Button)});
+    } else if (qobject_cast<QPushButton *>(widget)) {
+        if (!static_cast<QPushButton *>(widget)->text().isEmpty())
+            pairs.append({name, p.color(QPalette::ButtonText), p.color(QPalette::Button)});
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (!button->text().isEmpty())
+            pairs.append({name, p.color(QPalette::WindowText), backgroundBehind(button)});
+    } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        if (!group->title().isEmpty())
+            pairs.append({name + u" (title)"_s, p.color(QPalette::WindowText), backgroundBehind(group)});
+    } else if (qobject_cast<QTabBar *>(widget)) {
+        // Both styles draw the tabs in shades of the bar's window colour.
+        pairs.append({name + u" (tabs)"_s, p.color(QPalette::WindowText), p.color(QPalette::Window)});
+    } else if (qobject_cast<QScrollBar *>(widget)) {
+        // The arrows: drawn in the window or the button text colour, on the button colour.
+        pairs.append({name + u" (arrows)"_s, p.color(QPalette::WindowText), p.color(QPalette::Button)});
+        pairs.append({name + u" (arrows)"_s, p.color(QPalette::ButtonText), p.color(QPalette::Button)});
+    }
+    return pairs;
+}
+
+QStringList unreadable(QWidget *window)
+{
+    QStringList problems;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget->isVisibleTo(window) && widget != window)
+            continue;
+        for (const Pair &pair : pairsOf(widget)) {
+            const double ratio = contrastRatio(pair.text, pair.background);
+            if (ratio < Readable)
+                problems.append(u"%1: %2 on %3 reads at %4 : 1"_s.arg(
+                    pair.what, pair.text.name(), pair.background.name(), QString::number(ratio, 'f', 2)));
+        }
+    }
+    return problems;
+}
+
+} // namespace
+
+class tst_AnyTheme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void contrastFollowsTheWcagFormula_data();
+    void contrastFollowsTheWcagFormula();
+    void everyTextReadsOnItsBackground_data();
+    void everyTextReadsOnItsBackground();
+    void scrollBarsOfTheTraitsBoxesFollowTheDesktop();
+    void rendersWindowsForInspection_data();
+    void rendersWindowsForInspection();
+
+private:
+    void applyTheme(const QString &style, const QString &palette);
+    std::unique_ptr<QWidget> openWindow(const QString &which);
+
+    std::unique_ptr<FakeDesktop> desktop;
+    QString originalStyle;
+};
+
+void tst_AnyTheme::initTestCase()
+{
+    originalStyle = QApplication::style()->name();
+}
+
+void tst_AnyTheme::cleanup()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        modal->close();
+    desktop.reset();
+    QApplication::setStyle(QStyleFactory::create(originalStyle));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+void tst_AnyTheme::applyTheme(const QString &style, const QString &palette)
+{
+    QStyle *chosen = QStyleFactory::create(style);
+    QVERIFY2(chosen, qPrintable(style));
+    QApplication::setStyle(chosen);
+    QApplication::setPalette(palette == u"dark" ? darkPalette() : chosen->standardPalette());
+}
+
+std::unique_ptr<QWidget> tst_AnyTheme::openWindow(const QString &which)
+{
+    desktop = std::make_unique<FakeDesktop>();
+    if (which == u"about box")
+        return std::make_unique<frmAbout>();
+    if (which == u"exit screen")
+        return std::make_unique<frmExit>();
+    if (which == u"message box")
+        return std::make_unique<QMessageBox>(QMessageBox::Critical, u"Orvanta"_s,
+                                             u"Please Enter Your Name"_s, QMessageBox::Ok);
+    auto window = std::make_unique<frmMain>();
+    if (which != u"input page") {
+        // 5 September: Virgo, whose Attis has long values on every row.
+        window->txtName->setText(u"Livia"_s);
+        window->cboDate->setCurrentIndex(4);
+        window->cboMonth->setCurrentIndex(8);
+        window->cmdProceed->click();
+        if (which == u"deity page")
+            window->TS->setCurrentIndex(1);
+    }
+    return window;
+}
+
+void tst_AnyTheme::contrastFollowsTheWcagFormula_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("same colour") << QColor(120, 60, 30) << QColor(120, 60, 30) << 1.0;
+    QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    // Known figures: mid grey #777 is the lightest grey that passes on white.
+    QTest::newRow("#777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+    QTest::newRow("white on the window amber") << QColor(Qt::white) << QColor(159, 94, 21) << 5.14;
+    QTest::newRow("cyan on the window amber") << QColor(0, 255, 255) << QColor(159, 94, 21) << 4.10;
+    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+}
+
+void tst_AnyTheme::contrastFollowsTheWcagFormula()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+}
+
+void tst_AnyTheme::everyTextReadsOnItsBackground_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("window");
+    const QStringList available = QStyleFactory::keys();
+    for (const QString &style : {u"Fusion"_s, u"Windows"_s}) {
+        if (!available.contains(style, Qt::CaseInsensitive))
+            continue;
+        for (const QString &palette : {u"dark"_s, u"light"_s}) {
+            for (const QString &window : {u"input page"_s, u"sun-sign page"_s, u"deity page"_s,
+                                          u"about box"_s, u"exit screen"_s, u"message box"_s}) {
+                const QString row = style + u", "_s + palette + u": "_s + window;
+                QTest::newRow(qPrintable(row)) << style << palette << window;
+            }
+        }
+    }
+}
+
+void tst_AnyTheme::everyTextReadsOnItsBackground()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, palette);
+    QFETCH(QString, window);
+    applyTheme(style, palette);
+    std::unique_ptr<QWidget> shown = openWindow(window);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    const QStringList problems = unreadable(shown.get());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+}
+
+// The traits boxes are the page's own colours; their scroll bars are the
+// desktop's, and follow it when it changes.
+void tst_AnyTheme::scrollBarsOfTheTraitsBoxesFollowTheDesktop()
+{
+    applyTheme(u"Fusion"_s, u"light"_s);
+    std::unique_ptr<QWidget> shown = openWindow(u"sun-sign page"_s);
+    auto *main = static_cast<frmMain *>(shown.get());
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QScrollBar *bar = main->txtTraits[0]->verticalScrollBar();
+    QCOMPARE(bar->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(bar->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::WindowText));
+    QApplication::setPalette(darkPalette());
+    QTRY_COMPARE(bar->palette().color(QPalette::Button), darkPalette().color(QPalette::Button));
+    QCOMPARE(bar->palette().color(QPalette::WindowText), darkPalette().color(QPalette::WindowText));
+    // The box itself keeps the page's white on brown.
+    QCOMPARE(main->txtTraits[0]->palette().color(QPalette::Base), QColor(105, 70, 22));
+    QCOMPARE(main->txtTraits[0]->palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+void tst_AnyTheme::rendersWindowsForInspection_data()
+{
+    everyTextReadsOnItsBackground_data();
+}
+
+void tst_AnyTheme::rendersWindowsForInspection()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, palette);
+    QFETCH(QString, window);
+    applyTheme(style, palette);
+    std::unique_ptr<QWidget> shown = openWindow(window);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    const QString folder = QStringLiteral(RENDER_DIR) + u"/themes"_s;
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = (style + u'-' + palette + u'-' + window + u".png"_s).toLower().replace(u' ', u'-');
+    QVERIFY(shown->grab().save(folder + u'/' + file));
+}
+
+QTEST_MAIN(tst_AnyTheme)
+#include "tst_anytheme.moc"
