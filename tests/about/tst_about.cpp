@@ -320,8 +320,7 @@ void tst_About::textsAndLooks_data()
 
     const QColor white(255, 255, 255);
     const QColor lightYellow(255, 255, 128);
-    // A paler cyan than pure (0, 255, 255), which reads at only 4.1 : 1 on the amber.
-    const QColor cyan(180, 255, 255);
+    const QColor cyan(0, 255, 255);
 
     QTest::newRow("Label2") << u"Label2"_s << u"Orvanta v1.0"_s << 12.0 << true << false << white;
     QTest::newRow("Label1") << u"Label1"_s << QString() << 8.25 << false << false << lightYellow;

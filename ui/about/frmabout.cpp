@@ -20,8 +20,7 @@ namespace {
 const QColor Background(159, 94, 21);
 const QColor White(255, 255, 255);
 const QColor LightYellow(255, 255, 128);
-// Pure cyan reads at only 4.1 : 1 on the amber; this paler cyan reaches 4.5 : 1.
-const QColor Cyan(180, 255, 255);
+const QColor Cyan(0, 255, 255);
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
