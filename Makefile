@@ -77,11 +77,11 @@ install:
 		echo "Nothing built yet: run 'make' first, then 'make install'." >&2; \
 		exit 1; \
 	fi
-	@umask 022 && cmake -D BUILD_DIR=$(abspath $(BUILD_DIR)) -D CMAKE_INSTALL_PREFIX=$(abspath $(PREFIX)) \
-		-D RECORD=$(abspath $(INSTALL_RECORD)) -P scripts/install.cmake
+	@umask 022 && cmake -D "BUILD_DIR=$(BUILD_DIR)" -D "CMAKE_INSTALL_PREFIX=$(PREFIX)" \
+		-D "RECORD=$(INSTALL_RECORD)" -P scripts/install.cmake
 
 uninstall:
-	@scripts/uninstall.sh $(INSTALL_RECORD)
+	@scripts/uninstall.sh "$(INSTALL_RECORD)"
 
 screenshots: build
 	@cmake --build $(BUILD_DIR) --target screenshots

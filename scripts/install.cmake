@@ -11,6 +11,8 @@ foreach(var BUILD_DIR CMAKE_INSTALL_PREFIX RECORD)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "install.cmake needs -D ${var}=...")
     endif()
+    # Relative to the folder make runs in, which is where this script runs.
+    cmake_path(ABSOLUTE_PATH ${var} NORMALIZE)
 endforeach()
 
 # Fills CMAKE_INSTALL_MANIFEST_FILES with the files this run installed, each with DESTDIR in front.
