@@ -70,11 +70,16 @@ package: build
 
 # Installs what 'make' built, without building: 'make && sudo make install' leaves the build
 # folder to its owner. The umask keeps a strict root umask from locking other users out of
-# the folders the install creates. An install into the real file system is added to
+# the folders the install creates; a dry run of Ninja finds out whether the build is complete,
+# writing nothing. An install into the real file system is added to
 # INSTALL_RECORD, which 'make uninstall' works from; a staged one (DESTDIR) is not.
 install:
 	@if [ ! -f $(BUILD_DIR)/cmake_install.cmake ]; then \
 		echo "Nothing built yet: run 'make' first, then 'make install'." >&2; \
+		exit 1; \
+	fi
+	@if ninja -C "$(BUILD_DIR)" -n | grep -q '^\['; then \
+		echo "The build is not complete or not up to date ('make run' builds the program alone): run 'make' first, then 'make install'." >&2; \
 		exit 1; \
 	fi
 	@umask 022 && cmake -D "BUILD_DIR=$(BUILD_DIR)" -D "CMAKE_INSTALL_PREFIX=$(PREFIX)" \

@@ -62,6 +62,21 @@ def main():
     scratch = Path(tempfile.mkdtemp(prefix="orvanta-uninstall-"))
     try:
         record = scratch / "record"
+
+        # A build that is not up to date (as 'make run' leaves the folder, with the program
+        # alone built) is not installed. The program gets its time back afterwards.
+        program = args.build / "orvanta"
+        program_time = program.stat()
+        os.utime(program, (0, 0))
+        try:
+            result = make("install", f"PREFIX={scratch / 'stale'}", f"INSTALL_RECORD={record}")
+        finally:
+            os.utime(program, ns=(program_time.st_atime_ns, program_time.st_mtime_ns))
+        t.check("make install of an out-of-date build refuses, saying to run make first",
+                result.returncode != 0 and "run 'make' first" in result.stderr,
+                result.stdout + result.stderr)
+        t.check("and installs nothing", not (scratch / "stale").exists() and not record.exists())
+
         prefixes = [scratch / "prefix", scratch / "second prefix"]
         installed = []
         for prefix in prefixes:
