@@ -1,12 +1,12 @@
 # Orvanta: the everyday commands.
-#   make run            installs what is missing, builds, starts the program
-#   make test           installs what is missing, builds, runs every test
+#   make run            installs what is missing, builds the program alone, starts it
+#   make test           installs what is missing, builds everything, runs every test
 #   make test-sanitize  the whole suite built with AddressSanitizer and UBSan
 #   make bench          start-up, memory and reading benchmarks (not part of test)
 #   make fuzz           the fuzz targets, each for a bounded time
 #   make package        a Debian package of the program (build/orvanta_<version>_<arch>.deb)
 #   make install        installs into PREFIX (/usr/local), or a staging folder with DESTDIR
-#   make uninstall      removes what the last 'make install' put in place
+#   make uninstall      removes what 'make install' put in place
 #   make screenshots    renders the windows to docs/screenshots/
 #   make contact-sheet  every picture at 1x and 2x on one sheet, docs/artwork/contact-sheet.png
 
@@ -15,6 +15,9 @@ SANITIZE_BUILD_DIR ?= build-sanitize
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
+# What 'make install' put in place; not CMake's install_manifest.txt, which every staged install
+# (make package, make test) rewrites.
+INSTALL_RECORD ?= $(BUILD_DIR)/install_record.txt
 
 .PHONY: all deps configure build run test test-sanitize bench fuzz package install uninstall screenshots contact-sheet clean
 
@@ -23,17 +26,29 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@$(CONFIGURE)
 
 build: configure
 	@cmake --build $(BUILD_DIR)
 
-run: build
+# The quick way to the window: no display, no work; the packages in one query; CMake's
+# configure step only for a new build folder or when CMAKE_FLAGS or BUILD_TYPE ask for one
+# (Ninja re-runs it by itself when a CMake file changes); and only the program is built,
+# with its pictures, not the tests.
+run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 		echo "No display found: start Orvanta under a virtual X server with 'xvfb-run -a make run'." >&2; \
 		exit 1; \
 	fi
+	@scripts/install-deps.sh
+	@if [ ! -f $(BUILD_DIR)/build.ninja ] || [ -n "$(strip $(CMAKE_FLAGS))" ] || \
+	    [ "$(origin BUILD_TYPE)" != file ]; then \
+		$(CONFIGURE); \
+	fi
+	@cmake --build $(BUILD_DIR) --target orvanta
 	@$(BUILD_DIR)/orvanta
 
 test: build
@@ -56,20 +71,23 @@ package: build
 
 # Installs what 'make' built, without building: 'make && sudo make install' leaves the build
 # folder to its owner. The umask keeps a strict root umask from locking other users out of
-# the folders the install creates.
+# the folders the install creates; a dry run of Ninja finds out whether the build is complete,
+# writing nothing. An install into the real file system is added to
+# INSTALL_RECORD, which 'make uninstall' works from; a staged one (DESTDIR) is not.
 install:
 	@if [ ! -f $(BUILD_DIR)/cmake_install.cmake ]; then \
 		echo "Nothing built yet: run 'make' first, then 'make install'." >&2; \
 		exit 1; \
 	fi
-	@umask 022 && cmake --install $(BUILD_DIR) --prefix $(PREFIX)
-
-uninstall:
-	@if [ ! -f $(BUILD_DIR)/install_manifest.txt ]; then \
-		echo "Nothing to uninstall: $(BUILD_DIR)/install_manifest.txt is written by 'make install'." >&2; \
+	@if ninja -C "$(BUILD_DIR)" -n | grep -q '^\['; then \
+		echo "The build is not complete or not up to date ('make run' builds the program alone): run 'make' first, then 'make install'." >&2; \
 		exit 1; \
 	fi
-	@xargs -r -d '\n' rm -fv < $(BUILD_DIR)/install_manifest.txt
+	@umask 022 && cmake -D "BUILD_DIR=$(BUILD_DIR)" -D "CMAKE_INSTALL_PREFIX=$(PREFIX)" \
+		-D "RECORD=$(INSTALL_RECORD)" -P scripts/install.cmake
+
+uninstall:
+	@scripts/uninstall.sh "$(INSTALL_RECORD)"
 
 screenshots: build
 	@cmake --build $(BUILD_DIR) --target screenshots

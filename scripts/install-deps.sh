@@ -15,11 +15,16 @@ packages=(
     dbus at-spi2-core python3-pyatspi
 )
 
+# One query for all of them: each dpkg-query reads the whole package database, and this runs
+# before every 'make run'. Packages dpkg has never heard of are simply absent from its answer.
+declare -A installed=()
+while IFS=$'\t' read -r name status; do
+    [ "$status" = installed ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' "${packages[@]}" 2>/dev/null)
+
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed; then
-        missing+=("$p")
-    fi
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Debian package that `make package` builds: its control fields, its contents, lintian's
 verdict, and that the program it holds starts on a fresh account with nothing but the
-package's dependencies. As root under CI it is also installed with dpkg, started from /usr/bin
+package's dependencies. As root under CI it is also installed with dpkg, started from /usr/games
 and purged again."""
 
 import argparse
@@ -12,8 +12,8 @@ import tempfile
 from datetime import date
 from pathlib import Path
 
-from packagingcheck import (PACKAGE, RunningProgram, Tally, dependency_closure, expected_files,
-                            owning_package, parse_relations, run)
+from packagingcheck import (PACKAGE, PROGRAM, RunningProgram, Tally, dependency_closure,
+                            expected_files, owning_package, parse_relations, read_desktop_entry, run)
 
 # What dpkg-shlibdeps must find for a Qt Widgets program, and what we add by hand.
 LINKED = {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"}
@@ -21,6 +21,14 @@ ADDED = {"libqt6svg6", "fonts-dejavu-core"}
 # Qt's X11 plug-in opens libXcursor (and with it libXrender) for themed cursors when the machine
 # has it, and falls back to the core X cursors when not: no dependency of ours.
 OPTIONAL_FOR_QT = {"libxcursor1", "libxrender1"}
+# The Debian section for each main category of a menu entry, so that package managers file the
+# package where the desktop's menu puts the program.
+SECTION_OF_CATEGORY = {
+    "AudioVideo": "sound", "Audio": "sound", "Video": "video", "Development": "devel",
+    "Education": "education", "Game": "games", "Graphics": "graphics", "Network": "net",
+    "Office": "misc", "Science": "science", "Settings": "admin", "System": "admin",
+    "Utility": "utils",
+}
 
 
 def check_start(t, where, binary, depends):
@@ -77,7 +85,7 @@ def main():
 
         t.check("Package, Version and Architecture are this build's",
                 (field("Package"), field("Version"), field("Architecture")) == (PACKAGE, args.version, arch))
-        t.check("Section and Priority are set", (field("Section"), field("Priority")) == ("misc", "optional"))
+        t.check("Priority is optional", field("Priority") == "optional", field("Priority"))
         t.check("the maintainer has an e-mail address", "<" in field("Maintainer") and "@" in field("Maintainer"),
                 field("Maintainer"))
         t.check("the home page is the product site", field("Homepage").startswith("https://"), field("Homepage"))
@@ -103,7 +111,7 @@ def main():
                 "\n".join(line for line in listing if "root/root" not in line))
         modes = {"d": "drwxr-xr-x", "-": "-rw-r--r--"}
         wrong = [line for line in listing if line.split()[0] != modes.get(line[0])
-                 and not (line.endswith("./usr/bin/orvanta") and line.startswith("-rwxr-xr-x"))]
+                 and not (line.endswith("./" + PROGRAM) and line.startswith("-rwxr-xr-x"))]
         t.check("folders and the program are rwxr-xr-x, every other file rw-r--r--", not wrong,
                 "\n".join(wrong))
 
@@ -118,7 +126,15 @@ def main():
         # A scratch root: the package's own files, the machine's libraries.
         root = scratch / "root"
         run(["dpkg-deb", "-x", deb, root])
-        check_start(t, "unpacked", root / "usr/bin/orvanta", depends)
+
+        desktop_files = sorted((root / "usr/share/applications").glob("*.desktop"))
+        categories = read_desktop_entry(desktop_files[0]).get("Categories", "").split(";") \
+            if desktop_files else []
+        main = [c for c in categories if c in SECTION_OF_CATEGORY]
+        t.check("the Section is the one for the menu entry's main category",
+                bool(main) and field("Section") == SECTION_OF_CATEGORY[main[0]],
+                f"Section {field('Section')}, categories {';'.join(categories)}")
+        check_start(t, "unpacked", root / PROGRAM, depends)
 
         already = run(["dpkg-query", "-W", "-f", "${db:Status-Status}", PACKAGE]).stdout == "installed"
         if os.geteuid() == 0 and os.environ.get("CI") == "true" and not already:
@@ -128,7 +144,7 @@ def main():
                 listed_files = sorted(p[1:] for p in listed if p.startswith("/") and not os.path.isdir(p))
                 t.check("dpkg lists exactly the expected files", listed_files == expected,
                         "\n".join(listed_files))
-                check_start(t, "installed", Path("/usr/bin/orvanta"), depends)
+                check_start(t, "installed", Path("/") / PROGRAM, depends)
                 result = run(["dpkg", "--purge", PACKAGE])
                 left = [p for p in expected if os.path.lexists("/" + p)]
                 t.check("dpkg --purge removes it and every file it brought", result.returncode == 0 and not left,

@@ -13,7 +13,7 @@ import xml.etree.ElementTree as ET
 from datetime import datetime
 from pathlib import Path
 
-from packagingcheck import PACKAGE, Tally, expected_files, files_below, read_desktop_entry, run
+from packagingcheck import PACKAGE, PROGRAM, Tally, expected_files, files_below, read_desktop_entry, run
 
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 
@@ -56,7 +56,7 @@ def main():
         wrong_modes = []
         for p in [root, *root.rglob("*")]:
             mode = p.stat().st_mode & 0o7777
-            want = 0o755 if p.is_dir() or p == root / "usr/bin/orvanta" else 0o644
+            want = 0o755 if p.is_dir() or p == root / PROGRAM else 0o644
             if p != root and mode != want:
                 wrong_modes.append(f"{p.relative_to(root)}: {oct(mode)}, not {oct(want)}")
         t.check("folders and the program are 0755, every other file 0644", not wrong_modes,
@@ -80,8 +80,8 @@ def main():
 
         # The menu entry -----------------------------------------------------------------
         entry = read_desktop_entry(desktop_file)
-        binary = root / "usr/bin" / entry.get("Exec", "").split()[0] if entry.get("Exec") else None
-        t.check("Exec names the installed program", binary is not None and binary.exists()
+        binary = root / Path(PROGRAM).parent / entry.get("Exec", "").split()[0] if entry.get("Exec") else None
+        t.check("Exec names the installed program", binary == root / PROGRAM and binary.exists()
                 and os.access(binary, os.X_OK), entry.get("Exec"))
         t.check("TryExec names the installed program", entry.get("TryExec") == entry.get("Exec"),
                 entry.get("TryExec"))
@@ -143,9 +143,9 @@ def main():
         t.check("the copyright file is in Debian's machine-readable format",
                 copyright_text.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
 
-        manual = gzip.decompress((share / "man/man1/orvanta.1.gz").read_bytes()).decode()
-        t.check("the manual page is section 1 of this version",
-                re.search(rf'^\.TH ORVANTA 1 .*"Orvanta {re.escape(args.version)}"', manual, re.M) is not None)
+        manual = gzip.decompress((share / "man/man6/orvanta.6.gz").read_bytes()).decode()
+        t.check("the manual page is section 6, the games, of this version",
+                re.search(rf'^\.TH ORVANTA 6 .*"Orvanta {re.escape(args.version)}"', manual, re.M) is not None)
         if shutil.which("groff"):
             result = run(["groff", "-man", "-Tutf8", "-ww", "-z"], input=manual)
             t.check("the manual page formats without warnings", result.returncode == 0 and not result.stderr,

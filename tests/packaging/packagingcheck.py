@@ -13,6 +13,8 @@ import time
 from pathlib import Path
 
 PACKAGE = "orvanta"
+# Where the program lands below the root of an install: a game's folder.
+PROGRAM = "usr/games/orvanta"
 HERE = Path(__file__).resolve().parent
 
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # `make run` as a user types it: without a display it refuses with one
-# sentence; under xvfb-run it starts the program and the main window maps.
+# sentence, before anything else; under xvfb-run it brings the program up to
+# date, without the tests and without configuring the build folder again, starts
+# it and the main window maps.
 set -u
 source_dir=${1:?usage: make_run.sh <source dir> <build dir>}
 build_dir=${2:?usage: make_run.sh <source dir> <build dir>}
@@ -33,13 +35,24 @@ check() {
     fi
 }
 
-# No display at all.
-env -u DISPLAY -u WAYLAND_DISPLAY make -s -C "$source_dir" run BUILD_DIR="$build_dir" \
+# No display at all, and a build folder still to be made. (The refusal is immediate; the time
+# limit ends a make run that sets about building instead, with all it started.)
+timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY make -s -C "$source_dir" run BUILD_DIR="$scratch/new-build" \
     >"$scratch/nodisplay.out" 2>"$scratch/nodisplay.err"
 status=$?
 check "without a display make run fails" [ "$status" -ne 0 ]
 check "and says to use xvfb-run in one sentence" \
     grep -q "xvfb-run -a make run" "$scratch/nodisplay.err"
+check "before configuring anything" [ ! -e "$scratch/new-build" ]
+
+# Out of date on purpose: the program, which make run must build again, and a test
+# program, which it must leave alone. (The test program gets its time back afterwards.)
+program_file=$build_dir/orvanta
+test_program=$build_dir/tests/startup/tst_startup
+touch -r "$test_program" "$scratch/test-program-time"
+touch -d @0 "$program_file" "$test_program"
+# CMake touches this file each time it configures the folder.
+configure_time=$(stat -c %y "$build_dir/CMakeFiles/cmake.check_cache")
 
 # Under a virtual X server, in a process group of its own so it can be ended whole.
 setsid xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
@@ -64,6 +77,11 @@ for i in $(seq 900); do
 done
 check "under xvfb-run the main window maps" grep -qx mapped "$scratch/xvfb.out"
 check "and the program is running" grep -qx alive "$scratch/xvfb.out"
+check "make run built the program again" [ "$(stat -c %Y "$program_file")" -gt 0 ]
+check "but not the test programs" [ "$(stat -c %Y "$test_program")" -eq 0 ]
+check "and did not configure the build folder again" \
+    [ "$(stat -c %y "$build_dir/CMakeFiles/cmake.check_cache")" = "$configure_time" ]
+[ "$(stat -c %Y "$test_program")" -eq 0 ] && touch -r "$scratch/test-program-time" "$test_program"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ] || cat "$scratch/xvfb.out"
