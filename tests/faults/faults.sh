@@ -114,7 +114,8 @@ settings_set_aside() { # description, case name, then the command that fills the
     check "$what: the fresh file is small" [ "$(stat -c %s "$settings")" -lt 1024 ]
     check "$what: the old file is kept whole as Orvanta.conf.broken" cmp -s "$settings.broken" "$case_dir/before"
     check "$what: nothing else is left" [ "$(ls -A "$settings_dir" | tr '\n' ' ')" = "Orvanta.conf Orvanta.conf.broken " ]
-    check "$what: stderr holds only Qt's notes" quiet_stderr
+    check "$what: one line on stderr says it was moved aside" \
+        one_line_saying "did not read as a settings file; moved it aside to $settings.broken"
     # Set aside once: the next start leaves both files alone.
     stop_started
     cp "$settings" "$case_dir/fresh"

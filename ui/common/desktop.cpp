@@ -2,10 +2,18 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QUrl>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +31,73 @@ QSettings userSettings()
 {
     // ~/.config/Orvanta/Orvanta.conf, whatever the application object says.
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Orvanta"_s, u"Orvanta"_s);
+}
+
+// The program writes a few short lines; a file far larger than that, or one
+// that does not read as a settings file, is no file of ours.
+constexpr qint64 LargestSettingsFile = 64 * 1024;
+
+QString settingsFilePath()
+{
+    // Found through a store of another name beside ours, so that our own file
+    // is not read before it has been looked at.
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, u"Orvanta"_s,
+                          u"orvanta-path-probe"_s);
+    return QFileInfo(probe.fileName()).absolutePath() + u"/Orvanta.conf"_s;
+}
+
+bool readsAsSettings(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > LargestSettingsFile)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // not ours to judge: the store simply cannot read it either
+    const QByteArray bytes = file.read(LargestSettingsFile + 1);
+    if (bytes.size() > LargestSettingsFile)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return false;
+    // Every line blank, a comment, a [group] or a key=value.
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        for (QChar c : line) {
+            if ((c.unicode() < 0x20 && c != u'\t' && c != u'\r') || c.unicode() == 0x7f)
+                return false;
+        }
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') ? !line.endsWith(u']') : !line.contains(u'='))
+            return false;
+    }
+    QSettings parsed(path, QSettings::IniFormat);
+    parsed.allKeys();
+    return parsed.status() == QSettings::NoError;
+}
+
+// Looks at the settings file before the store reads it. One that is not ours
+// is moved aside, once, to Orvanta.conf.broken (replacing an older one), and
+// the store starts afresh. False when such a file is there and cannot be
+// moved: the store is then left alone for this run.
+bool settingsFileIsUsable()
+{
+    const QString path = settingsFilePath();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || readsAsSettings(path))
+        return true;
+    const QString aside = path + u".broken"_s;
+    const QByteArray asideName = QFile::encodeName(aside);
+    bool moved = ::rename(name.constData(), asideName.constData()) == 0;
+    if (!moved && (::rmdir(asideName.constData()) == 0 || ::unlink(asideName.constData()) == 0))
+        moved = ::rename(name.constData(), asideName.constData()) == 0;
+    if (moved)
+        std::fprintf(stderr, "Orvanta: %s did not read as a settings file; moved it aside to %s\n",
+                     name.constData(), asideName.constData());
+    return moved;
 }
 
 } // namespace
@@ -74,6 +149,8 @@ double SystemDesktop::nextRandom()
 
 QString SystemDesktop::readSetting(const QString &group, const QString &key)
 {
+    if (!settingsFileIsUsable())
+        return QString();
     QSettings settings = userSettings();
     settings.beginGroup(group);
     return settings.value(key).toString();
@@ -81,6 +158,8 @@ QString SystemDesktop::readSetting(const QString &group, const QString &key)
 
 bool SystemDesktop::writeSetting(const QString &group, const QString &key, const QString &value)
 {
+    if (!settingsFileIsUsable())
+        return false;
     QSettings settings = userSettings();
     settings.beginGroup(group);
     settings.setValue(key, value);
