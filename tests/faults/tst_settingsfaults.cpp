@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -188,6 +190,7 @@ void tst_SettingsFaults::aBrokenFileIsSetAsideOnceReplacingAnOlderOne_data()
     QTest::newRow("no older one") << QString();
     QTest::newRow("an older file") << u"file"_s;
     QTest::newRow("an older empty folder") << u"folder"_s;
+    QTest::newRow("the same file under both names") << u"hard link"_s;
 }
 
 void tst_SettingsFaults::aBrokenFileIsSetAsideOnceReplacingAnOlderOne()
@@ -201,6 +204,8 @@ void tst_SettingsFaults::aBrokenFileIsSetAsideOnceReplacingAnOlderOne()
         QVERIFY(writeFile(aside, "older garbage"));
     else if (older == u"folder")
         QVERIFY(QDir().mkdir(aside));
+    else if (older == u"hard link")
+        QCOMPARE(::link(QFile::encodeName(settingsFile()).constData(), QFile::encodeName(aside).constData()), 0);
 
     Desktop &store = Desktop::current();
     QCOMPARE(store.readSetting(u"Settings"_s, u"Duration"_s), QString());

@@ -94,6 +94,9 @@ bool settingsFileIsUsable()
     bool moved = ::rename(name.constData(), asideName.constData()) == 0;
     if (!moved && (::rmdir(asideName.constData()) == 0 || ::unlink(asideName.constData()) == 0))
         moved = ::rename(name.constData(), asideName.constData()) == 0;
+    // rename() leaves both names in place when they are links to one file.
+    if (moved && ::lstat(name.constData(), &st) == 0)
+        moved = ::unlink(name.constData()) == 0;
     if (moved)
         std::fprintf(stderr, "Orvanta: %s did not read as a settings file; moved it aside to %s\n",
                      name.constData(), asideName.constData());
