@@ -132,6 +132,7 @@ private slots:
     void untouchedMessageIsSentWithItsLineBreak();
     void validFormOpensTheAddressOnEveryPress();
     void formWithAwkwardCharactersOpensTheExactAddress();
+    void withoutABrowserTheUserIsToldAndTheFormStaysFilled();
     void recommendationAddressCarriesEveryValueWhole_data();
     void recommendationAddressCarriesEveryValueWhole();
 
@@ -930,6 +931,38 @@ void tst_ExitScreen::validFormOpensTheAddressOnEveryPress()
     // Nothing is cleared after sending.
     QCOMPARE(child<QLineEdit>(u"txtName"_s)->text(), u"Ann"_s);
     QCOMPARE(child<QLineEdit>(u"txtFriendEmail"_s)->text(), u"bob@example.org"_s);
+}
+
+void tst_ExitScreen::withoutABrowserTheUserIsToldAndTheFormStaysFilled()
+{
+    desktop->openUrlSucceeds = false;
+    fillValidForm();
+    child<QPlainTextEdit>(u"txtMessage"_s)->setPlainText(u"Try it"_s);
+    submit();
+
+    QCOMPARE(desktop->openedUrls.size(), 1);
+    QCOMPARE(desktop->messages.size(), 1);
+    const FakeDesktop::Message &message = desktop->messages.first();
+    QVERIFY2(message.text.startsWith(u"No web browser could be started."_s), qPrintable(message.text));
+    // The referral page to type in by hand, without what the form would have sent.
+    QVERIFY2(message.text.split(u'\n').contains(QString(modHelp::ReferralPage)), qPrintable(message.text));
+    for (const QString &typed : {u"Ann"_s, u"ann@"_s, u"Bob"_s, u"bob@"_s, u"Try it"_s, u"taf"_s})
+        QVERIFY2(!message.text.contains(typed), qPrintable(message.text));
+    QCOMPARE(message.icon, Desktop::Icon::Information);
+    QCOMPARE(message.buttons, Desktop::Buttons::Ok);
+    QCOMPARE(message.parent, window.get());
+
+    // Nothing typed is lost: the form is as the user left it, ready to send again.
+    QCOMPARE(child<QLineEdit>(u"txtName"_s)->text(), u"Ann"_s);
+    QCOMPARE(child<QLineEdit>(u"txtEmail"_s)->text(), u"ann@example.com"_s);
+    QCOMPARE(child<QLineEdit>(u"txtFriendName"_s)->text(), u"Bob"_s);
+    QCOMPARE(child<QLineEdit>(u"txtFriendEmail"_s)->text(), u"bob@example.org"_s);
+    QCOMPARE(child<QPlainTextEdit>(u"txtMessage"_s)->toPlainText(), u"Try it"_s);
+    desktop->openUrlSucceeds = true;
+    submit();
+    QCOMPARE(desktop->openedUrls.size(), 2);
+    QCOMPARE(desktop->openedUrls.at(0), desktop->openedUrls.at(1));
+    QCOMPARE(desktop->messages.size(), 1);
 }
 
 void tst_ExitScreen::formWithAwkwardCharactersOpensTheExactAddress()

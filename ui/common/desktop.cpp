@@ -5,13 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,8 +134,109 @@ Desktop::Answer SystemDesktop::showMessage(QWidget *parent, const QString &text,
     return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+namespace {
+
+// While an address is handed on: Qt names the whole address when it cannot
+// hand it on, and the opener it starts (xdg-open, gio, the browser) writes to
+// our stderr too. An address may carry what the user typed in its query, so
+// Qt's notes are held back and given on naming the page without its query,
+// and the opener gets no stderr of ours.
+class AddressKeptFromTheLog
+{
+public:
+    explicit AddressKeptFromTheLog(const QUrl &address)
+        : page(address.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                   .toString())
+    {
+        for (const QUrl::ComponentFormattingOptions format :
+             {QUrl::ComponentFormattingOptions(QUrl::PrettyDecoded), QUrl::ComponentFormattingOptions(QUrl::FullyEncoded),
+              QUrl::ComponentFormattingOptions(QUrl::FullyDecoded)}) {
+            if (format != QUrl::FullyDecoded) // which a whole address cannot be written in
+                wholes.append(address.toString(format));
+            if (address.hasQuery())
+                queries.append(address.query(format));
+            if (address.hasFragment())
+                queries.append(address.fragment(format));
+        }
+        wholes.append(QString::fromUtf8(address.toEncoded()));
+        wholes.append(address.toDisplayString());
+        // Longest first, so that no shorter form leaves part of a longer one.
+        std::ranges::sort(wholes, std::greater{}, &QString::size);
+        std::ranges::sort(queries, std::greater{}, &QString::size);
+
+        std::fflush(stderr);
+        savedStderr = ::dup(STDERR_FILENO);
+        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (savedStderr >= 0 && nothing >= 0)
+            ::dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0)
+            ::close(nothing);
+        active = this;
+        previous = qInstallMessageHandler(&AddressKeptFromTheLog::hold);
+    }
+
+    ~AddressKeptFromTheLog()
+    {
+        qInstallMessageHandler(previous);
+        active = nullptr;
+        if (savedStderr >= 0) {
+            std::fflush(stderr);
+            ::dup2(savedStderr, STDERR_FILENO);
+            ::close(savedStderr);
+        }
+        for (const Held &message : std::as_const(held)) {
+            const QMessageLogContext context(message.file.constData(), message.line,
+                                             message.function.constData(), message.category.constData());
+            if (previous)
+                previous(message.type, context, message.text);
+        }
+    }
+
+    AddressKeptFromTheLog(const AddressKeptFromTheLog &) = delete;
+    AddressKeptFromTheLog &operator=(const AddressKeptFromTheLog &) = delete;
+
+private:
+    struct Held
+    {
+        QtMsgType type;
+        QByteArray file;
+        int line;
+        QByteArray function;
+        QByteArray category;
+        QString text;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        AddressKeptFromTheLog *self = active;
+        QString kept = text;
+        for (const QString &whole : std::as_const(self->wholes))
+            kept.replace(whole, self->page);
+        for (const QString &query : std::as_const(self->queries)) {
+            if (!query.isEmpty())
+                kept.replace(query, QString());
+        }
+        const QMutexLocker lock(&self->mutex);
+        self->held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                           QByteArray(context.category), kept});
+    }
+
+    static inline AddressKeptFromTheLog *active = nullptr;
+
+    QString page;
+    QStringList wholes;
+    QStringList queries;
+    int savedStderr = -1;
+    QtMessageHandler previous = nullptr;
+    QMutex mutex;
+    QList<Held> held;
+};
+
+} // namespace
+
 bool SystemDesktop::openUrl(const QUrl &address)
 {
+    const AddressKeptFromTheLog quiet(address);
     return QDesktopServices::openUrl(address);
 }
 

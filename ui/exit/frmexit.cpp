@@ -309,7 +309,10 @@ void frmExit::cmdSubmit_Click()
     if (r.friendName.isEmpty() || r.friendName == u"Friend's Name")
         return refuse(u"Please Enter Your Friend's Name"_s);
 
-    Desktop::current().openUrl(recommendationAddress(recommendation));
+    // Without a browser the user is told, and the form keeps what was typed.
+    const QUrl address = recommendationAddress(recommendation);
+    if (!Desktop::current().openUrl(address))
+        modHelp::ReportNoBrowser(this, address);
 }
 
 void frmExit::Check1_Click()
