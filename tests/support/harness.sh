@@ -23,6 +23,7 @@ harness_begin() {
 # Ends every process this test started (by its id), the X server last, and
 # removes the scratch folder, even where a case took the write bit away.
 harness_cleanup() {
+    [ -n "${harness_cleanup_hook:-}" ] && $harness_cleanup_hook
     stop_started
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null
