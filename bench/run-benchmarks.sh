@@ -88,6 +88,26 @@ startup_median() { awk -F, -v n="$1" '$1 == n { printf "%.1f", $4 * 1000 }' "$wo
 # User plus system time: steadier than wall time when other work shares the cores.
 startup_cpu() { awk -F, -v n="$1" '$1 == n { printf "%.1f", ($5 + $6) * 1000 }' "$work/startup.csv"; }
 
+echo "== Start-up with a 50 MB settings file of garbage, against a normal start ($runs runs)"
+# Each run finds the garbage in place again (a hard link, so putting it back
+# costs nothing); the program moves it aside and starts afresh. The normal side
+# finds its usual file with today's date.
+garbage_home=$work/config-garbage
+mkdir -p "$garbage_home/Orvanta"
+head -c 50M /dev/urandom >"$work/garbage.conf"
+sync "$work/garbage.conf" # on disk before timing starts: no run waits for its write-back
+normal_settings=$XDG_CONFIG_HOME/Orvanta/Orvanta.conf
+cp "$normal_settings" "$work/normal.conf"
+hyperfine -N --style basic --warmup "$warmups" --runs "$runs" --export-csv "$work/garbage.csv" \
+    --prepare "cp $work/normal.conf $normal_settings" \
+    --prepare "sh -c 'rm -f $garbage_home/Orvanta/Orvanta.conf.broken && ln -f $work/garbage.conf $garbage_home/Orvanta/Orvanta.conf'" \
+    -n normal-settings "$x11 $bin/bench_startup" \
+    -n garbage-settings "$x11 XDG_CONFIG_HOME=$garbage_home $bin/bench_startup" >"$work/hyperfine-garbage.log" 2>&1 \
+    || { cat "$work/hyperfine-garbage.log" >&2; fail "hyperfine failed (garbage settings)"; }
+cmp -s "$work/garbage.conf" "$garbage_home/Orvanta/Orvanta.conf.broken" \
+    || fail "the garbage settings file was not kept aside whole"
+garbage_median() { awk -F, -v n="$1" '$1 == n { printf "%.1f", $4 * 1000 }' "$work/garbage.csv"; }
+
 echo "== Peak memory (median of $memory_runs)"
 for _ in $(seq "$memory_runs"); do
     for platform in offscreen xvfb; do
@@ -127,6 +147,9 @@ for platform in offscreen xvfb; do
     r=$(ratio "$ours" "$bare")
     row "start-up, $platform (median ms)" "$ours" "$bare" "$r" "1.10" "$(verdict "$r" 1.10)"
 done
+ours=$(garbage_median garbage-settings); bare=$(garbage_median normal-settings)
+r=$(ratio "$ours" "$bare")
+row "50 MB garbage settings, xvfb (ms)" "$ours" "$bare" "$r" "1.20" "$(verdict "$r" 1.20)"
 for platform in offscreen xvfb; do
     ours=$(startup_cpu "orvanta-$platform"); bare=$(startup_cpu "bare-$platform")
     r=$(ratio "$ours" "$bare")

@@ -282,7 +282,7 @@ def run(binary, log):
         env = dict(os.environ)
         for key, folder in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
                             ("XDG_RUNTIME_DIR", "runtime"), ("XDG_CACHE_HOME", "cache"),
-                            ("XDG_DATA_HOME", "data")):
+                            ("XDG_DATA_HOME", "data"), ("TMPDIR", "tmp")):
             path = os.path.join(workdir, folder)
             os.makedirs(path, mode=0o700)
             env[key] = path

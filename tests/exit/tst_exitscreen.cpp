@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -120,6 +121,11 @@ private slots:
     void typedBlankInAnEmailBoxIsRefused_data();
     void typedBlankInAnEmailBoxIsRefused();
     void blankInTheNameBoxIsKept();
+    void blankArrivingOtherwiseInAnEmailBoxIsRefused_data();
+    void blankArrivingOtherwiseInAnEmailBoxIsRefused();
+    void formBoxesStopAtTheirLimits_data();
+    void formBoxesStopAtTheirLimits();
+    void fullestFormOpensAnAddressUnder8KiB();
 
     // Refer A Friend Now
     void submitRefusesInOrder_data();
@@ -128,6 +134,7 @@ private slots:
     void untouchedMessageIsSentWithItsLineBreak();
     void validFormOpensTheAddressOnEveryPress();
     void formWithAwkwardCharactersOpensTheExactAddress();
+    void withoutABrowserTheUserIsToldAndTheFormStaysFilled();
     void recommendationAddressCarriesEveryValueWhole_data();
     void recommendationAddressCarriesEveryValueWhole();
 
@@ -682,6 +689,130 @@ void tst_ExitScreen::blankInTheNameBoxIsKept()
     QVERIFY(desktop->messages.isEmpty());
 }
 
+void tst_ExitScreen::blankArrivingOtherwiseInAnEmailBoxIsRefused_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("how"); // paste (from the clipboard), insert (as a drop or input method does)
+    QTest::addColumn<QString>("text");
+
+    for (const QString box : {u"txtEmail"_s, u"txtFriendEmail"_s}) {
+        const QByteArray name = box.toLatin1();
+        QTest::addRow("%s, pasted with a blank inside", name.constData()) << box << u"paste"_s << u"ann @x.org"_s;
+        QTest::addRow("%s, pasted with a trailing blank", name.constData()) << box << u"paste"_s << u"ann@x.org "_s;
+        QTest::addRow("%s, a lone blank pasted", name.constData()) << box << u"paste"_s << u" "_s;
+        QTest::addRow("%s, inserted with a blank", name.constData()) << box << u"insert"_s << u"a b"_s;
+    }
+}
+
+void tst_ExitScreen::blankArrivingOtherwiseInAnEmailBoxIsRefused()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+
+    showActive();
+    auto *email = child<QLineEdit>(box);
+    email->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(email->hasFocus());
+    QTest::keyClicks(email, u"bob@"_s);
+
+    if (how == u"paste") {
+        QApplication::clipboard()->setText(text);
+        email->paste();
+    } else {
+        email->insert(text);
+    }
+
+    // The box keeps what it had, and the user is told as for a typed blank.
+    QCOMPARE(email->text(), u"bob@"_s);
+    QTRY_COMPARE(desktop->messageTexts(), QStringList{u"Email Address Cannot Contain Space"_s});
+    QCOMPARE(desktop->messages.first().icon, Desktop::Icon::Critical);
+    QCOMPARE(desktop->messages.first().buttons, Desktop::Buttons::Ok);
+    QTRY_VERIFY(email->hasFocus());
+    // A paste without a blank goes in as before.
+    QApplication::clipboard()->setText(u"x.org"_s);
+    email->paste();
+    QCOMPARE(email->text(), u"bob@x.org"_s);
+    QCOMPARE(desktop->messages.size(), 1);
+}
+
+void tst_ExitScreen::formBoxesStopAtTheirLimits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("limit");
+
+    QTest::newRow("txtName") << u"txtName"_s << 100;
+    QTest::newRow("txtEmail") << u"txtEmail"_s << 254;
+    QTest::newRow("txtFriendName") << u"txtFriendName"_s << 100;
+    QTest::newRow("txtFriendEmail") << u"txtFriendEmail"_s << 254;
+    QTest::newRow("txtMessage") << u"txtMessage"_s << 160;
+}
+
+void tst_ExitScreen::formBoxesStopAtTheirLimits()
+{
+    QFETCH(QString, box);
+    QFETCH(int, limit);
+
+    showActive();
+    QWidget *widget = child<QWidget>(box);
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    const QString pasted(limit + 500, u'x');
+    const auto text = [widget] {
+        if (auto *line = qobject_cast<QLineEdit *>(widget))
+            return line->text();
+        return static_cast<QPlainTextEdit *>(widget)->toPlainText();
+    };
+
+    // A paste far beyond the limit is cut at it...
+    if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+        line->insert(pasted);
+    } else {
+        auto *lines = static_cast<QPlainTextEdit *>(widget);
+        lines->clear(); // its hint is not emptied by the focus
+        lines->insertPlainText(pasted);
+    }
+    QCOMPARE(text(), QString(limit, u'x'));
+    // ...and once full, a typed key goes nowhere.
+    QTest::keyClicks(widget, u"yz"_s);
+    QCOMPARE(text(), QString(limit, u'x'));
+    QVERIFY(desktop->messages.isEmpty());
+}
+
+void tst_ExitScreen::fullestFormOpensAnAddressUnder8KiB()
+{
+    // Every box filled to its limit with a character that takes nine bytes
+    // once encoded ("あ" is three bytes of UTF-8, each written as %XX).
+    showActive();
+    const QString wide(1000, u'あ');
+    const auto fill = [&](const QString &name, const QString &start) {
+        auto *line = child<QLineEdit>(name);
+        line->clear();
+        line->insert(start + wide);
+        return line->text().size();
+    };
+    QCOMPARE(fill(u"txtName"_s, QString()), 100);
+    QCOMPARE(fill(u"txtEmail"_s, u"a@b."_s), 254);
+    QCOMPARE(fill(u"txtFriendName"_s, QString()), 100);
+    QCOMPARE(fill(u"txtFriendEmail"_s, u"c@d."_s), 254);
+    auto *message = child<QPlainTextEdit>(u"txtMessage"_s);
+    message->clear();
+    message->insertPlainText(wide);
+    QCOMPARE(message->toPlainText().size(), 160);
+
+    submit();
+
+    QVERIFY(desktop->messages.isEmpty());
+    QCOMPARE(desktop->openedUrls.size(), 1);
+    const QByteArray address = desktop->openedUrls.first().toEncoded();
+    QVERIFY2(address.size() < 8 * 1024, QByteArray::number(address.size()).constData());
+    // Every box reached the address whole.
+    const QUrlQuery query(desktop->openedUrls.first());
+    QCOMPARE(query.queryItemValue(u"taf1"_s, QUrl::FullyDecoded), wide.left(100));
+    QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), wide.left(160));
+    QCOMPARE(query.queryItemValue(u"taf5"_s, QUrl::FullyDecoded), u"c@d."_s + wide.left(250));
+}
+
 // --- Refer A Friend Now -----------------------------------------------------------
 
 void tst_ExitScreen::submitRefusesInOrder_data()
@@ -711,6 +842,10 @@ void tst_ExitScreen::submitRefusesInOrder_data()
                                               << distinct;
     QTest::newRow("same address before any name") << QString() << ann << QString() << ann << QString()
                                                    << distinct;
+    QTest::newRow("same address in other letter case") << u"Ann"_s << ann << u"Bob"_s
+                                                       << u"Ann@Example.COM"_s << QString() << distinct;
+    QTest::newRow("same address in capitals") << u"Ann"_s << u"ANN@EXAMPLE.COM"_s << u"Bob"_s << ann
+                                              << QString() << distinct;
     QTest::newRow("same address up to blanks") << u"Ann"_s << u"  "_s + ann << u"Bob"_s << ann + u" "_s
                                                << QString() << distinct;
     QTest::newRow("both empty are the same") << u"Ann"_s << QString() << u"Bob"_s << QString()
@@ -815,6 +950,38 @@ void tst_ExitScreen::validFormOpensTheAddressOnEveryPress()
     // Nothing is cleared after sending.
     QCOMPARE(child<QLineEdit>(u"txtName"_s)->text(), u"Ann"_s);
     QCOMPARE(child<QLineEdit>(u"txtFriendEmail"_s)->text(), u"bob@example.org"_s);
+}
+
+void tst_ExitScreen::withoutABrowserTheUserIsToldAndTheFormStaysFilled()
+{
+    desktop->openUrlSucceeds = false;
+    fillValidForm();
+    child<QPlainTextEdit>(u"txtMessage"_s)->setPlainText(u"Try it"_s);
+    submit();
+
+    QCOMPARE(desktop->openedUrls.size(), 1);
+    QCOMPARE(desktop->messages.size(), 1);
+    const FakeDesktop::Message &message = desktop->messages.first();
+    QVERIFY2(message.text.startsWith(u"No web browser could be started."_s), qPrintable(message.text));
+    // The referral page to type in by hand, without what the form would have sent.
+    QVERIFY2(message.text.split(u'\n').contains(QString(modHelp::ReferralPage)), qPrintable(message.text));
+    for (const QString &typed : {u"Ann"_s, u"ann@"_s, u"Bob"_s, u"bob@"_s, u"Try it"_s, u"taf"_s})
+        QVERIFY2(!message.text.contains(typed), qPrintable(message.text));
+    QCOMPARE(message.icon, Desktop::Icon::Information);
+    QCOMPARE(message.buttons, Desktop::Buttons::Ok);
+    QCOMPARE(message.parent, window.get());
+
+    // Nothing typed is lost: the form is as the user left it, ready to send again.
+    QCOMPARE(child<QLineEdit>(u"txtName"_s)->text(), u"Ann"_s);
+    QCOMPARE(child<QLineEdit>(u"txtEmail"_s)->text(), u"ann@example.com"_s);
+    QCOMPARE(child<QLineEdit>(u"txtFriendName"_s)->text(), u"Bob"_s);
+    QCOMPARE(child<QLineEdit>(u"txtFriendEmail"_s)->text(), u"bob@example.org"_s);
+    QCOMPARE(child<QPlainTextEdit>(u"txtMessage"_s)->toPlainText(), u"Try it"_s);
+    desktop->openUrlSucceeds = true;
+    submit();
+    QCOMPARE(desktop->openedUrls.size(), 2);
+    QCOMPARE(desktop->openedUrls.at(0), desktop->openedUrls.at(1));
+    QCOMPARE(desktop->messages.size(), 1);
 }
 
 void tst_ExitScreen::formWithAwkwardCharactersOpensTheExactAddress()

@@ -1,93 +1,59 @@
 #!/usr/bin/env bash
-# The real program started into a broken world, on the X display this script
-# is given (run it under tests/faults/xvfb.sh): settings that are missing, read-only or
-# garbage, a runtime folder that is missing or cannot be written, a lock file
-# left over empty or garbled, and a desktop without xdg-open. Each time the
-# program must open its main window, ask nothing, keep the single-instance
-# guard, and print nothing on stderr but Qt's own notes.
+# The real program started into a broken world on an X server of this test's
+# own: settings that are missing, read-only, garbage or huge, a runtime folder
+# that is missing, shared or cannot be written, things that are not lock files
+# at the lock's place, another user on the same machine, and a desktop without
+# xdg-open. Each time the program must open its main window, ask nothing, keep
+# the single-instance guard, and print nothing on stderr but Qt's own notes and
+# the one line that says why it worked around something.
 #   faults.sh /path/to/orvanta
 set -u
 program=${1:?usage: faults.sh /path/to/orvanta}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/harness.sh"
 
-scratch=$(mktemp -d)
-started=()
-passed=0
-failed=0
-skipped=0
+harness_begin
+# Other users' copies must be able to reach their own case folders.
+chmod 711 "$scratch"
+start_x
+export QT_QPA_PLATFORM=xcb
 
-cleanup() {
-    for pid in "${started[@]}"; do
-        kill -9 "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    chmod -R u+rwx "$scratch" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+show_stderr() { [ -s "$case_dir/stderr" ] && sed 's/^/    stderr: /' "$case_dir/stderr"; }
+harness_on_failure=show_stderr
 
-check() { # description, then the command that must succeed
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "ok - $what"
-    else
-        failed=$((failed + 1))
-        echo "not ok - $what"
-        [ -s "$case_dir/stderr" ] && sed 's/^/    stderr: /' "$case_dir/stderr"
-    fi
-}
-
-skip() {
-    skipped=$((skipped + 1))
-    echo "skip - $1"
-}
-
-# A fresh world for one case: private HOME, settings and runtime folders.
+# A fresh world for one case: private home, temporary, settings and runtime
+# folders (the runtime folder made only where a case asks for it).
 new_case() {
-    for pid in "${started[@]}"; do
-        kill -9 "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    started=()
+    stop_started
     chmod -R u+rwx "$scratch" 2>/dev/null
     case_dir=$scratch/$1
-    mkdir -p "$case_dir/home"
-    export HOME=$case_dir/home XDG_CONFIG_HOME=$case_dir/config XDG_RUNTIME_DIR=$case_dir/runtime
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+    mkdir -p "$case_dir"
+    chmod 711 "$case_dir"
+    private_world "$case_dir"
+    rmdir "$XDG_RUNTIME_DIR"
     settings_dir=$XDG_CONFIG_HOME/Orvanta
     settings=$settings_dir/Orvanta.conf
+    launch_stdout=$case_dir/stdout
+    launch_stderr=$case_dir/stderr
     : >"$case_dir/stderr"
 }
 
-launch() { # [wrapper...]: starts the program, its pid in last_pid
-    "$@" "$program" >>"$case_dir/stdout" 2>>"$case_dir/stderr" &
-    last_pid=$!
-    started+=("$last_pid")
+run_program() { # [wrapper...]: starts the program, its pid in last_pid
+    launch "$@" "$program"
 }
 
-# Windows by exact title: the main window says "Orvanta v1.0", message boxes "Orvanta".
-count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
-has_windows() { [ "$(count_windows "$1")" -eq "$2" ]; }
 is_gone() { ! kill -0 "$1" 2>/dev/null; }
-is_alive() { kill -0 "$1" 2>/dev/null; }
-
-wait_for() { # seconds, then a command that must come true
-    local limit=$(($1 * 10))
-    shift
-    for ((i = 0; i < limit; ++i)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # Nothing on stderr but notes from Qt itself: QStandardPaths on the runtime
 # folder, logging categories, and Qt's desktop services finding no browser.
 quiet_stderr() {
     ! grep -Ev "^(QStandardPaths: |qt\.|This plugin does not support|Unable to detect a web browser to launch )" \
         "$case_dir/stderr" | grep -q .
+}
+# Qt's notes and exactly one line of ours, saying what it says.
+one_line_saying() { # text
+    [ "$(grep -c '^Orvanta: ' "$case_dir/stderr")" -eq 1 ] && grep '^Orvanta: ' "$case_dir/stderr" | grep -qF "$1" \
+        && ! grep -Ev "^(Orvanta: |QStandardPaths: |qt\.|This plugin does not support)" "$case_dir/stderr" | grep -q .
 }
 
 only_settings_file() { [ "$(ls -A "$settings_dir")" = "Orvanta.conf" ]; }
@@ -105,16 +71,16 @@ modes_bind() {
 }
 
 starts_normally() { # description
-    check "$1: the main window opens" wait_for 20 has_windows "Orvanta v1.0" 1
+    check "$1: the main window opens" wait_window "Orvanta v1\.0" 20
+    check "$1: just one main window" has_windows "Orvanta v1.0" 1
     check "$1: no message comes up" has_windows "Orvanta" 0
     check "$1: the program is running" is_alive "$last_pid"
 }
 
-guard_holds() { # description: a second copy is refused
-    launch "${@:2}"
+guard_holds() { # description [wrapper...]: a second copy is refused
+    run_program "${@:2}"
     local second=$last_pid
-    check "$1: a second copy says the application is already running" \
-        wait_for 20 has_windows "Orvanta" 1
+    check "$1: a second copy says the application is already running" wait_window "Orvanta" 20
     check "$1: the second copy opens no main window" has_windows "Orvanta v1.0" 1
     kill -9 "$second" 2>/dev/null
     wait "$second" 2>/dev/null
@@ -123,112 +89,333 @@ guard_holds() { # description: a second copy is refused
 
 # --- Settings ---------------------------------------------------------------
 
-new_case settings-missing
-launch
-starts_normally "no settings folder at all"
-check "no settings folder at all: it is made and holds today's date" wait_for 5 holds_today
-check "no settings folder at all: no stray files" only_settings_file
-check "no settings folder at all: stderr holds only Qt's notes" quiet_stderr
+case_settings_missing() {
+    new_case settings-missing
+    run_program
+    starts_normally "no settings folder at all"
+    check "no settings folder at all: it is made and holds today's date" wait_for 5 holds_today
+    check "no settings folder at all: no stray files" only_settings_file
+    check "no settings folder at all: stderr holds only Qt's notes" quiet_stderr
+}
 
-new_case settings-garbage
-mkdir -p "$settings_dir"
-head -c 4096 /dev/urandom >"$settings"
-cp "$settings" "$case_dir/before"
-launch
-starts_normally "a settings file of garbage"
-check "a settings file of garbage: no stray files" only_settings_file
-check "a settings file of garbage: the file is its old self or a whole new one" \
-    bash -c "cmp -s '$settings' '$case_dir/before' || grep -qx 'Duration=$(date +%Y-%m-%d)' '$settings'"
+# A file that is not the program's own is moved aside once, whole, and a
+# fresh one starts the count from today without a question.
+settings_set_aside() { # description, case name, then the command that fills the file
+    local what=$1
+    new_case "$2"
+    shift 2
+    mkdir -p "$settings_dir"
+    "$@" >"$settings"
+    cp "$settings" "$case_dir/before"
+    printf 'an older broken file\n' >"$settings.broken"
+    run_program
+    starts_normally "$what"
+    check "$what: a fresh file holds today's date" wait_for 5 holds_today
+    check "$what: the fresh file is small" [ "$(stat -c %s "$settings")" -lt 1024 ]
+    check "$what: the old file is kept whole as Orvanta.conf.broken" cmp -s "$settings.broken" "$case_dir/before"
+    check "$what: nothing else is left" [ "$(ls -A "$settings_dir" | tr '\n' ' ')" = "Orvanta.conf Orvanta.conf.broken " ]
+    check "$what: one line on stderr says it was moved aside" \
+        one_line_saying "did not read as a settings file; moved it aside to $settings.broken"
+    # Set aside once: the next start leaves both files alone.
+    stop_started
+    cp "$settings" "$case_dir/fresh"
+    run_program
+    starts_normally "$what, started again"
+    check "$what, started again: the files stay as they are" \
+        bash -c "cmp -s '$settings' '$case_dir/fresh' && cmp -s '$settings.broken' '$case_dir/before'"
+}
+case_settings_garbage() {
+    settings_set_aside "a settings file of garbage" settings-garbage head -c 4096 /dev/urandom
+}
+case_settings_huge() {
+    settings_set_aside "a 50 MB settings file of garbage" settings-huge head -c 50M /dev/urandom
+}
+case_settings_too_large() {
+    # Readable, but far more than the program ever writes.
+    settings_set_aside "a settings file over 64 KiB" settings-too-large \
+        bash -c 'printf "[Settings]\nDuration=2020-01-01\n[Padding]\n"; for i in $(seq 3000); do echo "key$i=some value of padding"; done'
+}
 
-new_case settings-unreadable-date
-mkdir -p "$settings_dir"
-printf '[Settings]\nDuration=31.02.2020\n' >"$settings"
-launch
-starts_normally "an unreadable date"
-check "an unreadable date: today's date replaces it" wait_for 5 holds_today
-check "an unreadable date: no stray files" only_settings_file
+case_settings_other_groups() {
+    new_case settings-other-groups
+    mkdir -p "$settings_dir"
+    printf '[General]\ntheme=dark\n\n[Settings]\nDuration=%s\nWindow=left\n' "$(date -d '3 days ago' +%Y-%m-%d)" >"$settings"
+    cp "$settings" "$case_dir/before"
+    run_program
+    starts_normally "a settings file with other groups and keys"
+    check "a settings file with other groups and keys: it is kept as it was" cmp -s "$settings" "$case_dir/before"
+    check "a settings file with other groups and keys: no stray files" only_settings_file
+}
 
-if modes_bind; then
+case_settings_unreadable_date() {
+    new_case settings-unreadable-date
+    mkdir -p "$settings_dir"
+    printf '[Settings]\nDuration=31.02.2020\n' >"$settings"
+    run_program
+    starts_normally "an unreadable date"
+    check "an unreadable date: today's date replaces it" wait_for 5 holds_today
+    check "an unreadable date: no stray files" only_settings_file
+}
+
+case_settings_read_only() {
+    if ! modes_bind; then
+        skip "a read-only settings folder: file modes do not bind this user here"
+        return
+    fi
     new_case settings-read-only
     mkdir -p "$settings_dir"
     printf '[Settings]\nDuration=garbage\n' >"$settings"
     cp "$settings" "$case_dir/before"
     chmod 500 "$settings_dir"
-    launch "$here/asuser.sh"
+    run_program "$here/asuser.sh"
     starts_normally "a read-only settings folder"
     check "a read-only settings folder: the file is untouched" cmp -s "$settings" "$case_dir/before"
     check "a read-only settings folder: no stray files" only_settings_file
     check "a read-only settings folder: stderr holds only Qt's notes" quiet_stderr
-else
-    skip "a read-only settings folder: file modes do not bind this user here"
-fi
+}
 
 # --- The runtime folder and the lock -----------------------------------------
 
-new_case runtime-missing
-launch
-starts_normally "no runtime folder"
-check "no runtime folder: stderr holds only Qt's notes" quiet_stderr
-guard_holds "no runtime folder"
+case_runtime_missing() {
+    new_case runtime-missing
+    run_program
+    starts_normally "no runtime folder"
+    check "no runtime folder: stderr holds only Qt's notes" quiet_stderr
+    guard_holds "no runtime folder"
+}
 
-new_case runtime-is-a-file
-mkdir -p "$(dirname "$XDG_RUNTIME_DIR")"
-echo "not a folder" >"$XDG_RUNTIME_DIR"
-launch
-starts_normally "a runtime folder that is a file"
-check "a runtime folder that is a file: stderr holds only Qt's notes" quiet_stderr
-guard_holds "a runtime folder that is a file"
+case_runtime_is_a_file() {
+    new_case runtime-is-a-file
+    echo "not a folder" >"$XDG_RUNTIME_DIR"
+    run_program
+    starts_normally "a runtime folder that is a file"
+    check "a runtime folder that is a file: stderr holds only Qt's notes" quiet_stderr
+    guard_holds "a runtime folder that is a file"
+}
 
-if modes_bind; then
+case_runtime_read_only() {
+    if ! modes_bind; then
+        skip "a read-only runtime folder: file modes do not bind this user here"
+        return
+    fi
     new_case runtime-read-only
     mkdir -m 500 "$XDG_RUNTIME_DIR"
-    launch "$here/asuser.sh"
+    run_program "$here/asuser.sh"
     starts_normally "a read-only runtime folder"
     check "a read-only runtime folder: stderr holds only Qt's notes" quiet_stderr
     guard_holds "a read-only runtime folder" "$here/asuser.sh"
-else
-    skip "a read-only runtime folder: file modes do not bind this user here"
-fi
+}
 
-for leftover in empty garbled; do
-    new_case "lock-$leftover"
+case_leftover_locks() {
+    local leftover
+    for leftover in empty garbled; do
+        new_case "lock-$leftover"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+        if [ "$leftover" = empty ]; then
+            : >"$XDG_RUNTIME_DIR/orvanta.lock"
+        else
+            printf 'garbage\n\001\002\n' >"$XDG_RUNTIME_DIR/orvanta.lock"
+        fi
+        # Left over by a copy killed while writing its lock, a while ago.
+        touch -d '1 minute ago' "$XDG_RUNTIME_DIR/orvanta.lock"
+        run_program
+        starts_normally "a leftover $leftover lock file"
+        guard_holds "a leftover $leftover lock file"
+    done
+}
+
+# Something that is not a lock file where the lock belongs: set aside, said
+# in one line, and the guard works again at once.
+case_not_a_lock_file() {
+    local kind what
+    for kind in folder pipe link; do
+        new_case "lock-is-a-$kind"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+        local lock=$XDG_RUNTIME_DIR/orvanta.lock
+        case $kind in
+        folder) mkdir -p "$lock/inside"; what="a folder" ;;
+        pipe) mkfifo "$lock"; what="a named pipe" ;;
+        link) ln -s "$XDG_RUNTIME_DIR/nowhere" "$lock"; what="a symbolic link" ;;
+        esac
+        run_program
+        starts_normally "$what at the lock's place"
+        check "$what at the lock's place: one line on stderr says it was set aside" \
+            one_line_saying "was $what, not a lock file; moved it aside"
+        check "$what at the lock's place: it is kept beside the lock" \
+            bash -c "[ -e '$lock.broken' ] || [ -L '$lock.broken' ]"
+        guard_holds "$what at the lock's place"
+    done
+}
+
+case_lock_of_another_program() {
+    new_case lock-of-another-program
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    if [ "$leftover" = empty ]; then
-        : >"$XDG_RUNTIME_DIR/orvanta.lock"
-    else
-        printf 'garbage\n\001\002\n' >"$XDG_RUNTIME_DIR/orvanta.lock"
-    fi
-    # Left over by a copy killed while writing its lock, a while ago.
+    sleep 300 &
+    started+=("$!")
+    printf '%s\norvanta\n%s\n' "$!" "$(hostname)" >"$XDG_RUNTIME_DIR/orvanta.lock"
     touch -d '1 minute ago' "$XDG_RUNTIME_DIR/orvanta.lock"
-    launch
-    starts_normally "a leftover $leftover lock file"
-    guard_holds "a leftover $leftover lock file"
-done
+    run_program
+    starts_normally "a lock naming a running program that is not Orvanta"
+    guard_holds "a lock naming a running program that is not Orvanta"
+}
+
+# --- Two users on one machine -------------------------------------------------
+
+# Ids no account uses: the copies run as two users that exist only as numbers.
+first_user=54321
+second_user=54322
+third_user=54323
+
+# A script, not a function, so that the program keeps the id launch recorded.
+as_user() { # uid, shared temporary folder, then the command
+    "$scratch/as-user" "$case_dir" "$@"
+}
+cat >"$scratch/as-user" <<'SCRIPT'
+#!/bin/sh
+case_dir=$1 uid=$2 shared=$3
+shift 3
+home=$case_dir/user-$uid
+exec setpriv --reuid="$uid" --regid="$uid" --clear-groups \
+    env -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/config" TMPDIR="$shared" "$@"
+SCRIPT
+chmod 755 "$scratch/as-user"
+
+two_users_world() { # case name: a shared temporary folder like /tmp, a home for each user
+    new_case "$1"
+    shared=$case_dir/shared-tmp
+    mkdir -m 1777 "$shared"
+    # Where Qt would have put a runtime folder for either: taken by a third user.
+    mkdir -m 700 "$shared/runtime-"
+    chown "$third_user:$third_user" "$shared/runtime-"
+    local uid
+    for uid in "$first_user" "$second_user"; do
+        mkdir -p "$case_dir/user-$uid/config"
+        chown -R "$uid:$uid" "$case_dir/user-$uid"
+    done
+}
+
+case_two_users() {
+    if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+        skip "two users without a runtime folder: running as two users needs root and setpriv"
+        return
+    fi
+    two_users_world two-users
+    run_program "$scratch/as-user" "$case_dir" "$first_user" "$shared"
+    local first=$last_pid
+    starts_normally "two users without a runtime folder, the first"
+    run_program "$scratch/as-user" "$case_dir" "$second_user" "$shared"
+    local second=$last_pid
+    check "two users without a runtime folder: the second user's copy opens its main window" \
+        wait_for 20 has_windows "Orvanta v1.0" 2
+    check "two users without a runtime folder: the second user is not refused" has_windows "Orvanta" 0
+    check "two users without a runtime folder: both copies run" bash -c "kill -0 $first && kill -0 $second"
+    check "two users without a runtime folder: each lock lies in a folder of its user's own" bash -c "
+        [ \"\$(stat -c '%u %a %F' '$shared/orvanta-$first_user')\" = '$first_user 700 directory' ] &&
+        [ \"\$(stat -c '%u %a %F' '$shared/orvanta-$second_user')\" = '$second_user 700 directory' ] &&
+        [ -z \"\$(find '$shared' -maxdepth 1 -type f)\" ]"
+    check "two users without a runtime folder: stderr holds only Qt's notes" quiet_stderr
+    run_program "$scratch/as-user" "$case_dir" "$first_user" "$shared"
+    check "two users without a runtime folder: a second copy of the first user is refused" \
+        wait_window "Orvanta" 20
+}
+
+case_planted_by_another_user() {
+    if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+        skip "a lock planted by another user: running as two users needs root and setpriv"
+        return
+    fi
+    two_users_world planted-lock
+    # The second user plants a lock in the shared folder and takes the name of
+    # the first user's own folder there, open to all.
+    as_user "$second_user" "$shared" sh -c "
+        printf 'garbage\n' >'$shared/orvanta.lock' && touch -d '1 minute ago' '$shared/orvanta.lock' &&
+        mkdir -m 777 '$shared/orvanta-$first_user' &&
+        printf 'garbage\n' >'$shared/orvanta-$first_user/orvanta.lock'"
+    run_program "$scratch/as-user" "$case_dir" "$first_user" "$shared"
+    starts_normally "a lock planted by another user"
+    check "a lock planted by another user: one line on stderr says why there is no lock" \
+        one_line_saying "orvanta-$first_user belongs to another user"
+    check "a lock planted by another user: the planted files are left alone" \
+        bash -c "[ \"\$(stat -c %u '$shared/orvanta.lock' '$shared/orvanta-$first_user/orvanta.lock' | sort -u)\" = '$second_user' ]"
+}
 
 # --- No browser ---------------------------------------------------------------
 
-new_case no-xdg-open
-mkdir -p "$case_dir/bin"
-launch env -u BROWSER PATH="$case_dir/bin"
-starts_normally "no xdg-open"
-main=$(xdotool search --onlyvisible --name '^Orvanta v1\.0$' | head -n 1)
-if [ -n "$main" ]; then
-    xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-    sleep 0.2
-    # Help > Online Help, then at once Help > About: the link must not hold the program up.
-    xdotool key --clearmodifiers alt+h
-    sleep 0.3
-    xdotool key o
-    sleep 0.3
-    xdotool key --clearmodifiers alt+h
-    sleep 0.3
-    xdotool key a
-fi
-check "no xdg-open: the program answers the next command at once" wait_for 5 has_windows "Orvanta v1.0" 2
-check "no xdg-open: no message comes up" has_windows "Orvanta" 0
-check "no xdg-open: the program keeps running" is_alive "$last_pid"
-check "no xdg-open: the link was followed" grep -q "orvanta-help.html" "$case_dir/stderr"
-check "no xdg-open: stderr holds only Qt's notes" quiet_stderr
+# No xdg-open and no other way to a browser: every link says so in a message
+# box with the page's address, and nothing the user typed reaches stderr.
+case_no_xdg_open() {
+    new_case no-xdg-open
+    mkdir -p "$case_dir/bin"
+    run_program env -u BROWSER PATH="$case_dir/bin"
+    local pid=$last_pid
+    starts_normally "no xdg-open"
+    local main
+    main=$(windows "Orvanta v1\\.0" | head -n 1)
+    # Help > Online Help.
+    [ -n "$main" ] && menu "$pid" "$main" alt+h o
+    check "no xdg-open: a link says no web browser could be started" wait_window "Orvanta" 5
+    check "no xdg-open: one message box" has_windows "Orvanta" 1
+    local box
+    box=$(windows "Orvanta" | head -n 1)
+    [ -n "$box" ] && press "$box" Return
+    check "no xdg-open: OK closes the message" wait_for 5 has_windows "Orvanta" 0
+    # The program goes on answering: Help > About.
+    [ -n "$main" ] && menu "$pid" "$main" alt+h a
+    check "no xdg-open: the program answers the next command" wait_for 5 has_windows "Orvanta v1.0" 2
+    check "no xdg-open: the program keeps running" is_alive "$pid"
+    check "no xdg-open: the failed opening names the page" grep -q "orvanta-help.html" "$case_dir/stderr"
+    check "no xdg-open: stderr holds only Qt's notes" quiet_stderr
+}
 
-echo "$passed passed, $failed failed, $skipped skipped"
-[ "$failed" -eq 0 ]
+case_no_xdg_open_referral() {
+    new_case no-xdg-open-referral
+    mkdir -p "$case_dir/bin"
+    run_program env -u BROWSER PATH="$case_dir/bin"
+    local pid=$last_pid
+    starts_normally "a referral without xdg-open"
+    local main exitscreen box
+    main=$(windows "Orvanta v1\\.0" | head -n 1)
+    # File > Exit puts the exit screen in the main window's place.
+    [ -n "$main" ] && menu "$pid" "$main" alt+f x
+    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Orvanta v1\\.0\$' | grep -qx '$main'"
+    wait_window "Orvanta v1\\.0" 10
+    exitscreen=$(windows "Orvanta v1\\.0" | head -n 1)
+    if [ -n "$exitscreen" ]; then
+        focus "$exitscreen"
+        # The four boxes by their place in the form (pixels at 96 dpi), then Refer A Friend Now.
+        local field
+        for field in "40 249 Ann Secretname" "280 249 ann.secret@example.com" \
+                     "40 273 Bob Hiddenfriend" "280 273 bob.hidden@example.org"; do
+            set -- $field
+            xdotool mousemove --window "$exitscreen" "$1" "$2" click 1
+            shift 2
+            xdotool type --delay 20 "$*"
+        done
+        xdotool key --clearmodifiers alt+n
+    fi
+    check "a referral without xdg-open: a message says no web browser could be started" wait_window "Orvanta" 10
+    check "a referral without xdg-open: the program keeps running" is_alive "$pid"
+    check "a referral without xdg-open: nothing typed reaches stderr" \
+        bash -c "! grep -Eqi 'Secretname|Hiddenfriend|secret%40|hidden%40|secret@|hidden@|taf[1-6]' '$case_dir/stderr'"
+    check "a referral without xdg-open: the failed opening names the page" \
+        grep -q "zelk-refer-a-friend.php" "$case_dir/stderr"
+    check "a referral without xdg-open: stderr holds only Qt's notes" quiet_stderr
+    box=$(windows "Orvanta" | head -n 1)
+    [ -n "$box" ] && press "$box" Return
+    check "a referral without xdg-open: OK closes the message and the exit screen stays" \
+        wait_for 5 bash -c "[ \$(xdotool search --onlyvisible --name '^Orvanta\$' | wc -l) -eq 0 ] && xdotool search --onlyvisible --name '^Orvanta v1\\.0\$' >/dev/null"
+}
+
+all_cases=(
+    case_settings_missing case_settings_garbage case_settings_huge case_settings_too_large
+    case_settings_other_groups case_settings_unreadable_date case_settings_read_only
+    case_runtime_missing case_runtime_is_a_file case_runtime_read_only case_leftover_locks
+    case_not_a_lock_file case_lock_of_another_program case_two_users case_planted_by_another_user
+    case_no_xdg_open case_no_xdg_open_referral
+)
+# FAULTS_CASES="case_two_users ..." runs only those.
+for name in ${FAULTS_CASES:-${all_cases[@]}}; do
+    "$name"
+done
+stop_started
+harness_end

@@ -1,8 +1,9 @@
 // The real settings store under faults: a missing folder, a folder that
-// cannot be written, a file of garbage, a date nobody can read. The update
-// reminder must carry on quietly, and the store is never left half-written:
-// afterwards the folder holds the settings file alone, with either its old
-// bytes or a whole new file carrying today's date.
+// cannot be written, a file of garbage or far too large, a date nobody can
+// read. The update reminder must carry on quietly, and the store is never
+// left half-written: afterwards the folder holds the settings file with its
+// old bytes or a whole new file carrying today's date, and a file that was no
+// file of ours lies beside it, whole, as Orvanta.conf.broken.
 #include "desktop.h"
 #include "modhelp.h"
 
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +59,10 @@ private slots:
 
     void startUpCarriesOnWithABrokenStore_data();
     void startUpCarriesOnWithABrokenStore();
+    void aBrokenFileIsSetAsideOnceReplacingAnOlderOne_data();
+    void aBrokenFileIsSetAsideOnceReplacingAnOlderOne();
+    void otherGroupsAndKeysAreKept();
+    void aFileThatCannotBeMovedAsideIsLeftAlone();
     void aStoreThatCannotBeWrittenKeepsItsFileAndReportsFailure();
     void aSettingsFolderThatIsAFileIsNoObstacle();
 
@@ -111,23 +118,41 @@ void tst_SettingsFaults::startUpCarriesOnWithABrokenStore_data()
 {
     QTest::addColumn<bool>("folderExists");
     QTest::addColumn<QByteArray>("content"); // the file's bytes before; none when empty
+    QTest::addColumn<bool>("setAside");      // the file is no file of ours: kept as Orvanta.conf.broken
 
-    QTest::newRow("no folder yet") << false << QByteArray();
-    QTest::newRow("empty file") << true << QByteArray();
-    QTest::newRow("binary garbage") << true << QByteArray("\x00\xff\xfe[\x01=\n\x02\x7f", 10);
-    QTest::newRow("unclosed group") << true << QByteArray("[Settings\nDuration=2026-12-13\n");
-    QTest::newRow("date in another format") << true << QByteArray("[Settings]\nDuration=13/12/2026\n");
-    QTest::newRow("impossible date") << true << QByteArray("[Settings]\nDuration=2026-02-30\n");
-    QTest::newRow("date with trailing text") << true << QByteArray("[Settings]\nDuration=2026-12-13x\n");
-    QTest::newRow("empty date") << true << QByteArray("[Settings]\nDuration=\n");
-    QTest::newRow("stored variant") << true << QByteArray("[Settings]\nDuration=@Variant(\\0\\0\\0\\x7f)\n");
-    QTest::newRow("huge value") << true << QByteArray("[Settings]\nDuration=") + QByteArray(1 << 20, '9') + '\n';
+    const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+    QByteArray comments;
+    while (comments.size() <= 64 * 1024)
+        comments += "; a comment line that pads the file out to more than the program writes\n";
+    QByteArray exactly64KiB = "[Settings]\nDuration=2026-12-13\n;";
+    exactly64KiB += QByteArray(64 * 1024 - exactly64KiB.size() - 1, 'x') + '\n';
+
+    QTest::newRow("no folder yet") << false << QByteArray() << false;
+    QTest::newRow("empty file") << true << QByteArray() << false;
+    QTest::newRow("binary garbage") << true << QByteArray("\x00\xff\xfe[\x01=\n\x02\x7f", 10) << true;
+    QTest::newRow("unclosed group") << true << QByteArray("[Settings\nDuration=2026-12-13\n") << true;
+    QTest::newRow("a line that is neither group nor key") << true
+                                                          << QByteArray("[Settings]\nDuration\n") << true;
+    QTest::newRow("not UTF-8") << true << QByteArray("[Settings]\nDuration=2026-12-13\nName=\xe9t\xe9\n") << true;
+    QTest::newRow("a control character in a value") << true
+                                                    << QByteArray("[Settings]\nDuration=2026\x01-12-13\n") << true;
+    QTest::newRow("date in another format") << true << QByteArray("[Settings]\nDuration=13/12/2026\n") << false;
+    QTest::newRow("impossible date") << true << QByteArray("[Settings]\nDuration=2026-02-30\n") << false;
+    QTest::newRow("date with trailing text") << true << QByteArray("[Settings]\nDuration=2026-12-13x\n") << false;
+    QTest::newRow("empty date") << true << QByteArray("[Settings]\nDuration=\n") << false;
+    QTest::newRow("stored variant") << true << QByteArray("[Settings]\nDuration=@Variant(\\0\\0\\0\\x7f)\n") << false;
+    QTest::newRow("huge value") << true << QByteArray("[Settings]\nDuration=") + QByteArray(1 << 20, '9') + '\n'
+                                << true;
+    QTest::newRow("readable but over 64 KiB") << true << "[Settings]\nDuration=" + today + '\n' + comments
+                                              << true;
+    QTest::newRow("readable and exactly 64 KiB") << true << exactly64KiB << false;
 }
 
 void tst_SettingsFaults::startUpCarriesOnWithABrokenStore()
 {
     QFETCH(bool, folderExists);
     QFETCH(QByteArray, content);
+    QFETCH(bool, setAside);
     if (folderExists) {
         QVERIFY(QDir().mkpath(settingsFolder()));
         QVERIFY(writeFile(settingsFile(), content));
@@ -137,8 +162,16 @@ void tst_SettingsFaults::startUpCarriesOnWithABrokenStore()
 
     // A value that is not our date starts the count from today: no question.
     QCOMPARE(questions, QStringList());
-    checkFolderHoldsOnlyTheSettingsFile();
     const QByteArray after = readAll(settingsFile());
+    if (setAside) {
+        // The user's file is kept, whole, beside a fresh one.
+        QCOMPARE(readAll(settingsFile() + u".broken"_s), content);
+        QCOMPARE(QDir(settingsFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{u"Orvanta.conf"_s, u"Orvanta.conf.broken"_s}));
+        QCOMPARE(after, "[Settings]\nDuration=" + QDate::currentDate().toString(Qt::ISODate).toLatin1() + '\n');
+        return;
+    }
+    checkFolderHoldsOnlyTheSettingsFile();
     if (after != content) {
         QSettings settings(settingsFile(), QSettings::IniFormat);
         QCOMPARE(settings.status(), QSettings::NoError);
@@ -146,9 +179,79 @@ void tst_SettingsFaults::startUpCarriesOnWithABrokenStore()
                  QDate::currentDate().toString(Qt::ISODate));
     }
     // A readable store that held no date of ours now holds today's.
-    if (!content.startsWith('\0') && !content.startsWith("[Settings\n"))
+    if (!content.contains("Duration=2026-12-13\n"))
         QVERIFY2(after.contains("Duration=" + QDate::currentDate().toString(Qt::ISODate).toLatin1()),
                  after.left(200).constData());
+}
+
+void tst_SettingsFaults::aBrokenFileIsSetAsideOnceReplacingAnOlderOne_data()
+{
+    QTest::addColumn<QString>("older"); // what lies at Orvanta.conf.broken before: nothing, file, folder
+    QTest::newRow("no older one") << QString();
+    QTest::newRow("an older file") << u"file"_s;
+    QTest::newRow("an older empty folder") << u"folder"_s;
+    QTest::newRow("the same file under both names") << u"hard link"_s;
+}
+
+void tst_SettingsFaults::aBrokenFileIsSetAsideOnceReplacingAnOlderOne()
+{
+    QFETCH(QString, older);
+    const QByteArray garbage("\x01\x02garbage\xff", 11);
+    const QString aside = settingsFile() + u".broken"_s;
+    QVERIFY(QDir().mkpath(settingsFolder()));
+    QVERIFY(writeFile(settingsFile(), garbage));
+    if (older == u"file")
+        QVERIFY(writeFile(aside, "older garbage"));
+    else if (older == u"folder")
+        QVERIFY(QDir().mkdir(aside));
+    else if (older == u"hard link")
+        QCOMPARE(::link(QFile::encodeName(settingsFile()).constData(), QFile::encodeName(aside).constData()), 0);
+
+    Desktop &store = Desktop::current();
+    QCOMPARE(store.readSetting(u"Settings"_s, u"Duration"_s), QString());
+    QCOMPARE(readAll(aside), garbage);
+    QVERIFY(!QFile::exists(settingsFile()));
+
+    // From then on the fresh file is the store; the broken one stays as it is.
+    QVERIFY(store.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
+    QVERIFY(store.writeSetting(u"Other"_s, u"Key"_s, u"kept"_s));
+    QCOMPARE(store.readSetting(u"Settings"_s, u"Duration"_s), u"2026-12-13"_s);
+    QCOMPARE(store.readSetting(u"Other"_s, u"Key"_s), u"kept"_s);
+    QCOMPARE(readAll(aside), garbage);
+}
+
+void tst_SettingsFaults::otherGroupsAndKeysAreKept()
+{
+    const QByteArray content("; the user's own notes\n[Display]\ntheme=dark\n\n"
+                             "[Settings]\nDuration=2020-01-01\nWindow=left\n");
+    QVERIFY(QDir().mkpath(settingsFolder()));
+    QVERIFY(writeFile(settingsFile(), content));
+
+    QVERIFY(Desktop::current().writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
+
+    checkFolderHoldsOnlyTheSettingsFile();
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value(u"Display/theme"_s).toString(), u"dark"_s);
+    QCOMPARE(settings.value(u"Settings/Window"_s).toString(), u"left"_s);
+    QCOMPARE(settings.value(u"Settings/Duration"_s).toString(), u"2026-12-13"_s);
+}
+
+void tst_SettingsFaults::aFileThatCannotBeMovedAsideIsLeftAlone()
+{
+    QVERIFY(QDir().mkpath(settingsFolder()));
+    const QByteArray garbage = QByteArray(100 * 1024, '\xff');
+    QVERIFY(writeFile(settingsFile(), garbage));
+    QVERIFY(QFile::setPermissions(settingsFolder(), QFile::ReadOwner | QFile::ExeOwner));
+    if (!folderRefusesWrites(settingsFolder()))
+        QSKIP("this process may write into read-only folders (run it without root privileges, "
+              "or under 'unshare -U' as the test suite does)");
+
+    QCOMPARE(Desktop::current().readSetting(u"Settings"_s, u"Duration"_s), QString());
+    QVERIFY(!Desktop::current().writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
+    modHelp::UpdateReminder();
+    QCOMPARE(questions, QStringList());
+    QCOMPARE(readAll(settingsFile()), garbage);
+    checkFolderHoldsOnlyTheSettingsFile();
 }
 
 void tst_SettingsFaults::aStoreThatCannotBeWrittenKeepsItsFileAndReportsFailure()

@@ -8,6 +8,11 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 // The hosts come from the build configuration; the tests read them from the
@@ -24,8 +29,91 @@ private slots:
     void everyPageIsHttpsOnItsHostWithItsPath();
     void everyPageOpensExactlyItsAddressEachTime_data();
     void everyPageOpensExactlyItsAddressEachTime();
+    void aPageThatCannotBeOpenedIsNamedInAMessage_data();
+    void aPageThatCannotBeOpenedIsNamedInAMessage();
+    void noBrowserMessageNamesThePageWithoutItsQuery_data();
+    void noBrowserMessageNamesThePageWithoutItsQuery();
+    // The real desktop: Qt looks for a browser once and keeps what it found,
+    // so the case without one comes first, and the stand-in opener then stays
+    // in one folder for the rest of the run.
+    void realDesktopWithoutABrowserSaysSoAndLogsNoQuery();
     void realDesktopHandsTheAddressToTheBrowser();
+    void realDesktopKeepsTheOpenersStderrFromTheLog();
+
+private:
+    // Writes the stand-in xdg-open with the given shell body; its log is cleared.
+    QString writeOpener(const QByteArray &body);
+    QString openerLog() const { return openerDir.filePath(u"opened.txt"_s); }
+
+    QTemporaryDir openerDir;
+    QByteArray originalPath = qgetenv("PATH");
 };
+
+namespace {
+
+// What the user typed into the referral form, as it travels in the query.
+const QString SecretName = u"Ann Secretname"_s;
+const QString SecretEmail = u"ann.secret@example.com"_s;
+
+QUrl addressWithUserData()
+{
+    QUrl address{QString(modHelp::ReferralPage)};
+    address.setQuery(u"taf1="_s + QString::fromLatin1(QUrl::toPercentEncoding(SecretName)) + u"&taf2="_s
+                     + QString::fromLatin1(QUrl::toPercentEncoding(SecretEmail)));
+    return address;
+}
+
+bool mentionsUserData(const QString &text)
+{
+    for (const QString &part : {u"Secretname"_s, u"ann.secret"_s, u"taf1"_s, u"taf2"_s}) {
+        if (text.contains(part, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// Qt's messages during one stretch of a test, in place of QTest's own handler.
+QStringList recordedMessages;
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    recordedMessages.append(text);
+}
+
+// This process's stderr, written to a file for as long as it lives.
+class CapturedStderr
+{
+public:
+    explicit CapturedStderr(const QString &path)
+        : path(path)
+    {
+        std::fflush(stderr);
+        saved = ::dup(STDERR_FILENO);
+        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~CapturedStderr() { restore(); }
+    void restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        saved = -1;
+    }
+    QByteArray text() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QString path;
+    int saved = -1;
+};
+
+} // namespace
 
 void tst_OpenWebPage::initMain()
 {
@@ -112,23 +200,132 @@ void tst_OpenWebPage::everyPageOpensExactlyItsAddressEachTime()
     QVERIFY(desktop.messages.isEmpty());
 }
 
+QString tst_OpenWebPage::writeOpener(const QByteArray &body)
+{
+    QFile::remove(openerLog());
+    const QString opener = openerDir.filePath(u"xdg-open"_s);
+    QFile script(opener);
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    script.write("#!/bin/sh\n" + body);
+    script.close();
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The stand-in browser comes first, so a real one is never started.
+    qputenv("PATH", QFile::encodeName(openerDir.path()) + ':' + originalPath);
+    return opener;
+}
+
+void tst_OpenWebPage::aPageThatCannotBeOpenedIsNamedInAMessage_data()
+{
+    everyPageOpensExactlyItsAddressEachTime_data();
+}
+
+void tst_OpenWebPage::aPageThatCannotBeOpenedIsNamedInAMessage()
+{
+    QFETCH(QString, address);
+    FakeDesktop desktop;
+    desktop.openUrlSucceeds = false;
+
+    const QByteArray latin1 = address.toLatin1();
+    modHelp::OpenWebPage(QLatin1StringView(latin1));
+
+    QCOMPARE(desktop.openedUrls, QList<QUrl>{QUrl(address)});
+    QCOMPARE(desktop.messages.size(), 1);
+    const FakeDesktop::Message &message = desktop.messages.first();
+    QVERIFY2(message.text.startsWith(u"No web browser could be started."_s), qPrintable(message.text));
+    // The address on a line of its own, to be typed in by hand.
+    QVERIFY2(message.text.split(u'\n').contains(address), qPrintable(message.text));
+    QCOMPARE(message.icon, Desktop::Icon::Information);
+    QCOMPARE(message.buttons, Desktop::Buttons::Ok);
+}
+
+void tst_OpenWebPage::noBrowserMessageNamesThePageWithoutItsQuery_data()
+{
+    QTest::addColumn<QUrl>("address");
+    QTest::addColumn<QString>("page");
+
+    const QString referral(modHelp::ReferralPage);
+    QTest::newRow("plain page") << QUrl(QString(modHelp::DonatePage)) << QString(modHelp::DonatePage);
+    QTest::newRow("referral with the user's data") << addressWithUserData() << referral;
+    QTest::newRow("query and fragment") << QUrl(referral + u"?taf1=Secretname#taf2"_s) << referral;
+}
+
+void tst_OpenWebPage::noBrowserMessageNamesThePageWithoutItsQuery()
+{
+    QFETCH(QUrl, address);
+    QFETCH(QString, page);
+    const QString text = modHelp::noBrowserMessage(address);
+    QVERIFY2(text.split(u'\n').contains(page), qPrintable(text));
+    QVERIFY2(!mentionsUserData(text) && !text.contains(u'?'), qPrintable(text));
+}
+
+void tst_OpenWebPage::realDesktopWithoutABrowserSaysSoAndLogsNoQuery()
+{
+    if (QGuiApplication::platformName() == u"offscreen"_s)
+        QSKIP("No platform with desktop services could be loaded here");
+
+    // No xdg-open and no other way to a browser.
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    qputenv("PATH", QFile::encodeName(bin.path()));
+
+    recordedMessages.clear();
+    const QtMessageHandler testLog = qInstallMessageHandler(recordMessage);
+    CapturedStderr captured(bin.filePath(u"stderr.txt"_s));
+    const bool opened = Desktop::current().openUrl(addressWithUserData());
+    captured.restore();
+    qInstallMessageHandler(testLog);
+    qputenv("PATH", originalPath);
+
+    QVERIFY(!opened);
+    // Qt's own note still comes, naming the page and nothing the user typed.
+    QVERIFY2(!recordedMessages.isEmpty(), "Qt said nothing about the failed opening");
+    for (const QString &message : std::as_const(recordedMessages))
+        QVERIFY2(!mentionsUserData(message), qPrintable(message));
+    QVERIFY2(recordedMessages.join(u'\n').contains(QString(modHelp::ReferralPage)),
+             qPrintable(recordedMessages.join(u'\n')));
+    QVERIFY2(!mentionsUserData(QString::fromUtf8(captured.text())), captured.text().constData());
+}
+
+void tst_OpenWebPage::realDesktopKeepsTheOpenersStderrFromTheLog()
+{
+    if (QGuiApplication::platformName() == u"offscreen"_s)
+        QSKIP("No platform with desktop services could be loaded here");
+
+    // An opener that complains on stderr with the whole address, as xdg-open
+    // and gio do when they find no browser.
+    QVERIFY(openerDir.isValid());
+    const QString log = openerLog();
+    QVERIFY(!writeOpener("printf '%s\\n' \"$*\" >> '" + QFile::encodeName(log)
+                         + "'\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n")
+                 .isEmpty());
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+
+    CapturedStderr captured(scratch.filePath(u"stderr.txt"_s));
+    const bool opened = Desktop::current().openUrl(addressWithUserData());
+    const auto readLog = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // The opener got the whole address...
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("Secretname"), 10000);
+    QTest::qWait(200);
+    captured.restore();
+
+    QVERIFY(opened);
+    // ...and what it said went nowhere near our stderr.
+    QVERIFY2(!mentionsUserData(QString::fromUtf8(captured.text())), captured.text().constData());
+}
+
 void tst_OpenWebPage::realDesktopHandsTheAddressToTheBrowser()
 {
     if (QGuiApplication::platformName() == u"offscreen"_s)
         QSKIP("No platform with desktop services could be loaded here");
 
-    QTemporaryDir bin;
-    QVERIFY(bin.isValid());
-    const QString log = bin.filePath(u"opened.txt"_s);
-    const QString opener = bin.filePath(u"xdg-open"_s);
-    {
-        QFile script(opener);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + QFile::encodeName(log) + "'\n");
-    }
-    QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    // The stand-in browser comes first, so a real one is never started.
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + qgetenv("PATH"));
+    QVERIFY(openerDir.isValid());
+    const QString log = openerLog();
+    QVERIFY(!writeOpener("printf '%s\\n' \"$*\" >> '" + QFile::encodeName(log) + "'\n").isEmpty());
 
     QVERIFY(dynamic_cast<SystemDesktop *>(&Desktop::current()));
     modHelp::OpenWebPage(modHelp::DownloadPage);

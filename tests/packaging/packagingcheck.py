@@ -73,6 +73,10 @@ def minimal_environment(home, runtime):
         "PATH": "/usr/bin:/bin",
         "HOME": str(home),
         "XDG_RUNTIME_DIR": str(runtime),
+        # Named outright, as a fresh account's defaults would be, so that no
+        # other test's settings or temporary files can meet these.
+        "XDG_CONFIG_HOME": str(home / ".config"),
+        "TMPDIR": str(runtime.parent / "tmp"),
         "LANG": "C.UTF-8",
     }
     return env
@@ -138,6 +142,7 @@ class RunningProgram:
         self.runtime = self.scratch / "run"
         self.home.mkdir()
         self.runtime.mkdir(mode=0o700)
+        (self.scratch / "tmp").mkdir()
         self.process = None
         self.display = PrivateDisplay()
         self.window = None

@@ -7,33 +7,14 @@ set -u
 source_dir=${1:?usage: make_run.sh <source dir> <build dir>}
 build_dir=${2:?usage: make_run.sh <source dir> <build dir>}
 
-scratch=$(mktemp -d)
-export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(cd "$(dirname "$0")" && pwd)/../support/harness.sh"
+harness_begin
+private_world "$scratch/world"
 unset QT_QPA_PLATFORM
 
-passed=0
-failed=0
 runner=""
-cleanup() {
-    [ -n "$runner" ] && kill -- -"$runner" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "ok - $what"
-    else
-        failed=$((failed + 1))
-        echo "not ok - $what"
-    fi
-}
+end_runner() { [ -n "$runner" ] && kill -- -"$runner" 2>/dev/null; }
+harness_cleanup_hook=end_runner
 
 # No display at all, and a build folder still to be made. (The refusal is immediate; the time
 # limit ends a make run that sets about building instead, with all it started.)
@@ -58,23 +39,16 @@ configure_time=$(stat -c %y "$build_dir/CMakeFiles/cmake.check_cache")
 setsid xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
     make -s -C "$1" run BUILD_DIR="$2" &
     program=$!
-    for i in $(seq 600); do
-        if xdotool search --onlyvisible --name "^Orvanta v1\.0$" >/dev/null 2>&1; then
-            echo mapped
-            kill -0 "$program" 2>/dev/null && echo alive
-            break
-        fi
-        sleep 0.1
-    done
+    if timeout 60 xdotool search --sync --onlyvisible --name "^Orvanta v1\.0$" >/dev/null 2>&1; then
+        echo mapped
+        kill -0 "$program" 2>/dev/null && echo alive
+    fi
     kill "$program" 2>/dev/null
     pkill -P "$program" 2>/dev/null
     wait
 ' _ "$source_dir" "$build_dir" >"$scratch/xvfb.out" 2>&1 &
 runner=$!
-for i in $(seq 900); do
-    kill -0 "$runner" 2>/dev/null || break
-    sleep 0.1
-done
+wait_for 120 is_gone "$runner"
 check "under xvfb-run the main window maps" grep -qx mapped "$scratch/xvfb.out"
 check "and the program is running" grep -qx alive "$scratch/xvfb.out"
 check "make run built the program again" [ "$(stat -c %Y "$program_file")" -gt 0 ]
@@ -83,6 +57,5 @@ check "and did not configure the build folder again" \
     [ "$(stat -c %y "$build_dir/CMakeFiles/cmake.check_cache")" = "$configure_time" ]
 [ "$(stat -c %Y "$test_program")" -eq 0 ] && touch -r "$scratch/test-program-time" "$test_program"
 
-echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ] || cat "$scratch/xvfb.out"
-[ "$failed" -eq 0 ]
+harness_end

@@ -25,7 +25,7 @@ Desktop::Answer FakeDesktop::showMessage(QWidget *parent, const QString &text, I
 bool FakeDesktop::openUrl(const QUrl &address)
 {
     openedUrls.append(address);
-    return true;
+    return openUrlSucceeds;
 }
 
 double FakeDesktop::nextRandom()

@@ -44,6 +44,8 @@ public:
 
     QList<Message> messages;
     QList<QUrl> openedUrls;
+    // What openUrl answers: false as on a desktop with no way to a browser.
+    bool openUrlSucceeds = true;
     QDate todayDate{2026, 12, 13};
     int seedCount = 0;
     QMap<QString, QString> settings; // "group/key" -> value

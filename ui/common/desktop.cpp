@@ -2,10 +2,22 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +35,76 @@ QSettings userSettings()
 {
     // ~/.config/Orvanta/Orvanta.conf, whatever the application object says.
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Orvanta"_s, u"Orvanta"_s);
+}
+
+// The program writes a few short lines; a file far larger than that, or one
+// that does not read as a settings file, is no file of ours.
+constexpr qint64 LargestSettingsFile = 64 * 1024;
+
+QString settingsFilePath()
+{
+    // Found through a store of another name beside ours, so that our own file
+    // is not read before it has been looked at.
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, u"Orvanta"_s,
+                          u"orvanta-path-probe"_s);
+    return QFileInfo(probe.fileName()).absolutePath() + u"/Orvanta.conf"_s;
+}
+
+bool readsAsSettings(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > LargestSettingsFile)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // not ours to judge: the store simply cannot read it either
+    const QByteArray bytes = file.read(LargestSettingsFile + 1);
+    if (bytes.size() > LargestSettingsFile)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return false;
+    // Every line blank, a comment, a [group] or a key=value.
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        for (QChar c : line) {
+            if ((c.unicode() < 0x20 && c != u'\t' && c != u'\r') || c.unicode() == 0x7f)
+                return false;
+        }
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') ? !line.endsWith(u']') : !line.contains(u'='))
+            return false;
+    }
+    QSettings parsed(path, QSettings::IniFormat);
+    parsed.allKeys();
+    return parsed.status() == QSettings::NoError;
+}
+
+// Looks at the settings file before the store reads it. One that is not ours
+// is moved aside, once, to Orvanta.conf.broken (replacing an older one), and
+// the store starts afresh. False when such a file is there and cannot be
+// moved: the store is then left alone for this run.
+bool settingsFileIsUsable()
+{
+    const QString path = settingsFilePath();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || readsAsSettings(path))
+        return true;
+    const QString aside = path + u".broken"_s;
+    const QByteArray asideName = QFile::encodeName(aside);
+    bool moved = ::rename(name.constData(), asideName.constData()) == 0;
+    if (!moved && (::rmdir(asideName.constData()) == 0 || ::unlink(asideName.constData()) == 0))
+        moved = ::rename(name.constData(), asideName.constData()) == 0;
+    // rename() leaves both names in place when they are links to one file.
+    if (moved && ::lstat(name.constData(), &st) == 0)
+        moved = ::unlink(name.constData()) == 0;
+    if (moved)
+        std::fprintf(stderr, "Orvanta: %s did not read as a settings file; moved it aside to %s\n",
+                     name.constData(), asideName.constData());
+    return moved;
 }
 
 } // namespace
@@ -52,8 +134,109 @@ Desktop::Answer SystemDesktop::showMessage(QWidget *parent, const QString &text,
     return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+namespace {
+
+// While an address is handed on: Qt names the whole address when it cannot
+// hand it on, and the opener it starts (xdg-open, gio, the browser) writes to
+// our stderr too. An address may carry what the user typed in its query, so
+// Qt's notes are held back and given on naming the page without its query,
+// and the opener gets no stderr of ours.
+class AddressKeptFromTheLog
+{
+public:
+    explicit AddressKeptFromTheLog(const QUrl &address)
+        : page(address.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                   .toString())
+    {
+        for (const QUrl::ComponentFormattingOptions format :
+             {QUrl::ComponentFormattingOptions(QUrl::PrettyDecoded), QUrl::ComponentFormattingOptions(QUrl::FullyEncoded),
+              QUrl::ComponentFormattingOptions(QUrl::FullyDecoded)}) {
+            if (format != QUrl::FullyDecoded) // which a whole address cannot be written in
+                wholes.append(address.toString(format));
+            if (address.hasQuery())
+                queries.append(address.query(format));
+            if (address.hasFragment())
+                queries.append(address.fragment(format));
+        }
+        wholes.append(QString::fromUtf8(address.toEncoded()));
+        wholes.append(address.toDisplayString());
+        // Longest first, so that no shorter form leaves part of a longer one.
+        std::ranges::sort(wholes, std::greater{}, &QString::size);
+        std::ranges::sort(queries, std::greater{}, &QString::size);
+
+        std::fflush(stderr);
+        savedStderr = ::dup(STDERR_FILENO);
+        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (savedStderr >= 0 && nothing >= 0)
+            ::dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0)
+            ::close(nothing);
+        active = this;
+        previous = qInstallMessageHandler(&AddressKeptFromTheLog::hold);
+    }
+
+    ~AddressKeptFromTheLog()
+    {
+        qInstallMessageHandler(previous);
+        active = nullptr;
+        if (savedStderr >= 0) {
+            std::fflush(stderr);
+            ::dup2(savedStderr, STDERR_FILENO);
+            ::close(savedStderr);
+        }
+        for (const Held &message : std::as_const(held)) {
+            const QMessageLogContext context(message.file.constData(), message.line,
+                                             message.function.constData(), message.category.constData());
+            if (previous)
+                previous(message.type, context, message.text);
+        }
+    }
+
+    AddressKeptFromTheLog(const AddressKeptFromTheLog &) = delete;
+    AddressKeptFromTheLog &operator=(const AddressKeptFromTheLog &) = delete;
+
+private:
+    struct Held
+    {
+        QtMsgType type;
+        QByteArray file;
+        int line;
+        QByteArray function;
+        QByteArray category;
+        QString text;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        AddressKeptFromTheLog *self = active;
+        QString kept = text;
+        for (const QString &whole : std::as_const(self->wholes))
+            kept.replace(whole, self->page);
+        for (const QString &query : std::as_const(self->queries)) {
+            if (!query.isEmpty())
+                kept.replace(query, QString());
+        }
+        const QMutexLocker lock(&self->mutex);
+        self->held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                           QByteArray(context.category), kept});
+    }
+
+    static inline AddressKeptFromTheLog *active = nullptr;
+
+    QString page;
+    QStringList wholes;
+    QStringList queries;
+    int savedStderr = -1;
+    QtMessageHandler previous = nullptr;
+    QMutex mutex;
+    QList<Held> held;
+};
+
+} // namespace
+
 bool SystemDesktop::openUrl(const QUrl &address)
 {
+    const AddressKeptFromTheLog quiet(address);
     return QDesktopServices::openUrl(address);
 }
 
@@ -74,6 +257,8 @@ double SystemDesktop::nextRandom()
 
 QString SystemDesktop::readSetting(const QString &group, const QString &key)
 {
+    if (!settingsFileIsUsable())
+        return QString();
     QSettings settings = userSettings();
     settings.beginGroup(group);
     return settings.value(key).toString();
@@ -81,6 +266,8 @@ QString SystemDesktop::readSetting(const QString &group, const QString &key)
 
 bool SystemDesktop::writeSetting(const QString &group, const QString &key, const QString &value)
 {
+    if (!settingsFileIsUsable())
+        return false;
     QSettings settings = userSettings();
     settings.beginGroup(group);
     settings.setValue(key, value);

@@ -21,7 +21,9 @@ public:
 
     // A modal message box with the caption "Orvanta"; returns the button pressed.
     virtual Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons) = 0;
-    // Hands the address to the desktop's default handler; the result is advisory.
+    // Hands the address to the desktop's default handler. False when it could
+    // not be handed on at all (no xdg-open or other way to a browser); true
+    // says nothing about whether the page then loads.
     virtual bool openUrl(const QUrl &address) = 0;
     virtual QDate today() = 0;
     virtual void seedRandom() = 0;

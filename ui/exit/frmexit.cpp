@@ -20,11 +20,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
+#include <QValidator>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +48,52 @@ Widget *place(Widget *widget, const QString &name, const QRect &rect)
     widget->setObjectName(name);
     widget->setGeometry(rect);
     return widget;
+}
+
+// Refuses every edit that would leave a blank in an e-mail address, however
+// it comes (typed, pasted, dropped, from an input method); the box's hint,
+// which the program puts there itself, stays acceptable.
+class NoBlanks : public QValidator
+{
+public:
+    NoBlanks(const QString &hint, QObject *parent)
+        : QValidator(parent)
+        , hint(hint)
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        if (input == hint || !input.contains(u' '))
+            return Acceptable;
+        refusedBlank = true;
+        return Invalid;
+    }
+
+    // True once after an edit was refused for a blank.
+    bool takeRefusal() const { return std::exchange(refusedBlank, false); }
+
+private:
+    QString hint;
+    mutable bool refusedBlank = false;
+};
+
+// Keeps a multi-line box to at most limit characters: what goes beyond is
+// cut from the end of what was just typed or pasted, as a one-line box does.
+void limitLength(QPlainTextEdit *box, int limit)
+{
+    QTextDocument *document = box->document();
+    QObject::connect(document, &QTextDocument::contentsChange, box,
+                     [document, limit](int position, int, int added) {
+                         const qsizetype excess = document->toPlainText().size() - limit;
+                         if (excess <= 0 || added <= 0)
+                             return;
+                         QTextCursor cut(document);
+                         const int end = position + added;
+                         cut.setPosition(std::max(position, end - int(excess)));
+                         cut.setPosition(end, QTextCursor::KeepAnchor);
+                         cut.removeSelectedText();
+                     });
 }
 
 } // namespace
@@ -147,6 +197,21 @@ void frmExit::createReferralForm()
     formBox(txtFriendEmail, u"txtFriendEmail"_s, twipsRect(3600, 720, 3375, 285),
             u"Friend's Email Address"_s);
 
+    txtName->setMaxLength(LongestName);
+    txtFriendName->setMaxLength(LongestName);
+    for (QLineEdit *email : {txtEmail, txtFriendEmail}) {
+        email->setMaxLength(LongestEmail);
+        auto *noBlanks = new NoBlanks(hintOf(email), email);
+        email->setValidator(noBlanks);
+        // A blank that arrives other than by a key press (a paste, a drop) is
+        // refused as a typed one is, once the box has put its text back.
+        connect(email, &QLineEdit::inputRejected, this, [this, email, noBlanks] {
+            if (noBlanks->takeRefusal())
+                QMetaObject::invokeMethod(this, [this, email] { EmailBox_Refuse(email); },
+                                          Qt::QueuedConnection);
+        });
+    }
+
     // Placed below the frame's bottom edge, so it is never seen, and an
     // untouched form sends its text. A box nobody can see takes no focus and
     // is not offered to a screen reader: nobody types into it blind.
@@ -156,6 +221,7 @@ void frmExit::createReferralForm()
     txtMessage->setTabChangesFocus(true);
     txtMessage->setFocusPolicy(Qt::NoFocus);
     txtMessage->hide();
+    limitLength(txtMessage, LongestMessage);
 
     cmdSubmit = place(new QPushButton(u"Refer A Friend &Now"_s, Frame2), u"cmdSubmit"_s,
                       twipsRect(1920, 1080, 3375, 285));
@@ -242,7 +308,8 @@ void frmExit::cmdSubmit_Click()
     recommendation.friendEmail = trimBlanks(txtFriendEmail->text());
     const Recommendation &r = recommendation;
 
-    if (r.email == r.friendEmail)
+    // Mail systems treat addresses without regard to letter case.
+    if (r.email.compare(r.friendEmail, Qt::CaseInsensitive) == 0)
         return refuse(u"Please Enter Distinct Email Addresses"_s);
     if (!r.email.contains(u'@') || !r.friendEmail.contains(u'@'))
         return refuse(u"Please Enter Proper Email Address"_s);
@@ -255,7 +322,10 @@ void frmExit::cmdSubmit_Click()
     if (r.friendName.isEmpty() || r.friendName == u"Friend's Name")
         return refuse(u"Please Enter Your Friend's Name"_s);
 
-    Desktop::current().openUrl(recommendationAddress(recommendation));
+    // Without a browser the user is told, and the form keeps what was typed.
+    const QUrl address = recommendationAddress(recommendation);
+    if (!Desktop::current().openUrl(address))
+        modHelp::ReportNoBrowser(this, address);
 }
 
 void frmExit::Check1_Click()
@@ -317,9 +387,14 @@ bool frmExit::EmailBox_KeyPress(QWidget *box, const QString &typed)
 {
     if (typed != u" ")
         return false;
+    EmailBox_Refuse(box);
+    return true;
+}
+
+void frmExit::EmailBox_Refuse(QWidget *box)
+{
     refuse(u"Email Address Cannot Contain Space"_s);
     box->setFocus();
-    return true;
 }
 
 void frmExit::refuse(const QString &message)

@@ -52,6 +52,7 @@ private:
     void FormBox_LostFocus(QWidget *box);
     // Returns true when the key is refused.
     bool EmailBox_KeyPress(QWidget *box, const QString &typed);
+    void EmailBox_Refuse(QWidget *box);
 
     void refuse(const QString &message);
     QString boxText(const QWidget *box) const;

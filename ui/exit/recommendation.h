@@ -14,6 +14,14 @@ struct Recommendation
     QString friendEmail;
 };
 
+// The longest text each box of the form takes: a name, an e-mail address
+// (the longest the mail standards allow) and the message. Even if every box
+// is full of characters that take nine bytes each once encoded, the address
+// stays under 8 KiB, a size every web server and command line accepts.
+inline constexpr int LongestName = 100;
+inline constexpr int LongestEmail = 254;
+inline constexpr int LongestMessage = 160;
+
 // Removes leading and trailing blanks (character 32) only: a line break at
 // either end is part of the text, so the message box's starting text
 // "Your Message\r\n" is not its hint once trimmed.

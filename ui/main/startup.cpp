@@ -3,21 +3,19 @@
 #include "clickablelabel.h"
 #include "desktop.h"
 #include "frmmain.h"
+#include "instancelock.h"
 #include "modhelp.h"
 #include "programicon.h"
 #include "windows.h"
 
-#include <QDateTime>
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLatin1StringView>
 #include <QLockFile>
 #include <QPointer>
-#include <QStandardPaths>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -28,45 +26,34 @@ namespace {
 
 QPointer<frmMain> theMainWindow;
 
-QString lockFolder()
+// One line on stderr: the start goes on, and whoever reads the log learns why
+// the guard behaved as it did.
+void tellWhy(const QString &line)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::tempPath();
-    return folder;
+    std::fprintf(stderr, "Orvanta: %s\n", line.toLocal8Bit().constData());
 }
 
 } // namespace
 
 bool claimSingleInstance()
 {
-    // Held until the process ends; the lock file goes with it. A copy that was
-    // killed leaves a lock whose process is gone, and QLockFile takes it over.
+    // Held until the process ends; the lock file goes with it.
     static std::unique_ptr<QLockFile> lock;
     if (lock)
         return true;
-    const QString path = lockFolder() + u"/orvanta.lock"_s;
-    auto candidate = std::make_unique<QLockFile>(path);
-    candidate->setStaleLockTime(0); // never judge a live copy stale by age
-    bool locked = candidate->tryLock(0);
-    if (!locked && candidate->error() == QLockFile::LockFailedError) {
-        // A lock that names no process (empty or garbled: a copy killed while
-        // writing it) would keep every later start out. A copy that has just
-        // created its lock writes its name at once, so such a lock that is a
-        // few seconds old is left over, and goes.
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
-        if (!candidate->getLockInfo(&pid, &host, &application) && std::abs(age) > 2000
-            && candidate->removeStaleLockFile())
-            locked = candidate->tryLock(0);
-    }
-    if (locked) {
-        lock = std::move(candidate);
+    QString why;
+    const QString folder = instanceLock::lockFolder(&why);
+    if (folder.isEmpty()) {
+        tellWhy(u"no private folder for the single-instance lock ("_s + why
+                + u"); starting without the check for a running copy"_s);
         return true;
     }
-    return candidate->error() != QLockFile::LockFailedError;
+    instanceLock::Outcome outcome = instanceLock::claim(folder);
+    if (!outcome.note.isEmpty())
+        tellWhy(outcome.note);
+    if (outcome.claim == instanceLock::Claim::Held)
+        lock = std::move(outcome.lock);
+    return outcome.claim != instanceLock::Claim::Refused;
 }
 
 void SetUpApplication()

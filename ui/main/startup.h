@@ -27,7 +27,7 @@ frmMain *mainWindow();
 extern std::int16_t intCoBrandRandomNumber;
 void CoBrand_Randomize(frmMain &window);
 
-// The guard against a second copy for the same user: true when this process
-// now holds the lock, or when no lock can be had at all (a broken runtime
-// folder must not keep the user from the program).
+// The guard against a second copy for the same user: false only when a live
+// copy of the program, same user, holds the lock. Anything else in the way is
+// set aside or worked around, said in one line on stderr, and the start goes on.
 bool claimSingleInstance();
