@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -158,8 +159,11 @@ frmMain::frmMain(QWidget *parent)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Orvanta v1.0"_s);
-    // PNGs, not the SVG: no SVG engine to load and no drawing at start-up.
-    setWindowIcon(programIcon(64));
+    // The program's icon is set once for the whole application at start-up and
+    // serves every window; decoding it a second time here would slow the start.
+    // A main window made without that start-up brings its own.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(programIcon(64));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

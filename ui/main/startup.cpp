@@ -62,7 +62,8 @@ void SetUpApplication()
     QApplication::setApplicationName(u"Orvanta"_s);
     QApplication::setApplicationVersion(u"1.0"_s);
     QGuiApplication::setDesktopFileName(QLatin1StringView(ORVANTA_APP_ID));
-    // Every window without an icon of its own, message boxes included, shows ours.
+    // Every window without an icon of its own, message boxes included, shows ours:
+    // the PNGs, not the SVG, so no SVG engine is loaded and nothing drawn at start-up.
     QApplication::setWindowIcon(programIcon(64));
     // The exit screen, not the last closed window, decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
