@@ -356,15 +356,15 @@ QString tst_RandomWalk::mismatch() const
             return u"focus on the covered control "_s + focus->objectName();
     }
 
-    if (DeityList != model.list)
-        return u"DeityList holds %1 items, expected %2"_s.arg(DeityList.size()).arg(model.list.size());
-    if (DeityCursor != model.cursor)
-        return u"DeityCursor %1, expected %2"_s.arg(DeityCursor).arg(model.cursor);
-    const int last = DeityList.empty() ? 0 : int(DeityList.size()) - 2;
-    if ((DeityCursor < 0 || DeityCursor > last) && !model.cursorOfAnEarlierList)
-        return u"DeityCursor %1 outside 0..%2"_s.arg(DeityCursor).arg(last);
-    if (model.sign && CurrentSign != SignName.cells[std::size_t(*model.sign)])
-        return u"CurrentSign "_s + text(CurrentSign);
+    if (w.reading.DeityList != model.list)
+        return u"DeityList holds %1 items, expected %2"_s.arg(w.reading.DeityList.size()).arg(model.list.size());
+    if (w.reading.DeityCursor != model.cursor)
+        return u"DeityCursor %1, expected %2"_s.arg(w.reading.DeityCursor).arg(model.cursor);
+    const int last = w.reading.DeityList.empty() ? 0 : int(w.reading.DeityList.size()) - 2;
+    if ((w.reading.DeityCursor < 0 || w.reading.DeityCursor > last) && !model.cursorOfAnEarlierList)
+        return u"DeityCursor %1 outside 0..%2"_s.arg(w.reading.DeityCursor).arg(last);
+    if (model.sign && w.reading.CurrentSign != SignName.cells[std::size_t(*model.sign)])
+        return u"CurrentSign "_s + text(w.reading.CurrentSign);
 
     if (model.sign) {
         const std::size_t i = std::size_t(*model.sign);

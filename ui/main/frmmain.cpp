@@ -165,8 +165,6 @@ frmMain::frmMain(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setFont(verdana(8.25));
 
-    ResetReadingState();
-
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
     client->setFixedSize(twipsSize(9420, 7245));
@@ -667,9 +665,9 @@ void frmMain::cmdProceed_Click()
     if (ValidateInput()) {
         const auto day = std::int16_t(cboDate->currentText().toInt());
         const QByteArray month = monthNames[std::size_t(cboMonth->currentIndex())].toLatin1();
-        CurrentSign = ResolveSunSign(std::string_view(month.constData(), std::size_t(month.size())),
-                                     day);
-        ShowSignPage(*this, CurrentSign);
+        reading.CurrentSign =
+            ResolveSunSign(std::string_view(month.constData(), std::size_t(month.size())), day);
+        ShowSignPage(*this, reading, reading.CurrentSign);
         bringToFront(Frame2);
         TS->setCurrentIndex(0);
         bringToFront(fraSunSign);
@@ -689,38 +687,38 @@ void frmMain::mnuCalculate_Click()
 
 void frmMain::cmdNext_Click()
 {
-    if (DeityList.empty()) {
+    if (reading.DeityList.empty()) {
         Desktop::current().showMessage(this, u"You are at the last record"_s,
                                        Desktop::Icon::Critical, Desktop::Buttons::Ok);
         return;
     }
-    const auto last = std::int16_t(DeityList.size() - 2);
-    if (DeityCursor < last) {
-        ++DeityCursor;
+    const auto last = std::int16_t(reading.DeityList.size() - 2);
+    if (reading.DeityCursor < last) {
+        ++reading.DeityCursor;
     } else {
         Desktop::current().showMessage(this, u"You are at the last record"_s,
                                        Desktop::Icon::Critical, Desktop::Buttons::Ok);
-        DeityCursor = last;
+        reading.DeityCursor = last;
     }
-    ShowDeityPage(*this);
+    ShowDeityPage(*this, reading);
 }
 
 void frmMain::cmdBack_Click()
 {
-    if (DeityCursor > 0) {
-        --DeityCursor;
+    if (reading.DeityCursor > 0) {
+        --reading.DeityCursor;
     } else {
         Desktop::current().showMessage(this, u"You are at the first record"_s,
                                        Desktop::Icon::Critical, Desktop::Buttons::Ok);
-        DeityCursor = 0;
+        reading.DeityCursor = 0;
     }
-    ShowDeityPage(*this);
+    ShowDeityPage(*this, reading);
 }
 
 void frmMain::cmdBackToMain_Click()
 {
-    DeityList.clear();
-    DeityCursor = 0;
+    reading.DeityList.clear();
+    reading.DeityCursor = 0;
     bringToFront(Frame1);
     txtName->setFocus(Qt::OtherFocusReason);
 }

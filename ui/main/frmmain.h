@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modromanastrology.h"
 #include "picturestore.h"
 
 #include <QMainWindow>
@@ -75,6 +76,9 @@ public:
 
     const PictureStore IMG1;
     const PictureStore IMG2;
+
+    // The sign and deities on show.
+    modRomanAstrology::Reading reading;
 
     // Brings one of two overlapping pages or frames in front of the other.
     void bringToFront(QWidget *widget);
