@@ -2,6 +2,7 @@
 
 #include "clickablelabel.h"
 #include "datevalidation.h"
+#include "deitystepping.h"
 #include "desktop.h"
 #include "fonts.h"
 #include "frmabout.h"
@@ -687,31 +688,23 @@ void frmMain::mnuCalculate_Click()
 
 void frmMain::cmdNext_Click()
 {
-    if (reading.DeityList.empty()) {
-        Desktop::current().showMessage(this, u"You are at the last record"_s,
-                                       Desktop::Icon::Critical, Desktop::Buttons::Ok);
-        return;
-    }
-    const auto last = std::int16_t(reading.DeityList.size() - 2);
-    if (reading.DeityCursor < last) {
-        ++reading.DeityCursor;
-    } else {
-        Desktop::current().showMessage(this, u"You are at the last record"_s,
-                                       Desktop::Icon::Critical, Desktop::Buttons::Ok);
-        reading.DeityCursor = last;
-    }
-    ShowDeityPage(*this, reading);
+    moveDeityCursor(StepNext(reading.DeityList.size(), reading.DeityCursor));
 }
 
 void frmMain::cmdBack_Click()
 {
-    if (reading.DeityCursor > 0) {
-        --reading.DeityCursor;
-    } else {
-        Desktop::current().showMessage(this, u"You are at the first record"_s,
+    moveDeityCursor(StepBack(reading.DeityCursor));
+}
+
+void frmMain::moveDeityCursor(const DeityStep &step)
+{
+    if (step.refusal != StepRefusal::None) {
+        const std::string_view message = StepRefusalMessage(step.refusal);
+        Desktop::current().showMessage(this,
+                                       QString::fromLatin1(message.data(), qsizetype(message.size())),
                                        Desktop::Icon::Critical, Desktop::Buttons::Ok);
-        reading.DeityCursor = 0;
     }
+    reading.DeityCursor = step.cursor;
     ShowDeityPage(*this, reading);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 class ClickableLabel;
+struct DeityStep;
 class PictureBox;
 class QAction;
 class QComboBox;
@@ -108,6 +109,8 @@ protected:
 private:
     void Form_Load();
     bool ValidateInput();
+    // Moves the deity cursor as Next or Back decided, with its message if refused.
+    void moveDeityCursor(const DeityStep &step);
 
     void createMenus();
     void createTopStrip(QWidget *client);

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "bannerdraw.h"
 #include "clickablelabel.h"
 #include "desktop.h"
 #include "frmmain.h"
@@ -14,7 +15,6 @@
 #include <QLockFile>
 #include <QPointer>
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -75,12 +75,9 @@ frmMain *mainWindow()
 
 void CoBrand_Randomize(frmMain &window)
 {
-    const double r = Desktop::current().nextRandom();
-    intCoBrandRandomNumber = std::int16_t(std::clamp(int(std::floor(6.0 * r)), 0, 5) + 1);
-    if (intCoBrandRandomNumber % 2 == 0)
-        window.bringToFront(window.lblFullBrand);
-    else
-        window.bringToFront(window.lblCobrand);
+    const BannerDraw draw = DrawBanner(Desktop::current().nextRandom());
+    intCoBrandRandomNumber = draw.number;
+    window.bringToFront(draw.banner == Banner::FullBrand ? window.lblFullBrand : window.lblCobrand);
 }
 
 StartUpResult StartUp()
