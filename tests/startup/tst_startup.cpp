@@ -40,10 +40,11 @@ private slots:
     void bannerDrawMapsEvenToFullBrandAndOddToCobrand_data();
     void bannerDrawMapsEvenToFullBrandAndOddToCobrand();
     void bothBannersWinAboutHalfOfTheRealDraws();
+    // Runs before the closing tests: the way out leaves nothing behind.
+    void quitAllClosesEveryWindowAndEndsTheLoop();
     void closingLeadsToTheExitScreenWithoutAPrompt_data();
     void closingLeadsToTheExitScreenWithoutAPrompt();
     void closeDuringARequestWaitsForTheRequestToEnd();
-    void quitAllClosesEveryWindowAndEndsTheLoop();
 
 private:
     frmMain *start();
@@ -253,7 +254,6 @@ void tst_StartUp::closeDuringARequestWaitsForTheRequestToEnd()
     QVERIFY(exitShown);
 }
 
-// Last on purpose: once QuitAll has begun, the program is on its way out.
 void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
 {
     QPointer<frmMain> window = start();
@@ -269,6 +269,17 @@ void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
         QVERIFY(!qobject_cast<frmExit *>(top));
     }
+    // Once QuitAll is done, a main window closed afterwards leads to the exit
+    // screen as usual.
+    QVERIFY(!modHelp::isQuitting());
+    QPointer<frmMain> next = start();
+    QVERIFY(next);
+    next->close();
+    QTRY_VERIFY(next.isNull());
+    bool exitShown = false;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        exitShown |= qobject_cast<frmExit *>(top) && top->isVisible();
+    QVERIFY(exitShown);
 }
 
 QTEST_MAIN(tst_StartUp)

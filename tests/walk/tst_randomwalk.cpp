@@ -573,7 +573,7 @@ void tst_RandomWalk::randomStepsKeepTheWindowsAndTheReadingConsistent()
             QFAIL(qPrintable(u"seed %1 step %2 (%3): %4"_s.arg(seed).arg(step).arg(lastAction,
                                                                                  problem)));
     }
-    // The way out comes once per run: after it the program is quitting.
+    // The walk ends on the way out, through the exit screen.
     exitScreenVisit();
 }
 
