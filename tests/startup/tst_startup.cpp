@@ -2,6 +2,7 @@
 #include "fakedesktop.h"
 #include "frmexit.h"
 #include "frmmain.h"
+#include "instancelock.h"
 #include "modhelp.h"
 #include "modromanastrology.h"
 #include "startup.h"
@@ -37,6 +38,7 @@ private slots:
 
     void startUpRunsItsStepsInOrder();
     void dueQuestionComesBeforeTheMainWindow();
+    void aSecondCopyIsToldAndEnds();
     void bannerDrawMapsEvenToFullBrandAndOddToCobrand_data();
     void bannerDrawMapsEvenToFullBrandAndOddToCobrand();
     void bothBannersWinAboutHalfOfTheRealDraws();
@@ -137,6 +139,27 @@ void tst_StartUp::dueQuestionComesBeforeTheMainWindow()
     QVERIFY(!windowWhenAsked);
     QCOMPARE(desktop->settings.value(u"Settings/Duration"_s), u"2026-12-13"_s);
     QVERIFY(liesAbove(window->lblFullBrand, window->lblCobrand)); // 0.9 draws 6
+}
+
+void tst_StartUp::aSecondCopyIsToldAndEnds()
+{
+    // Another copy, same user, holds the lock in this desktop's folder.
+    InstanceLock running(desktop->lockFolder(nullptr));
+    QCOMPARE(running.claim(), InstanceLock::Claim::Held);
+    desktop->settings.insert(u"Settings/Duration"_s, u"2026-11-01"_s); // a reminder would be due
+
+    QCOMPARE(StartUp(), StartUpResult::Refused);
+    QCOMPARE(desktop->messageTexts(), QStringList{u"Application is already running"_s});
+    const FakeDesktop::Message &said = desktop->messages.constFirst();
+    QCOMPARE(said.icon, Desktop::Icon::Information);
+    QCOMPARE(said.buttons, Desktop::Buttons::Ok);
+    QVERIFY(!said.parent);
+    // Nothing else of a start: no seeding, no window.
+    QCOMPARE(desktop->seedCount, 0);
+    QVERIFY(!mainWindow());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+    QVERIFY(running.isHeld());
 }
 
 void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand_data()
