@@ -157,7 +157,7 @@ void BM_NextBack(benchmark::State &state)
         f.window.cmdBack_Click();
         f.window.cmdBack_Click();
     }
-    if (f.quiet(state) && modRomanAstrology::DeityCursor != 0)
+    if (f.quiet(state) && f.window.reading.DeityCursor != 0)
         state.SkipWithError("the deity cursor did not come back to the first deity");
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QUrl>
 #include <QWidget>
 
@@ -33,6 +34,9 @@ void ReportNoBrowser(QWidget *parent, const QUrl &address)
 }
 
 namespace {
+// Set only while QuitAll closes the windows: that is the way out, and a window
+// closed on it must not open another. Afterwards the program is ending anyway,
+// and nothing of one QuitAll is left behind for whatever runs next.
 bool quitting = false;
 }
 
@@ -43,7 +47,7 @@ bool isQuitting()
 
 void QuitAll()
 {
-    quitting = true;
+    const QScopedValueRollback<bool> onTheWayOut(quitting, true);
     // Close what is still open, each window running its own close handling;
     // a window already on its way out is not closed a second time.
     const QWidgetList windows = QApplication::topLevelWidgets();

@@ -41,7 +41,7 @@ void UpdateReminder();
 // Closes every open window of the program, then ends it.
 void QuitAll();
 
-// True once QuitAll has begun: windows closing then must not open others.
+// True while QuitAll closes the windows: windows closing then must not open others.
 bool isQuitting();
 
 } // namespace modHelp

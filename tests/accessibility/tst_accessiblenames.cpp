@@ -355,10 +355,10 @@ void tst_AccessibleNames::accessKeysRunTheButtons()
     QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(window->lblResult[0]->text(), u"LEO"_s);
     QVERIFY(liesAbove(window->Frame2, window->Frame1));
-    QVERIFY(!DeityList.empty());
+    QVERIFY(!window->reading.DeityList.empty());
 
     QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
-    QTRY_VERIFY(DeityList.empty());
+    QTRY_VERIFY(window->reading.DeityList.empty());
     QVERIFY(liesAbove(window->Frame1, window->Frame2));
     QVERIFY(desktop->messages.isEmpty());
 }

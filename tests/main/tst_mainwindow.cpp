@@ -149,7 +149,7 @@ void tst_MainWindow::readSign(int sign)
 {
     request(u"Livia"_s, signDates[sign].day, signDates[sign].month, 1990);
     QVERIFY(desktop->messages.isEmpty());
-    QCOMPARE(text(CurrentSign), text(SignName.cells[std::size_t(sign)]));
+    QCOMPARE(text(window->reading.CurrentSign), text(SignName.cells[std::size_t(sign)]));
 }
 
 void tst_MainWindow::windowHasItsFixedClientAreaAndCaption()
@@ -511,7 +511,7 @@ void tst_MainWindow::requestValidatesBeforeReading()
     request(name, day, month, year);
     if (message.isEmpty()) {
         QVERIFY(desktop->messages.isEmpty());
-        QCOMPARE(text(CurrentSign), sign);
+        QCOMPARE(text(window->reading.CurrentSign), sign);
         QVERIFY(liesAbove(window->Frame2, window->Frame1));
         QCOMPARE(window->lblResult[0]->text(), sign.toUpper());
     } else {
@@ -520,10 +520,10 @@ void tst_MainWindow::requestValidatesBeforeReading()
         QCOMPARE(int(shown.icon), icon);
         QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
         QCOMPARE(shown.parent, window.get());
-        QVERIFY(CurrentSign.empty());
+        QVERIFY(window->reading.CurrentSign.empty());
         QVERIFY(liesAbove(window->Frame1, window->Frame2));
         QCOMPARE(window->lblResult[0]->text(), u"Sagittarius"_s); // untouched placeholder
-        QVERIFY(DeityList.empty());
+        QVERIFY(window->reading.DeityList.empty());
     }
     // The inputs keep what the user picked.
     QCOMPARE(window->txtName->text(), name);
@@ -581,8 +581,8 @@ void tst_MainWindow::readingFillsBothPagesForEverySign()
     QCOMPARE(window->IMG1.key(sign + 1), text(SignPictureKey[i]));
 
     const std::vector<std::string_view> expectedList = SplitDeityList(SignDeityIndexList.cells[i]);
-    QCOMPARE(DeityList, expectedList);
-    QCOMPARE(int(DeityCursor), 0);
+    QCOMPARE(window->reading.DeityList, expectedList);
+    QCOMPARE(int(window->reading.DeityCursor), 0);
     const auto d = std::size_t(*ToDeityIndex(expectedList.front()));
     QCOMPARE(window->lblResult[10]->text(), text(DeityName.cells[d]).toUpper());
     QCOMPARE(window->lblResult[13]->text(), text(DeityColors.cells[d]));
@@ -630,9 +630,9 @@ void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping()
 
     static const char *const items[] = {"0", "1", "2", "3", "4", "5", "6",
                                         "7", "8", "9", "10", "11", "12", "13"};
-    DeityList = {items[deity], std::string_view()};
-    DeityCursor = 0;
-    ShowDeityPage(*window);
+    window->reading.DeityList = {items[deity], std::string_view()};
+    window->reading.DeityCursor = 0;
+    ShowDeityPage(*window, window->reading);
     QCOMPARE(window->lblResult[10]->text(), text(DeityName.cells[std::size_t(deity)]).toUpper());
     for (int i = 10; i <= 21; ++i) {
         QLabel *value = window->lblResult[std::size_t(i)];
@@ -677,14 +677,14 @@ void tst_MainWindow::nextAndBackStepThroughTheDeities()
     for (qsizetype i = 1; i < deities.size(); ++i) {
         QTest::mouseClick(window->cmdNext, Qt::LeftButton);
         QCOMPARE(window->lblResult[10]->text(), deities.at(i));
-        QCOMPARE(qsizetype(DeityCursor), i);
+        QCOMPARE(qsizetype(window->reading.DeityCursor), i);
     }
     QVERIFY(desktop->messages.isEmpty());
     QTest::mouseClick(window->cmdNext, Qt::LeftButton);
     QCOMPARE(desktop->messageTexts(), QStringList{u"You are at the last record"_s});
     QCOMPARE(desktop->messages.constLast().icon, Desktop::Icon::Critical);
     QCOMPARE(window->lblResult[10]->text(), deities.last());
-    QCOMPARE(qsizetype(DeityCursor), deities.size() - 1);
+    QCOMPARE(qsizetype(window->reading.DeityCursor), deities.size() - 1);
 
     for (qsizetype i = deities.size() - 2; i >= 0; --i) {
         QTest::mouseClick(window->cmdBack, Qt::LeftButton);
@@ -695,9 +695,9 @@ void tst_MainWindow::nextAndBackStepThroughTheDeities()
     QCOMPARE(desktop->messages.constLast().text, u"You are at the first record"_s);
     QCOMPARE(desktop->messages.constLast().icon, Desktop::Icon::Critical);
     QCOMPARE(window->lblResult[10]->text(), deities.first());
-    QCOMPARE(int(DeityCursor), 0);
+    QCOMPARE(int(window->reading.DeityCursor), 0);
     QCOMPARE(window->imgRoman->source(),
-             window->IMG2.source(*ToDeityIndex(DeityList.front()) + 1));
+             window->IMG2.source(*ToDeityIndex(window->reading.DeityList.front()) + 1));
 }
 
 void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
@@ -752,7 +752,7 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity()
     if (earlier >= 0) {
         // Leave the deity page on the earlier sign's last deity, then go back.
         readSign(earlier);
-        while (std::size_t(DeityCursor) + 2 < DeityList.size())
+        while (std::size_t(window->reading.DeityCursor) + 2 < window->reading.DeityList.size())
             QTest::mouseClick(window->cmdNext, Qt::LeftButton);
         QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
     }
@@ -770,20 +770,20 @@ void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()
 {
     readSign(0); // Mars
     const QString before = window->lblResult[23]->text();
-    DeityCursor = 2; // the trailing empty item
-    ShowDeityPage(*window);
-    DeityCursor = 5;
-    ShowDeityPage(*window);
-    DeityCursor = -1;
-    ShowDeityPage(*window);
+    window->reading.DeityCursor = 2; // the trailing empty item
+    ShowDeityPage(*window, window->reading);
+    window->reading.DeityCursor = 5;
+    ShowDeityPage(*window, window->reading);
+    window->reading.DeityCursor = -1;
+    ShowDeityPage(*window, window->reading);
     QCOMPARE(window->lblResult[10]->text(), u"MARS"_s);
     QCOMPARE(window->lblResult[23]->text(), before);
 
-    DeityList.clear();
-    DeityCursor = 0;
+    window->reading.DeityList.clear();
+    window->reading.DeityCursor = 0;
     QTest::mouseClick(window->cmdNext, Qt::LeftButton);
     QCOMPARE(desktop->messageTexts(), QStringList{u"You are at the last record"_s});
-    QCOMPARE(int(DeityCursor), 0);
+    QCOMPARE(int(window->reading.DeityCursor), 0);
     QTest::mouseClick(window->cmdBack, Qt::LeftButton);
     QCOMPARE(desktop->messages.constLast().text, u"You are at the first record"_s);
     QCOMPARE(window->lblResult[10]->text(), u"MARS"_s);
@@ -795,8 +795,8 @@ void tst_MainWindow::backToMainResetsTheDeityListAndCursor()
     QTest::mouseClick(window->cmdNext, Qt::LeftButton);
     QCOMPARE(window->lblResult[10]->text(), u"MINERVA"_s);
     QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
-    QVERIFY(DeityList.empty());
-    QCOMPARE(int(DeityCursor), 0);
+    QVERIFY(window->reading.DeityList.empty());
+    QCOMPARE(int(window->reading.DeityCursor), 0);
     QVERIFY(liesAbove(window->Frame1, window->Frame2));
     // The covered result page keeps what it showed.
     QCOMPARE(window->lblResult[10]->text(), u"MINERVA"_s);
@@ -813,18 +813,18 @@ void tst_MainWindow::requestWhileResultsShowKeepsTheDeityOnShow()
     QTest::mouseClick(window->cmdNext, Qt::LeftButton);
     QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
     window->mnuCalculate_Click();
-    QCOMPARE(text(CurrentSign), u"Virgo"_s);
-    QCOMPARE(int(DeityCursor), 2);
+    QCOMPARE(text(window->reading.CurrentSign), u"Virgo"_s);
+    QCOMPARE(int(window->reading.DeityCursor), 2);
     QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
 
     // A shorter list leaves the cursor beyond it: the deity page keeps its text.
     window->cboMonth->setCurrentIndex(4); // 1 May: Taurus, Venus alone
     window->mnuCalculate_Click();
-    QCOMPARE(text(CurrentSign), u"Taurus"_s);
+    QCOMPARE(text(window->reading.CurrentSign), u"Taurus"_s);
     QCOMPARE(window->lblResult[0]->text(), u"TAURUS"_s);
     QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
     QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QCOMPARE(int(DeityCursor), 0);
+    QCOMPARE(int(window->reading.DeityCursor), 0);
     QCOMPARE(window->lblResult[10]->text(), u"VENUS"_s);
 }
 

@@ -142,7 +142,7 @@ void tst_InstanceLock::lockFolderIsOnlyEverAFolderOfTheUsersOwn()
     }
 
     QString why;
-    const QString folder = instanceLock::lockFolder(&why);
+    const QString folder = InstanceLock::privateFolder(&why);
     if (runtimeUsed) {
         QCOMPARE(folder, runtimePath());
         return;
@@ -190,7 +190,7 @@ void tst_InstanceLock::aFolderInTheTempFolderThatIsNotOursIsNeverUsed()
     }
 
     QString why;
-    const QString folder = instanceLock::lockFolder(&why);
+    const QString folder = InstanceLock::privateFolder(&why);
     if (usable) {
         QCOMPARE(folder, place);
         QCOMPARE(modeOf(place) & 07777, mode_t(0700));
@@ -199,7 +199,7 @@ void tst_InstanceLock::aFolderInTheTempFolderThatIsNotOursIsNeverUsed()
     QCOMPARE(folder, QString());
     QVERIFY2(why.contains(place), qPrintable(why));
     // Whatever was planted is left as it was, and nothing follows the link.
-    QVERIFY(!QFile::exists(root->path() + u"/elsewhere/"_s + QLatin1StringView(instanceLock::LockName)));
+    QVERIFY(!QFile::exists(root->path() + u"/elsewhere/"_s + QLatin1StringView(InstanceLock::LockName)));
 }
 
 void tst_InstanceLock::onlyALiveCopyRefuses_data()
@@ -209,9 +209,9 @@ void tst_InstanceLock::onlyALiveCopyRefuses_data()
     QTest::addColumn<QString>("noteSays"); // empty: nothing to say
     QTest::addColumn<bool>("brokenKept"); // the thing found now lies at "<lock>.broken"
 
-    const int held = int(instanceLock::Claim::Held);
-    const int refused = int(instanceLock::Claim::Refused);
-    const int unguarded = int(instanceLock::Claim::Unguarded);
+    const int held = int(InstanceLock::Claim::Held);
+    const int refused = int(InstanceLock::Claim::Refused);
+    const int unguarded = int(InstanceLock::Claim::Unguarded);
 
     QTest::newRow("nothing") << u"nothing"_s << held << QString() << false;
     QTest::newRow("an empty folder") << u"folder"_s << held << u"was a folder"_s << true;
@@ -243,7 +243,7 @@ void tst_InstanceLock::onlyALiveCopyRefuses()
 
     QVERIFY(QDir().mkdir(runtimePath()));
     QCOMPARE(::chmod(QFile::encodeName(runtimePath()).constData(), 0700), 0);
-    const QString lock = runtimePath() + u'/' + QLatin1StringView(instanceLock::LockName);
+    const QString lock = runtimePath() + u'/' + QLatin1StringView(InstanceLock::LockName);
     const QString aside = lock + u".broken"_s;
     std::unique_ptr<QLockFile> holder;
 
@@ -292,22 +292,23 @@ void tst_InstanceLock::onlyALiveCopyRefuses()
         QVERIFY(holder->tryLock(0));
     }
 
-    const instanceLock::Outcome outcome = instanceLock::claim(runtimePath());
+    InstanceLock instance(runtimePath());
+    const InstanceLock::Claim claimed = instance.claim();
 
-    QCOMPARE(int(outcome.claim), claim);
+    QCOMPARE(int(claimed), claim);
     if (noteSays.isEmpty())
-        QVERIFY2(outcome.note.isEmpty(), qPrintable(outcome.note));
+        QVERIFY2(instance.note().isEmpty(), qPrintable(instance.note()));
     else
-        QVERIFY2(outcome.note.contains(noteSays) && !outcome.note.contains(u'\n'),
-                 qPrintable(outcome.note));
-    QCOMPARE(bool(outcome.lock), claim == int(instanceLock::Claim::Held));
-    if (claim == int(instanceLock::Claim::Held)) {
+        QVERIFY2(instance.note().contains(noteSays) && !instance.note().contains(u'\n'),
+                 qPrintable(instance.note()));
+    QCOMPARE(instance.isHeld(), claim == int(InstanceLock::Claim::Held));
+    if (claim == int(InstanceLock::Claim::Held)) {
         // A real lock file of ours, naming this process.
         QVERIFY(S_ISREG(modeOf(lock)));
         qint64 pid = 0;
         QString host;
         QString application;
-        QVERIFY(outcome.lock->getLockInfo(&pid, &host, &application));
+        QVERIFY(QLockFile(lock).getLockInfo(&pid, &host, &application));
         QCOMPARE(pid, qint64(::getpid()));
     }
     if (brokenKept) {
@@ -326,13 +327,18 @@ void tst_InstanceLock::aHeldLockIsKeptAndReleased()
     QVERIFY(QDir().mkdir(runtimePath()));
     QCOMPARE(::chmod(QFile::encodeName(runtimePath()).constData(), 0700), 0);
     {
-        instanceLock::Outcome first = instanceLock::claim(runtimePath());
-        QCOMPARE(first.claim, instanceLock::Claim::Held);
-        // While the first holds it, the next claim is refused...
-        QCOMPARE(instanceLock::claim(runtimePath()).claim, instanceLock::Claim::Refused);
+        InstanceLock first(runtimePath());
+        QCOMPARE(first.claim(), InstanceLock::Claim::Held);
+        // Claiming again keeps what it holds...
+        QCOMPARE(first.claim(), InstanceLock::Claim::Held);
+        // ...while another claim is refused...
+        InstanceLock second(runtimePath());
+        QCOMPARE(second.claim(), InstanceLock::Claim::Refused);
+        QVERIFY(!second.isHeld());
     }
     // ...and once it is released, taken at once.
-    QCOMPARE(instanceLock::claim(runtimePath()).claim, instanceLock::Claim::Held);
+    InstanceLock third(runtimePath());
+    QCOMPARE(third.claim(), InstanceLock::Claim::Held);
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceLock)

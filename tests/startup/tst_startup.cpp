@@ -2,6 +2,7 @@
 #include "fakedesktop.h"
 #include "frmexit.h"
 #include "frmmain.h"
+#include "instancelock.h"
 #include "modhelp.h"
 #include "modromanastrology.h"
 #include "startup.h"
@@ -37,13 +38,15 @@ private slots:
 
     void startUpRunsItsStepsInOrder();
     void dueQuestionComesBeforeTheMainWindow();
+    void aSecondCopyIsToldAndEnds();
     void bannerDrawMapsEvenToFullBrandAndOddToCobrand_data();
     void bannerDrawMapsEvenToFullBrandAndOddToCobrand();
     void bothBannersWinAboutHalfOfTheRealDraws();
+    // Runs before the closing tests: the way out leaves nothing behind.
+    void quitAllClosesEveryWindowAndEndsTheLoop();
     void closingLeadsToTheExitScreenWithoutAPrompt_data();
     void closingLeadsToTheExitScreenWithoutAPrompt();
     void closeDuringARequestWaitsForTheRequestToEnd();
-    void quitAllClosesEveryWindowAndEndsTheLoop();
 
 private:
     frmMain *start();
@@ -136,6 +139,27 @@ void tst_StartUp::dueQuestionComesBeforeTheMainWindow()
     QVERIFY(!windowWhenAsked);
     QCOMPARE(desktop->settings.value(u"Settings/Duration"_s), u"2026-12-13"_s);
     QVERIFY(liesAbove(window->lblFullBrand, window->lblCobrand)); // 0.9 draws 6
+}
+
+void tst_StartUp::aSecondCopyIsToldAndEnds()
+{
+    // Another copy, same user, holds the lock in this desktop's folder.
+    InstanceLock running(desktop->lockFolder(nullptr));
+    QCOMPARE(running.claim(), InstanceLock::Claim::Held);
+    desktop->settings.insert(u"Settings/Duration"_s, u"2026-11-01"_s); // a reminder would be due
+
+    QCOMPARE(StartUp(), StartUpResult::Refused);
+    QCOMPARE(desktop->messageTexts(), QStringList{u"Application is already running"_s});
+    const FakeDesktop::Message &said = desktop->messages.constFirst();
+    QCOMPARE(said.icon, Desktop::Icon::Information);
+    QCOMPARE(said.buttons, Desktop::Buttons::Ok);
+    QVERIFY(!said.parent);
+    // Nothing else of a start: no seeding, no window.
+    QCOMPARE(desktop->seedCount, 0);
+    QVERIFY(!mainWindow());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+    QVERIFY(running.isHeld());
 }
 
 void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand_data()
@@ -253,7 +277,6 @@ void tst_StartUp::closeDuringARequestWaitsForTheRequestToEnd()
     QVERIFY(exitShown);
 }
 
-// Last on purpose: once QuitAll has begun, the program is on its way out.
 void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
 {
     QPointer<frmMain> window = start();
@@ -269,6 +292,17 @@ void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
         QVERIFY(!qobject_cast<frmExit *>(top));
     }
+    // Once QuitAll is done, a main window closed afterwards leads to the exit
+    // screen as usual.
+    QVERIFY(!modHelp::isQuitting());
+    QPointer<frmMain> next = start();
+    QVERIFY(next);
+    next->close();
+    QTRY_VERIFY(next.isNull());
+    bool exitShown = false;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        exitShown |= qobject_cast<frmExit *>(top) && top->isVisible();
+    QVERIFY(exitShown);
 }
 
 QTEST_MAIN(tst_StartUp)

@@ -1,5 +1,7 @@
 #include "fakedesktop.h"
 
+#include <QTemporaryDir>
+
 FakeDesktop::FakeDesktop()
 {
     Desktop::setCurrent(this);
@@ -8,6 +10,20 @@ FakeDesktop::FakeDesktop()
 FakeDesktop::~FakeDesktop()
 {
     Desktop::setCurrent(nullptr);
+}
+
+QString FakeDesktop::lockFolder(QString *why)
+{
+    if (!lockFolderPath.isEmpty())
+        return lockFolderPath;
+    if (!ownLockFolder)
+        ownLockFolder = std::make_unique<QTemporaryDir>(); // made 0700
+    if (!ownLockFolder->isValid()) {
+        if (why)
+            *why = ownLockFolder->errorString();
+        return QString();
+    }
+    return ownLockFolder->path();
 }
 
 Desktop::Answer FakeDesktop::showMessage(QWidget *parent, const QString &text, Icon icon,

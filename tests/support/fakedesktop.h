@@ -3,16 +3,21 @@
 #include "desktop.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+
+class QTemporaryDir;
 
 // Stands in for the desktop in tests: records every message and opened
 // address, answers questions from a queue, and gives a fixed today and
-// scripted random draws. Install it for the life of one test:
+// scripted random draws, and keeps its single-instance lock in a private
+// folder of its own. Install it for the life of one test:
 //     FakeDesktop desktop;            // installs itself
 //     desktop.setNextAnswer(Desktop::Answer::Yes);
 class FakeDesktop : public Desktop
@@ -36,6 +41,9 @@ public:
     double nextRandom() override;
     QString readSetting(const QString &group, const QString &key) override;
     bool writeSetting(const QString &group, const QString &key, const QString &value) override;
+    // lockFolderPath when set, otherwise a private temporary folder made on first use.
+    QString lockFolder(QString *why) override;
+    QDateTime now() override { return clock ? clock() : QDateTime::currentDateTime(); }
 
     // The answer to the next Yes/No question (No when none is queued).
     void setNextAnswer(Answer answer) { answers.append(answer); }
@@ -50,6 +58,8 @@ public:
     int seedCount = 0;
     QMap<QString, QString> settings; // "group/key" -> value
     bool settingsWritable = true;
+    QString lockFolderPath;
+    std::function<QDateTime()> clock; // unset: the real clock
 
     // Message texts only, handy for QCOMPARE.
     QStringList messageTexts() const;
@@ -60,4 +70,5 @@ public:
 private:
     QList<Answer> answers;
     QList<double> randomDraws;
+    std::unique_ptr<QTemporaryDir> ownLockFolder;
 };

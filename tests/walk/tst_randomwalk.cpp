@@ -9,13 +9,16 @@
 // replays it.
 #include "catalogue.h"
 #include "clickablelabel.h"
+#include "datevalidation.h"
 #include "deitylist.h"
 #include "deityplanet.h"
+#include "deitystepping.h"
 #include "fakedesktop.h"
 #include "frmexit.h"
 #include "frmmain.h"
 #include "modromanastrology.h"
 #include "picturebox.h"
+#include "referralcheck.h"
 #include "sunsign.h"
 #include "traitsbox.h"
 #include "windows.h"
@@ -27,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -114,14 +118,15 @@ struct Model
         }
         const int day = window.cboDate->currentIndex() + 1;
         const int month = window.cboMonth->currentIndex() + 1;
-        const int year = window.cboYear->currentText().toInt();
-        if (month == 2 && (day > 29 || (day == 29 && !QDate::isLeapYear(year)))) {
+        switch (checkBirthDate(day - 1, month - 1, window.cboYear->currentText().toInt())) {
+        case DateProblem::FebruaryTooLong:
             messages.append(u"Please Enter Correct Date Or Month!"_s);
             return;
-        }
-        if (day == 31 && (month == 4 || month == 6 || month == 9 || month == 11)) {
+        case DateProblem::ThirtyDayMonthOver:
             messages.append(u"Please Enter Correct Date Or Month !"_s);
             return;
+        case DateProblem::None:
+            break;
         }
         const QByteArray name = months[month - 1].toLatin1();
         sign = FindSign(ResolveSunSign(std::string_view(name.constData(), std::size_t(name.size())),
@@ -133,34 +138,19 @@ struct Model
         tab = 0;
     }
 
-    void next()
+    // Next and Back by the window's own rule; what the model keeps is the
+    // message it predicts and the deity it then expects.
+    void moveCursor(const DeityStep &step)
     {
-        if (list.empty()) {
-            messages.append(u"You are at the last record"_s);
-            return;
-        }
-        const int last = int(list.size()) - 2;
-        if (cursor < last) {
-            ++cursor;
-        } else {
-            messages.append(u"You are at the last record"_s);
-            cursor = last;
-        }
+        if (step.refusal != StepRefusal::None)
+            messages.append(text(StepRefusalMessage(step.refusal)));
+        cursor = step.cursor;
         cursorOfAnEarlierList = cursorOfAnEarlierList && !cursorWithinList();
         showDeity();
     }
 
-    void back()
-    {
-        if (cursor > 0) {
-            --cursor;
-        } else {
-            messages.append(u"You are at the first record"_s);
-            cursor = 0;
-        }
-        cursorOfAnEarlierList = cursorOfAnEarlierList && !cursorWithinList();
-        showDeity();
-    }
+    void next() { moveCursor(StepNext(list.size(), std::int16_t(cursor))); }
+    void back() { moveCursor(StepBack(std::int16_t(cursor))); }
 
     void backToMain()
     {
@@ -180,6 +170,19 @@ void typeText(QWidget *widget, const QString &text)
         QApplication::sendEvent(widget, &press);
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// The exit screen's form as it would be sent: the boxes, blanks trimmed, the
+// message box read with the CR LF line breaks the form gives it.
+Recommendation formValues(const frmExit &screen)
+{
+    const auto box = [&screen](const QString &name) {
+        return trimBlanks(screen.findChild<QLineEdit *>(name)->text());
+    };
+    const auto *message = screen.findChild<QPlainTextEdit *>(u"txtMessage"_s);
+    return {box(u"txtName"_s), box(u"txtEmail"_s),
+            trimBlanks(message->toPlainText().replace(u'\n', u"\r\n"_s)), box(u"txtFriendName"_s),
+            box(u"txtFriendEmail"_s)};
 }
 
 bool within(const QWidget *widget, const QWidget *ancestor)
@@ -356,15 +359,15 @@ QString tst_RandomWalk::mismatch() const
             return u"focus on the covered control "_s + focus->objectName();
     }
 
-    if (DeityList != model.list)
-        return u"DeityList holds %1 items, expected %2"_s.arg(DeityList.size()).arg(model.list.size());
-    if (DeityCursor != model.cursor)
-        return u"DeityCursor %1, expected %2"_s.arg(DeityCursor).arg(model.cursor);
-    const int last = DeityList.empty() ? 0 : int(DeityList.size()) - 2;
-    if ((DeityCursor < 0 || DeityCursor > last) && !model.cursorOfAnEarlierList)
-        return u"DeityCursor %1 outside 0..%2"_s.arg(DeityCursor).arg(last);
-    if (model.sign && CurrentSign != SignName.cells[std::size_t(*model.sign)])
-        return u"CurrentSign "_s + text(CurrentSign);
+    if (w.reading.DeityList != model.list)
+        return u"DeityList holds %1 items, expected %2"_s.arg(w.reading.DeityList.size()).arg(model.list.size());
+    if (w.reading.DeityCursor != model.cursor)
+        return u"DeityCursor %1, expected %2"_s.arg(w.reading.DeityCursor).arg(model.cursor);
+    const int last = w.reading.DeityList.empty() ? 0 : int(w.reading.DeityList.size()) - 2;
+    if ((w.reading.DeityCursor < 0 || w.reading.DeityCursor > last) && !model.cursorOfAnEarlierList)
+        return u"DeityCursor %1 outside 0..%2"_s.arg(w.reading.DeityCursor).arg(last);
+    if (model.sign && w.reading.CurrentSign != SignName.cells[std::size_t(*model.sign)])
+        return u"CurrentSign "_s + text(w.reading.CurrentSign);
 
     if (model.sign) {
         const std::size_t i = std::size_t(*model.sign);
@@ -502,16 +505,35 @@ void tst_RandomWalk::exitScreenVisit()
             if (!problem.isEmpty())
                 QFAIL(qPrintable(u"seed %1 step %2 (%3): %4"_s.arg(seed).arg(step).arg(lastAction,
                                                                                      problem)));
+            if (name.contains(u"Email"_s)) {
+                for (qsizetype blank = value.count(u' '); blank > 0; --blank)
+                    model.messages.append(u"Email Address Cannot Contain Space"_s);
+            }
             continue;
-        } else if (kind < 9) {
+        }
+        bool sendExpected = false;
+        if (kind < 9) {
             lastAction = u"exit screen: Refer A Friend Now"_s;
             QTest::mouseClick(screen->findChild<QPushButton *>(u"cmdSubmit"_s), Qt::LeftButton);
+            // The form reads its boxes as the press leaves them (an emptied
+            // box gets its hint back as the focus moves to the button).
+            const ReferralRefusal refusal = CheckReferral(formValues(*screen));
+            if (refusal == ReferralRefusal::None)
+                sendExpected = true;
+            else
+                model.messages.append(ReferralRefusalMessage(refusal));
         } else {
             lastAction = u"exit screen: collection link"_s;
             QTest::mouseClick(screen->findChild<ClickableLabel *>(u"lblGoToHome"_s), Qt::LeftButton);
         }
-        model.messages = desktop->messageTexts();
-        const QString problem = exitScreenMismatch(*screen, messagesBefore, urlsBefore);
+        QString problem = exitScreenMismatch(*screen, messagesBefore, urlsBefore);
+        if (problem.isEmpty() && desktop->messageTexts() != model.messages)
+            problem = u"messages %1, expected %2"_s.arg(desktop->messageTexts().join(u'|'),
+                                                      model.messages.join(u'|'));
+        if (problem.isEmpty() && sendExpected
+            && (desktop->openedUrls.size() != urlsBefore + 1
+                || !desktop->openedUrls.last().path().endsWith(u"refer-a-friend.php")))
+            problem = u"the form was not sent"_s;
         if (!problem.isEmpty())
             QFAIL(qPrintable(u"seed %1 step %2 (%3): %4"_s.arg(seed).arg(step).arg(lastAction,
                                                                                  problem)));
@@ -551,7 +573,7 @@ void tst_RandomWalk::randomStepsKeepTheWindowsAndTheReadingConsistent()
             QFAIL(qPrintable(u"seed %1 step %2 (%3): %4"_s.arg(seed).arg(step).arg(lastAction,
                                                                                  problem)));
     }
-    // The way out comes once per run: after it the program is quitting.
+    // The walk ends on the way out, through the exit screen.
     exitScreenVisit();
 }
 

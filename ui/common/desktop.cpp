@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include "instancelock.h"
+
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
@@ -108,6 +110,33 @@ bool settingsFileIsUsable()
 }
 
 } // namespace
+
+Desktop::Desktop() = default;
+
+Desktop::~Desktop() = default;
+
+bool Desktop::claimSingleInstance()
+{
+    if (instanceLock && instanceLock->isHeld())
+        return true;
+    // One line on stderr: the start goes on, and whoever reads the log learns
+    // why the guard behaved as it did.
+    const auto tellWhy = [](const QString &line) {
+        std::fprintf(stderr, "Orvanta: %s\n", line.toLocal8Bit().constData());
+    };
+    QString why;
+    const QString folder = lockFolder(&why);
+    if (folder.isEmpty()) {
+        tellWhy(u"no private folder for the single-instance lock ("_s + why
+                + u"); starting without the check for a running copy"_s);
+        return true;
+    }
+    instanceLock = std::make_unique<InstanceLock>(folder, [this] { return now(); });
+    const InstanceLock::Claim claim = instanceLock->claim();
+    if (!instanceLock->note().isEmpty())
+        tellWhy(instanceLock->note());
+    return claim != InstanceLock::Claim::Refused;
+}
 
 Desktop &Desktop::current()
 {
@@ -274,4 +303,14 @@ bool SystemDesktop::writeSetting(const QString &group, const QString &key, const
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QString SystemDesktop::lockFolder(QString *why)
+{
+    return InstanceLock::privateFolder(why);
+}
+
+QDateTime SystemDesktop::now()
+{
+    return QDateTime::currentDateTime();
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
+#include <memory>
+
+class InstanceLock;
 class QUrl;
 class QWidget;
 
 // Everything the program does to the world outside its own windows goes
 // through here: message boxes, opening web addresses, the settings store,
-// today's date and random draws. The program uses the real Qt calls; tests
+// today's date, random draws and the lock against a second copy. The program uses the real Qt calls; tests
 // install a double that records what was asked and answers for the user.
 class Desktop
 {
@@ -17,7 +21,10 @@ public:
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
 
-    virtual ~Desktop() = default;
+    Desktop();
+    virtual ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
 
     // A modal message box with the caption "Orvanta"; returns the button pressed.
     virtual Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons) = 0;
@@ -33,13 +40,29 @@ public:
     virtual QString readSetting(const QString &group, const QString &key) = 0;
     // Returns false when the store could not be written; callers carry on.
     virtual bool writeSetting(const QString &group, const QString &key, const QString &value) = 0;
+    // The folder the single-instance lock lives in; empty, with why said,
+    // when there is none to be had.
+    virtual QString lockFolder(QString *why) = 0;
+    // The clock the lock tells a lock just being made from one left over by.
+    virtual QDateTime now() = 0;
+
+    // The guard against a second copy for the same user: false only when a
+    // live copy of the program, same user, holds the lock. Anything else in
+    // the way is set aside or worked around, said in one line on stderr, and
+    // the start goes on. The lock, once had, is kept for the life of this
+    // desktop.
+    bool claimSingleInstance();
 
     static Desktop &current();
     // Installs a replacement (tests); nullptr brings back the real desktop.
     static void setCurrent(Desktop *desktop);
+
+private:
+    std::unique_ptr<InstanceLock> instanceLock;
 };
 
-// The real thing: QMessageBox, QDesktopServices, QSettings, QDate, QRandomGenerator.
+// The real thing: QMessageBox, QDesktopServices, QSettings, QDate, QRandomGenerator,
+// the user's private runtime folder and the system clock.
 class SystemDesktop : public Desktop
 {
 public:
@@ -50,4 +73,6 @@ public:
     double nextRandom() override;
     QString readSetting(const QString &group, const QString &key) override;
     bool writeSetting(const QString &group, const QString &key, const QString &value) override;
+    QString lockFolder(QString *why) override;
+    QDateTime now() override;
 };

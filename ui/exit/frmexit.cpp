@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "modhelp.h"
 #include "navyframe.h"
+#include "referralcheck.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -306,21 +307,9 @@ void frmExit::cmdSubmit_Click()
     recommendation.message = trimBlanks(boxText(txtMessage));
     recommendation.friendName = trimBlanks(txtFriendName->text());
     recommendation.friendEmail = trimBlanks(txtFriendEmail->text());
-    const Recommendation &r = recommendation;
-
-    // Mail systems treat addresses without regard to letter case.
-    if (r.email.compare(r.friendEmail, Qt::CaseInsensitive) == 0)
-        return refuse(u"Please Enter Distinct Email Addresses"_s);
-    if (!r.email.contains(u'@') || !r.friendEmail.contains(u'@'))
-        return refuse(u"Please Enter Proper Email Address"_s);
-    if (!r.email.contains(u'.') || !r.friendEmail.contains(u'.'))
-        return refuse(u"Please Enter Proper Email Address"_s);
-    if (r.name.isEmpty() || r.name == u"Your Name")
-        return refuse(u"Please Enter Your Name"_s);
-    if (r.message.isEmpty() || r.message == u"Your Message")
-        return refuse(u"Please Enter Your Message"_s);
-    if (r.friendName.isEmpty() || r.friendName == u"Friend's Name")
-        return refuse(u"Please Enter Your Friend's Name"_s);
+    if (const ReferralRefusal refusal = CheckReferral(recommendation);
+        refusal != ReferralRefusal::None)
+        return refuse(ReferralRefusalMessage(refusal));
 
     // Without a browser the user is told, and the form keeps what was typed.
     const QUrl address = recommendationAddress(recommendation);

@@ -2,6 +2,7 @@
 
 #include "clickablelabel.h"
 #include "datevalidation.h"
+#include "deitystepping.h"
 #include "desktop.h"
 #include "fonts.h"
 #include "frmabout.h"
@@ -168,8 +169,6 @@ frmMain::frmMain(QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFont(verdana(8.25));
-
-    ResetReadingState();
 
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
@@ -671,9 +670,9 @@ void frmMain::cmdProceed_Click()
     if (ValidateInput()) {
         const auto day = std::int16_t(cboDate->currentText().toInt());
         const QByteArray month = monthNames[std::size_t(cboMonth->currentIndex())].toLatin1();
-        CurrentSign = ResolveSunSign(std::string_view(month.constData(), std::size_t(month.size())),
-                                     day);
-        ShowSignPage(*this, CurrentSign);
+        reading.CurrentSign =
+            ResolveSunSign(std::string_view(month.constData(), std::size_t(month.size())), day);
+        ShowSignPage(*this, reading, reading.CurrentSign);
         bringToFront(Frame2);
         TS->setCurrentIndex(0);
         bringToFront(fraSunSign);
@@ -693,38 +692,30 @@ void frmMain::mnuCalculate_Click()
 
 void frmMain::cmdNext_Click()
 {
-    if (DeityList.empty()) {
-        Desktop::current().showMessage(this, u"You are at the last record"_s,
-                                       Desktop::Icon::Critical, Desktop::Buttons::Ok);
-        return;
-    }
-    const auto last = std::int16_t(DeityList.size() - 2);
-    if (DeityCursor < last) {
-        ++DeityCursor;
-    } else {
-        Desktop::current().showMessage(this, u"You are at the last record"_s,
-                                       Desktop::Icon::Critical, Desktop::Buttons::Ok);
-        DeityCursor = last;
-    }
-    ShowDeityPage(*this);
+    moveDeityCursor(StepNext(reading.DeityList.size(), reading.DeityCursor));
 }
 
 void frmMain::cmdBack_Click()
 {
-    if (DeityCursor > 0) {
-        --DeityCursor;
-    } else {
-        Desktop::current().showMessage(this, u"You are at the first record"_s,
+    moveDeityCursor(StepBack(reading.DeityCursor));
+}
+
+void frmMain::moveDeityCursor(const DeityStep &step)
+{
+    if (step.refusal != StepRefusal::None) {
+        const std::string_view message = StepRefusalMessage(step.refusal);
+        Desktop::current().showMessage(this,
+                                       QString::fromLatin1(message.data(), qsizetype(message.size())),
                                        Desktop::Icon::Critical, Desktop::Buttons::Ok);
-        DeityCursor = 0;
     }
-    ShowDeityPage(*this);
+    reading.DeityCursor = step.cursor;
+    ShowDeityPage(*this, reading);
 }
 
 void frmMain::cmdBackToMain_Click()
 {
-    DeityList.clear();
-    DeityCursor = 0;
+    reading.DeityList.clear();
+    reading.DeityCursor = 0;
     bringToFront(Frame1);
     txtName->setFocus(Qt::OtherFocusReason);
 }

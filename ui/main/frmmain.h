@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modromanastrology.h"
 #include "picturestore.h"
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <utility>
 
 class ClickableLabel;
+struct DeityStep;
 class PictureBox;
 class QAction;
 class QComboBox;
@@ -76,6 +78,9 @@ public:
     const PictureStore IMG1;
     const PictureStore IMG2;
 
+    // The sign and deities on show.
+    modRomanAstrology::Reading reading;
+
     // Brings one of two overlapping pages or frames in front of the other.
     void bringToFront(QWidget *widget);
 
@@ -104,6 +109,8 @@ protected:
 private:
     void Form_Load();
     bool ValidateInput();
+    // Moves the deity cursor as Next or Back decided, with its message if refused.
+    void moveDeityCursor(const DeityStep &step);
 
     void createMenus();
     void createTopStrip(QWidget *client);

@@ -13,10 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace modRomanAstrology {
 
-std::string_view CurrentSign;
-std::vector<std::string_view> DeityList;
-std::int16_t DeityCursor = 0;
-
 namespace {
 
 QString text(std::string_view value)
@@ -42,14 +38,7 @@ void setValue(frmMain &window, int index, std::string_view value)
 
 } // namespace
 
-void ResetReadingState()
-{
-    CurrentSign = {};
-    DeityList.clear();
-    DeityCursor = 0;
-}
-
-void ShowSignPage(frmMain &window, std::string_view signName)
+void ShowSignPage(frmMain &window, Reading &reading, std::string_view signName)
 {
     LoadCatalogues();
     const std::optional<SignIndex> row = FindSign(signName);
@@ -72,16 +61,17 @@ void ShowSignPage(frmMain &window, std::string_view signName)
     window.picSunSign->setSource(window.IMG1.source(*row + 1));
     window.picSunSign->setAccessibleName(u"Sun sign picture: "_s + text(SignName.cells[i]));
 
-    DeityList = SplitDeityList(SignDeityIndexList.cells[i]);
-    ShowDeityPage(window);
+    reading.DeityList = SplitDeityList(SignDeityIndexList.cells[i]);
+    ShowDeityPage(window, reading);
 }
 
-void ShowDeityPage(frmMain &window)
+void ShowDeityPage(frmMain &window, const Reading &reading)
 {
     LoadCatalogues();
-    if (DeityCursor < 0 || std::size_t(DeityCursor) >= DeityList.size())
+    if (reading.DeityCursor < 0 || std::size_t(reading.DeityCursor) >= reading.DeityList.size())
         return;
-    const std::optional<DeityIndex> deity = ToDeityIndex(DeityList[std::size_t(DeityCursor)]);
+    const std::optional<DeityIndex> deity =
+        ToDeityIndex(reading.DeityList[std::size_t(reading.DeityCursor)]);
     if (!deity)
         return;
     const std::size_t d = std::size_t(*deity);
@@ -89,7 +79,7 @@ void ShowDeityPage(frmMain &window)
     setValue(window, 10, text(DeityName.cells[d]).toUpper());
     // The planet belongs to the sign being read as well as to the deity; without
     // a sign of its own the page keeps the planet it shows.
-    const std::optional<SignIndex> sign = FindSign(CurrentSign);
+    const std::optional<SignIndex> sign = FindSign(reading.CurrentSign);
     if (const std::optional<PlanetIndex> planet = sign ? DeityPlanet(*sign, *deity) : std::nullopt) {
         setValue(window, 11, PlanetName.cells[std::size_t(*planet)]);
         setValue(window, 12, PlanetRomanName.cells[std::size_t(*planet)]);

@@ -7,26 +7,28 @@
 class frmMain;
 
 // The reading on show and the two routines that write it into the main
-// window. The state lives for the whole run, like the catalogue beside it.
+// window.
 namespace modRomanAstrology {
 
-// Sign name of the last reading request; empty before the first.
-extern std::string_view CurrentSign;
-// The current sign's deity index list split at "/", trailing empty item
-// included; no items before a reading and after leaving the result page.
-extern std::vector<std::string_view> DeityList;
-// Position in DeityList of the deity on show.
-extern std::int16_t DeityCursor;
+// What the main window is reading; the window owns one, and a new window
+// starts with none.
+struct Reading
+{
+    // Sign name of the last reading request; empty before the first.
+    std::string_view CurrentSign;
+    // The current sign's deity index list split at "/", trailing empty item
+    // included; no items before a reading and after leaving the result page.
+    std::vector<std::string_view> DeityList;
+    // Position in DeityList of the deity on show.
+    std::int16_t DeityCursor = 0;
+};
 
-// Back to the state of a fresh start.
-void ResetReadingState();
+// Fills the sun-sign page for signName, then the deity page, and takes the
+// sign's deity list into reading. A name that is no sign's changes nothing.
+void ShowSignPage(frmMain &window, Reading &reading, std::string_view signName);
 
-// Fills the sun-sign page for signName, then the deity page. A name that is
-// no sign's changes nothing.
-void ShowSignPage(frmMain &window, std::string_view signName);
-
-// Fills the deity page for the deity at DeityCursor; a cursor that points at
-// no deity of the list changes nothing.
-void ShowDeityPage(frmMain &window);
+// Fills the deity page for the deity at reading's cursor; a cursor that points
+// at no deity of the list changes nothing.
+void ShowDeityPage(frmMain &window, const Reading &reading);
 
 } // namespace modRomanAstrology

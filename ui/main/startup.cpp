@@ -1,9 +1,9 @@
 #include "startup.h"
 
+#include "bannerdraw.h"
 #include "clickablelabel.h"
 #include "desktop.h"
 #include "frmmain.h"
-#include "instancelock.h"
 #include "modhelp.h"
 #include "programicon.h"
 #include "windows.h"
@@ -11,12 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLatin1StringView>
-#include <QLockFile>
 #include <QPointer>
-
-#include <cmath>
-#include <cstdio>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -26,35 +21,7 @@ namespace {
 
 QPointer<frmMain> theMainWindow;
 
-// One line on stderr: the start goes on, and whoever reads the log learns why
-// the guard behaved as it did.
-void tellWhy(const QString &line)
-{
-    std::fprintf(stderr, "Orvanta: %s\n", line.toLocal8Bit().constData());
-}
-
 } // namespace
-
-bool claimSingleInstance()
-{
-    // Held until the process ends; the lock file goes with it.
-    static std::unique_ptr<QLockFile> lock;
-    if (lock)
-        return true;
-    QString why;
-    const QString folder = instanceLock::lockFolder(&why);
-    if (folder.isEmpty()) {
-        tellWhy(u"no private folder for the single-instance lock ("_s + why
-                + u"); starting without the check for a running copy"_s);
-        return true;
-    }
-    instanceLock::Outcome outcome = instanceLock::claim(folder);
-    if (!outcome.note.isEmpty())
-        tellWhy(outcome.note);
-    if (outcome.claim == instanceLock::Claim::Held)
-        lock = std::move(outcome.lock);
-    return outcome.claim != instanceLock::Claim::Refused;
-}
 
 void SetUpApplication()
 {
@@ -76,17 +43,14 @@ frmMain *mainWindow()
 
 void CoBrand_Randomize(frmMain &window)
 {
-    const double r = Desktop::current().nextRandom();
-    intCoBrandRandomNumber = std::int16_t(std::clamp(int(std::floor(6.0 * r)), 0, 5) + 1);
-    if (intCoBrandRandomNumber % 2 == 0)
-        window.bringToFront(window.lblFullBrand);
-    else
-        window.bringToFront(window.lblCobrand);
+    const BannerDraw draw = DrawBanner(Desktop::current().nextRandom());
+    intCoBrandRandomNumber = draw.number;
+    window.bringToFront(draw.banner == Banner::FullBrand ? window.lblFullBrand : window.lblCobrand);
 }
 
 StartUpResult StartUp()
 {
-    if (!claimSingleInstance()) {
+    if (!Desktop::current().claimSingleInstance()) {
         Desktop::current().showMessage(nullptr, u"Application is already running"_s,
                                        Desktop::Icon::Information, Desktop::Buttons::Ok);
         modHelp::QuitAll();

@@ -26,8 +26,3 @@ frmMain *mainWindow();
 // Draws which of the two banners of the main window lies in front.
 extern std::int16_t intCoBrandRandomNumber;
 void CoBrand_Randomize(frmMain &window);
-
-// The guard against a second copy for the same user: false only when a live
-// copy of the program, same user, holds the lock. Anything else in the way is
-// set aside or worked around, said in one line on stderr, and the start goes on.
-bool claimSingleInstance();

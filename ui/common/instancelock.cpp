@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
 
@@ -17,8 +18,6 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-
-namespace instanceLock {
 
 namespace {
 
@@ -48,7 +47,7 @@ QString kindOf(mode_t mode)
 
 // True when some process holds the lock file's own lock: a copy that runs
 // keeps it for its whole life, and the system drops it when the copy ends.
-bool isHeld(const QString &path)
+bool lockFileIsHeld(const QString &path)
 {
     const int fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -124,7 +123,20 @@ QString ownFolderInTemp(QString *why)
 
 } // namespace
 
-bool isPrivateFolder(const QString &folder)
+InstanceLock::InstanceLock(QString folder, Clock clock)
+    : folder(std::move(folder))
+    , clock(std::move(clock))
+{
+}
+
+InstanceLock::~InstanceLock() = default;
+
+bool InstanceLock::isHeld() const
+{
+    return lock != nullptr;
+}
+
+bool InstanceLock::isPrivateFolder(const QString &folder)
 {
     if (folder.isEmpty())
         return false;
@@ -134,7 +146,7 @@ bool isPrivateFolder(const QString &folder)
         && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 && ::access(name.constData(), W_OK | X_OK) == 0;
 }
 
-QString lockFolder(QString *why)
+QString InstanceLock::privateFolder(QString *why)
 {
     const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
     if (isPrivateFolder(runtime))
@@ -146,7 +158,7 @@ QString lockFolder(QString *why)
     return own;
 }
 
-bool isLiveCopy(qint64 pid)
+bool InstanceLock::isLiveCopy(qint64 pid)
 {
     if (pid <= 0)
         return false;
@@ -164,9 +176,11 @@ bool isLiveCopy(qint64 pid)
     return !ownCommand.isEmpty() && commandName(pid) == ownCommand;
 }
 
-Outcome claim(const QString &folder)
+InstanceLock::Claim InstanceLock::claim()
 {
-    Outcome outcome;
+    if (lock)
+        return Claim::Held;
+    lastNote.clear();
     const QString path = folder + u'/' + QLatin1StringView(LockName);
     const QByteArray name = native(path);
     const QString without = u"; starting without the check for a running copy"_s;
@@ -177,26 +191,25 @@ Outcome claim(const QString &folder)
         if (::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
             const QString aside = path + u".broken"_s;
             if (!moveAside(path, aside)) {
-                outcome.note = u"%1 is a %2, not a lock file, and cannot be moved aside"_s.arg(
+                lastNote = u"%1 is a %2, not a lock file, and cannot be moved aside"_s.arg(
                                    path, kindOf(st.st_mode))
                     + without;
-                return outcome;
+                return Claim::Unguarded;
             }
-            outcome.note = u"%1 was a %2, not a lock file; moved it aside to %3"_s.arg(
+            lastNote = u"%1 was a %2, not a lock file; moved it aside to %3"_s.arg(
                 path, kindOf(st.st_mode), aside);
             continue;
         }
 
-        auto lock = std::make_unique<QLockFile>(path);
-        lock->setStaleLockTime(0); // age alone never makes a live copy's lock stale
-        if (lock->tryLock(0)) {
-            outcome.claim = Claim::Held;
-            outcome.lock = std::move(lock);
-            return outcome;
+        auto candidate = std::make_unique<QLockFile>(path);
+        candidate->setStaleLockTime(0); // age alone never makes a live copy's lock stale
+        if (candidate->tryLock(0)) {
+            lock = std::move(candidate);
+            return Claim::Held;
         }
-        if (lock->error() != QLockFile::LockFailedError) {
-            outcome.note = u"no lock file can be made in %1"_s.arg(folder) + without;
-            return outcome;
+        if (candidate->error() != QLockFile::LockFailedError) {
+            lastNote = u"no lock file can be made in %1"_s.arg(folder) + without;
+            return Claim::Unguarded;
         }
         if (::lstat(name.constData(), &st) != 0)
             continue; // gone meanwhile: try again
@@ -204,22 +217,18 @@ Outcome claim(const QString &folder)
             continue;
 
         if (st.st_uid == ::geteuid()) {
-            if (isHeld(path)) {
-                outcome.claim = Claim::Refused;
-                return outcome;
-            }
+            if (lockFileIsHeld(path))
+                return Claim::Refused;
             qint64 pid = 0;
             QString host;
             QString application;
-            if (lock->getLockInfo(&pid, &host, &application)) {
-                if (host == QSysInfo::machineHostName() && isLiveCopy(pid)) {
-                    outcome.claim = Claim::Refused;
-                    return outcome;
-                }
+            if (candidate->getLockInfo(&pid, &host, &application)) {
+                if (host == QSysInfo::machineHostName() && isLiveCopy(pid))
+                    return Claim::Refused;
             } else {
                 // A copy that has just made its lock writes its details at
                 // once; give a young, empty lock that moment.
-                const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+                const qint64 age = QFileInfo(path).lastModified().msecsTo(clock());
                 if (std::abs(age) < YoungLockMs && youngChecks < YoungLockChecks) {
                     ++youngChecks;
                     --attempt;
@@ -230,12 +239,11 @@ Outcome claim(const QString &folder)
         }
         // Left over by a copy that has ended, or not a lock of ours at all.
         if (::unlink(name.constData()) != 0 && errno != ENOENT) {
-            outcome.note = u"the old lock file %1 cannot be removed"_s.arg(path) + without;
-            return outcome;
+            lastNote = u"the old lock file %1 cannot be removed"_s.arg(path) + without;
+            return Claim::Unguarded;
         }
     }
-    outcome.note = u"the lock file %1 could not be taken"_s.arg(path) + without;
-    return outcome;
+    lastNote = u"the lock file %1 could not be taken"_s.arg(path) + without;
+    return Claim::Unguarded;
 }
 
-} // namespace instanceLock

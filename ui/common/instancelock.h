@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLockFile;
+
+// The single-instance lock: one lock file per user, in a folder that only
+// that user can create files in. Only a copy of this program that is alive
+// and runs as the same user can keep another start out; whatever else is
+// found at the lock's place is set aside or worked around, and the start
+// goes on. The folder and the clock are given, so that tests can put the lock
+// where they like and age it as they like.
+class InstanceLock
+{
+public:
+    using Clock = std::function<QDateTime()>;
+
+    enum class Claim {
+        Held,       // this object holds the lock now
+        Refused,    // a live copy of this program, same user, holds it
+        Unguarded,  // no lock can be had; the start goes on without one
+    };
+
+    explicit InstanceLock(QString folder, Clock clock = &QDateTime::currentDateTime);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock &) = delete;
+    InstanceLock &operator=(const InstanceLock &) = delete;
+
+    // Tries to take the lock in the folder. Something at the lock's place that
+    // is not a lock file is moved aside to "<lock>.broken"; a lock left by a
+    // copy that is gone (or never was one) is taken over. Once Held, the lock
+    // is kept until this object goes, and claiming again says Held at once.
+    Claim claim();
+    bool isHeld() const;
+    // One line: anything unusual the last claim did, or why there is no lock.
+    const QString &note() const { return lastNote; }
+
+    // The folder the lock lives in: the runtime folder when it belongs to the
+    // user and nobody else may write in it, otherwise a folder of the user's
+    // own in the temporary folder ("orvanta-<uid>", created 0700 and checked).
+    // Empty when neither can be had; why then says so.
+    static QString privateFolder(QString *why = nullptr);
+
+    // True when folder is a folder (symbolic links followed) that belongs to
+    // this user, that this user may write in, and that neither group nor
+    // others may write in.
+    static bool isPrivateFolder(const QString &folder);
+
+    // True when the process is a running copy of this very program (same
+    // executable name) under this user.
+    static bool isLiveCopy(qint64 pid);
+
+    // The lock file's name in its folder.
+    static constexpr char LockName[] = "orvanta.lock";
+
+private:
+    QString folder;
+    Clock clock;
+    std::unique_ptr<QLockFile> lock;
+    QString lastNote;
+};

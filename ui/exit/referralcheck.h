@@ -1,0 +1,21 @@
+#pragma once
+
+#include "recommendation.h"
+
+#include <QString>
+
+// Why the "Refer A Friend" form refuses to send, checked in this order; None
+// when it may go. The values are the boxes as sent, blanks already trimmed.
+enum class ReferralRefusal {
+    None,
+    SameAddresses,   // the two e-mail addresses are one, letter case aside
+    ImproperAddress, // an address without "@" or without "."
+    NoName,          // empty, or still the hint "Your Name"
+    NoMessage,       // empty, or the bare hint "Your Message"
+    NoFriendName,    // empty, or still the hint "Friend's Name"
+};
+
+ReferralRefusal CheckReferral(const Recommendation &recommendation);
+
+// The message box text of a refusal; empty for None.
+QString ReferralRefusalMessage(ReferralRefusal refusal);

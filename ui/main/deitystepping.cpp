@@ -1,0 +1,31 @@
+#include "deitystepping.h"
+
+DeityStep StepNext(std::size_t listSize, std::int16_t cursor)
+{
+    if (listSize == 0)
+        return {cursor, StepRefusal::AtLastRecord};
+    const auto last = std::int16_t(listSize - 2);
+    if (cursor < last)
+        return {std::int16_t(cursor + 1), StepRefusal::None};
+    return {last, StepRefusal::AtLastRecord};
+}
+
+DeityStep StepBack(std::int16_t cursor)
+{
+    if (cursor > 0)
+        return {std::int16_t(cursor - 1), StepRefusal::None};
+    return {0, StepRefusal::AtFirstRecord};
+}
+
+std::string_view StepRefusalMessage(StepRefusal refusal)
+{
+    switch (refusal) {
+    case StepRefusal::AtLastRecord:
+        return "You are at the last record";
+    case StepRefusal::AtFirstRecord:
+        return "You are at the first record";
+    case StepRefusal::None:
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// Next and Back on the deity page: where the cursor goes, and which refusal
+// the user is given at either end of the sign's deities.
+enum class StepRefusal {
+    None,
+    AtLastRecord,  // Next on the last deity, or with no deities at all
+    AtFirstRecord, // Back on the first deity
+};
+
+struct DeityStep
+{
+    std::int16_t cursor;
+    StepRefusal refusal;
+};
+
+// listSize counts the trailing empty item of the split list, so the last
+// deity is at listSize - 2. An empty list leaves the cursor where it is.
+DeityStep StepNext(std::size_t listSize, std::int16_t cursor);
+DeityStep StepBack(std::int16_t cursor);
+
+// The message box text of a refusal; empty for None.
+std::string_view StepRefusalMessage(StepRefusal refusal);
