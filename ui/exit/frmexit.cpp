@@ -2,12 +2,14 @@
 
 #include "accessibleroles.h"
 #include "clickablelabel.h"
+#include "colours.h"
 #include "desktop.h"
 #include "exittexts.h"
 #include "fonts.h"
 #include "modhelp.h"
 #include "navyframe.h"
 #include "twips.h"
+#include "version.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,14 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    colours.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(colours);
-}
 
 template<typename Widget>
 Widget *place(Widget *widget, const QString &name, const QRect &rect)
@@ -105,13 +99,10 @@ frmExit::frmExit(QWidget *parent)
 {
     installAccessibleRoles(); // a window with its title, not a bare pane
     setObjectName(u"frmExit"_s);
-    setWindowTitle(u"Orvanta v1.0"_s);
+    setWindowTitle(QString(ProgramTitle));
     setFixedSize(twipsSize(11115, 4725));
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    fillBackground(this, Qt::white);
 
     createHeader();
     createForumLink();
@@ -144,7 +135,7 @@ void frmExit::createHeader()
     Picture1->setAccessibleName(u"Orvanta logo"_s);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label1 = place(new QLabel(u"Orvanta v1.0"_s, this), u"Label1"_s, twipsRect(1080, 240, 4110, 435));
+    Label1 = place(new QLabel(QString(ProgramTitle), this), u"Label1"_s, twipsRect(1080, 240, 4110, 435));
     Label1->setFont(verdana(18));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Black on the window's own white, whatever colours the desktop uses.

@@ -114,7 +114,7 @@ private:
     void createBottomStrip(QWidget *client);
     void nameValueLabel(int valueIndex);
     void connectHandlers();
-    void setTabOrder();
+    void setFormTabOrder();
     void updateFocusRing();
     std::pair<std::array<QWidget *, 3>, std::array<QWidget *, 3>> overlappingPairs() const;
 

@@ -6,6 +6,7 @@
 #include "instancelock.h"
 #include "modhelp.h"
 #include "programicon.h"
+#include "version.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ void SetUpApplication()
 {
     QApplication::setOrganizationName(u"Orvanta"_s);
     QApplication::setApplicationName(u"Orvanta"_s);
-    QApplication::setApplicationVersion(u"1.0"_s);
+    QApplication::setApplicationVersion(ProgramVersion);
     QGuiApplication::setDesktopFileName(QLatin1StringView(ORVANTA_APP_ID));
     // Every window without an icon of its own, message boxes included, shows ours.
     QApplication::setWindowIcon(programIcon(64));
