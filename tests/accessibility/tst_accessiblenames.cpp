@@ -10,6 +10,7 @@
 #include "picturebox.h"
 #include "startup.h"
 #include "windows.h"
+#include "version.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -713,7 +714,7 @@ void tst_AccessibleNames::exitScreenIsAWindowWithItsTitle()
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&screen);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Window);
-    QCOMPARE(iface->text(QAccessible::Name), u"Orvanta v1.0"_s);
+    QCOMPARE(iface->text(QAccessible::Name), QString(ProgramTitle));
     // Pop-up menus are windows made straight from QWidget too: they stay menus.
     QCOMPARE(roleOf(window->mnuFile), QAccessible::PopupMenu);
     // Its out-of-sight message box is not offered to a screen reader; the
