@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picturekeys.h"
+#include "catalogue/picturekeys.h"
 
 #include <array>
 #include <cstddef>

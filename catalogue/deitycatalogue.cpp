@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 // Planet tables (indexed by PlanetIndex) and deity tables (indexed by
 // DeityIndex); the last slot of each is the spare slot and stays empty.

@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 // One table per attribute, indexed by SignIndex; the last slot of each is the
 // spare slot and stays empty.

@@ -1,4 +1,4 @@
-#include "sunsign.h"
+#include "catalogue/sunsign.h"
 
 #include <array>
 

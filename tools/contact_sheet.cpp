@@ -5,7 +5,7 @@
 // Each picture is drawn at its real pixel size unless @<w>x<h> asks for the
 // size it is stretched to on screen; its key is written under it.
 
-#include "picturerenderer.h"
+#include "tools/picturerenderer.h"
 
 #include <QColor>
 #include <QFont>

@@ -7,12 +7,12 @@
 //     dark palette, each in a folder of its own, the exit screen with each of its appeals.
 //     Run it with QT_SCALE_FACTOR=2 for the double-density pictures.
 
-#include "darkpalette.h"
-#include "desktop.h"
-#include "exittexts.h"
-#include "frmabout.h"
-#include "frmexit.h"
-#include "frmmain.h"
+#include "support/darkpalette.h"
+#include "common/desktop.h"
+#include "exit/exittexts.h"
+#include "about/frmabout.h"
+#include "exit/frmexit.h"
+#include "main/frmmain.h"
 
 #include <QApplication>
 #include <QComboBox>

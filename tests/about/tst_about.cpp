@@ -1,10 +1,10 @@
-#include "clickablelabel.h"
-#include "fakedesktop.h"
-#include "frmabout.h"
-#include "modhelp.h"
-#include "textfits.h"
-#include "twips.h"
-#include "version.h"
+#include "common/clickablelabel.h"
+#include "support/fakedesktop.h"
+#include "about/frmabout.h"
+#include "links/modhelp.h"
+#include "support/textfits.h"
+#include "common/twips.h"
+#include "common/version.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -4,14 +4,14 @@
 // text), under the styles' light palettes and a dark palette set for the
 // whole application, in the Fusion and Windows styles.
 
-#include "colours.h"
-#include "contrast.h"
-#include "darkpalette.h"
-#include "fakedesktop.h"
-#include "frmabout.h"
-#include "frmexit.h"
-#include "frmmain.h"
-#include "traitsbox.h"
+#include "common/colours.h"
+#include "support/contrast.h"
+#include "support/darkpalette.h"
+#include "support/fakedesktop.h"
+#include "about/frmabout.h"
+#include "exit/frmexit.h"
+#include "main/frmmain.h"
+#include "main/traitsbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

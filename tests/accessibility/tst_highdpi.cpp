@@ -1,14 +1,14 @@
 // Runs with QT_SCALE_FACTOR=2 (set by CTest and again in main()): every
 // logical pixel is two device pixels, as on a high-density screen.
 
-#include "imagecompare.h"
-#include "clickablelabel.h"
-#include "fakedesktop.h"
-#include "frmmain.h"
-#include "picturebox.h"
-#include "textfits.h"
-#include "traitsbox.h"
-#include "twips.h"
+#include "support/imagecompare.h"
+#include "common/clickablelabel.h"
+#include "support/fakedesktop.h"
+#include "main/frmmain.h"
+#include "main/picturebox.h"
+#include "support/textfits.h"
+#include "main/traitsbox.h"
+#include "common/twips.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "imagecompare.h"
-#include "picturekeys.h"
-#include "picturerenderer.h"
-#include "programicon.h"
-#include "twips.h"
+#include "support/imagecompare.h"
+#include "catalogue/picturekeys.h"
+#include "tools/picturerenderer.h"
+#include "assets/programicon.h"
+#include "common/twips.h"
 
 #include <QBuffer>
 #include <QFile>

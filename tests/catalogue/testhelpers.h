@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stringview.h"
-#include "sunsign.h"
+#include "support/stringview.h"
+#include "catalogue/sunsign.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "catalogue.h"
-#include "deitylist.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/deitylist.h"
 #include "testhelpers.h"
 
 #include <QSet>

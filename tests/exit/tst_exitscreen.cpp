@@ -1,12 +1,12 @@
-#include "clickablelabel.h"
-#include "exittexts.h"
-#include "fakedesktop.h"
-#include "frmexit.h"
-#include "modhelp.h"
-#include "recommendation.h"
-#include "textfits.h"
-#include "twips.h"
-#include "version.h"
+#include "common/clickablelabel.h"
+#include "exit/exittexts.h"
+#include "support/fakedesktop.h"
+#include "exit/frmexit.h"
+#include "links/modhelp.h"
+#include "exit/recommendation.h"
+#include "support/textfits.h"
+#include "common/twips.h"
+#include "common/version.h"
 
 #include <QApplication>
 #include <QCheckBox>

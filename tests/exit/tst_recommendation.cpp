@@ -1,5 +1,5 @@
-#include "modhelp.h"
-#include "recommendation.h"
+#include "links/modhelp.h"
+#include "exit/recommendation.h"
 
 #include <QTest>
 #include <QUrl>

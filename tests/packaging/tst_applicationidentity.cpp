@@ -1,7 +1,7 @@
-#include "desktop.h"
-#include "modhelp.h"
-#include "programicon.h"
-#include "startup.h"
+#include "common/desktop.h"
+#include "links/modhelp.h"
+#include "assets/programicon.h"
+#include "main/startup.h"
 
 #include <QApplication>
 #include <QDate>

@@ -7,19 +7,19 @@
 // ORVANTA_WALK_STEPS its length. A failure names the seed and the step, so
 //     ORVANTA_WALK_SEED=<seed> build/tests/walk/tst_randomwalk
 // replays it.
-#include "catalogue.h"
-#include "clickablelabel.h"
-#include "deitylist.h"
-#include "deityplanet.h"
-#include "fakedesktop.h"
-#include "frmexit.h"
-#include "frmmain.h"
-#include "modromanastrology.h"
-#include "stringview.h"
-#include "picturebox.h"
-#include "sunsign.h"
-#include "traitsbox.h"
-#include "windows.h"
+#include "catalogue/catalogue.h"
+#include "common/clickablelabel.h"
+#include "catalogue/deitylist.h"
+#include "catalogue/deityplanet.h"
+#include "support/fakedesktop.h"
+#include "exit/frmexit.h"
+#include "main/frmmain.h"
+#include "main/modromanastrology.h"
+#include "support/stringview.h"
+#include "main/picturebox.h"
+#include "catalogue/sunsign.h"
+#include "main/traitsbox.h"
+#include "common/windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
-#include "frmabout.h"
+#include "about/frmabout.h"
 
-#include "clickablelabel.h"
-#include "colours.h"
-#include "fonts.h"
-#include "modhelp.h"
-#include "programicon.h"
-#include "twips.h"
-#include "version.h"
-#include "windows.h"
+#include "common/clickablelabel.h"
+#include "common/colours.h"
+#include "common/fonts.h"
+#include "links/modhelp.h"
+#include "assets/programicon.h"
+#include "common/twips.h"
+#include "common/version.h"
+#include "common/windows.h"
 
 #include <QFrame>
 #include <QIcon>

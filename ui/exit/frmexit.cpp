@@ -1,15 +1,15 @@
-#include "frmexit.h"
+#include "exit/frmexit.h"
 
-#include "accessibleroles.h"
-#include "clickablelabel.h"
-#include "colours.h"
-#include "desktop.h"
-#include "exittexts.h"
-#include "fonts.h"
-#include "modhelp.h"
-#include "navyframe.h"
-#include "twips.h"
-#include "version.h"
+#include "common/accessibleroles.h"
+#include "common/clickablelabel.h"
+#include "common/colours.h"
+#include "common/desktop.h"
+#include "exit/exittexts.h"
+#include "common/fonts.h"
+#include "links/modhelp.h"
+#include "exit/navyframe.h"
+#include "common/twips.h"
+#include "common/version.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picturestore.h"
+#include "main/picturestore.h"
 
 #include <QMainWindow>
 

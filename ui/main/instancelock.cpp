@@ -1,4 +1,4 @@
-#include "instancelock.h"
+#include "main/instancelock.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "startup.h"
+#include "main/startup.h"
 
-#include "clickablelabel.h"
-#include "desktop.h"
-#include "frmmain.h"
-#include "instancelock.h"
-#include "modhelp.h"
-#include "programicon.h"
-#include "version.h"
-#include "windows.h"
+#include "common/clickablelabel.h"
+#include "common/desktop.h"
+#include "main/frmmain.h"
+#include "main/instancelock.h"
+#include "links/modhelp.h"
+#include "assets/programicon.h"
+#include "common/version.h"
+#include "common/windows.h"
 
 #include <QApplication>
 #include <QIcon>
