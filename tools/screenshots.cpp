@@ -25,6 +25,7 @@
 #include <QTabBar>
 #include <QTextStream>
 
+#include <array>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -68,16 +69,23 @@ void readVirgo(frmMain &window)
     window.cmdProceed_Click();
 }
 
-bool renderForPublishing(const QDir &folder)
+// The input page, then Virgo's sun-sign page and the page of her second deity, Ceres.
+bool renderReading(const QDir &folder, const std::array<QString, 3> &names)
 {
     bool ok = true;
     frmMain window;
-    ok &= save(&window, folder, u"input-page.png"_s);
+    ok &= save(&window, folder, names[0]);
     readVirgo(window);
-    ok &= save(&window, folder, u"sun-sign-page.png"_s);
+    ok &= save(&window, folder, names[1]);
     window.TS->setCurrentIndex(1);
     window.cmdNext_Click();
-    ok &= save(&window, folder, u"deity-page.png"_s);
+    ok &= save(&window, folder, names[2]);
+    return ok;
+}
+
+bool renderForPublishing(const QDir &folder)
+{
+    bool ok = renderReading(folder, {u"input-page.png"_s, u"sun-sign-page.png"_s, u"deity-page.png"_s});
 
     frmAbout about;
     ok &= save(&about, folder, u"about-box.png"_s);
@@ -89,15 +97,7 @@ bool renderForPublishing(const QDir &folder)
 
 bool renderForInspection(const QDir &folder, StillDesktop &desktop)
 {
-    bool ok = true;
-    frmMain window;
-    ok &= save(&window, folder, u"main-input.png"_s);
-    readVirgo(window);
-    ok &= save(&window, folder, u"main-sunsign.png"_s);
-    window.TS->setCurrentIndex(1);
-    window.cmdNext_Click();
-    ok &= save(&window, folder, u"main-deity.png"_s); // Ceres
-    window.hide();
+    bool ok = renderReading(folder, {u"main-input.png"_s, u"main-sunsign.png"_s, u"main-deity.png"_s});
 
     // 1 August: Leo, the longest strengths.
     frmMain leo;
