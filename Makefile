@@ -8,6 +8,7 @@
 #   make install        installs into PREFIX (/usr/local), or a staging folder with DESTDIR
 #   make uninstall      removes what 'make install' put in place
 #   make screenshots    renders the windows to docs/screenshots/
+#   make renders        every window in two styles, light and dark, at 1x and 2x, to build/renders/
 #   make contact-sheet  every picture at 1x and 2x on one sheet, docs/artwork/contact-sheet.png
 
 BUILD_DIR ?= build
@@ -19,7 +20,7 @@ PREFIX ?= /usr/local
 # (make package, make test) rewrites.
 INSTALL_RECORD ?= $(BUILD_DIR)/install_record.txt
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz package install uninstall screenshots contact-sheet clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz package install uninstall screenshots renders contact-sheet clean
 
 all: build
 
@@ -91,6 +92,9 @@ uninstall:
 
 screenshots: build
 	@cmake --build $(BUILD_DIR) --target screenshots
+
+renders: build
+	@cmake --build $(BUILD_DIR) --target renders
 
 contact-sheet: build
 	@cmake --build $(BUILD_DIR) --target contact_sheet

@@ -1,4 +1,4 @@
-#include "programicon.h"
+#include "assets/programicon.h"
 
 #include <QIcon>
 #include <QString>

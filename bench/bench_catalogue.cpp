@@ -1,6 +1,6 @@
-#include "catalogue.h"
-#include "deitylist.h"
-#include "sunsign.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/deitylist.h"
+#include "catalogue/sunsign.h"
 
 #include <benchmark/benchmark.h>
 

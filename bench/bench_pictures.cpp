@@ -2,11 +2,11 @@
 // plain label, so no picture box decodes anything), and the first reading
 // decodes the pictures it shows and no more. Prints what it finds; exits 1
 // when either falls short.
-#include "fakedesktop.h"
+#include "support/fakedesktop.h"
 #include "firstframe.h"
-#include "frmmain.h"
-#include "picturebox.h"
-#include "startup.h"
+#include "main/frmmain.h"
+#include "main/picturebox.h"
+#include "main/startup.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 // worked out beforehand, with no validation and no catalogue work. Reported
 // as ratios by run-benchmarks.sh; a FakeDesktop answers for the user, so no
 // message box can block (and any message spoils the run).
-#include "fakedesktop.h"
-#include "frmmain.h"
-#include "modromanastrology.h"
-#include "traitsbox.h"
+#include "support/fakedesktop.h"
+#include "main/frmmain.h"
+#include "main/modromanastrology.h"
+#include "main/traitsbox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // of the main window: the same application set-up as main.cpp, then StartUp(),
 // then quit once the frame is flushed. Compared with bare_window.
 #include "firstframe.h"
-#include "frmmain.h"
-#include "startup.h"
+#include "main/frmmain.h"
+#include "main/startup.h"
 
 #include <QApplication>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/picturekeys.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -26,6 +28,16 @@ struct Column
 
     static constexpr int slotCount() { return int(Slots); }
     static constexpr int spareSlot() { return int(Slots) - 1; }
+
+    // Every row holds text and the spare slot is empty.
+    constexpr bool isComplete() const
+    {
+        for (std::size_t slot = 0; slot + 1 < Slots; ++slot) {
+            if (cells[slot].empty())
+                return false;
+        }
+        return cells[Slots - 1].empty();
+    }
 
     // A read inside the table (the spare slot included) yields its text;
     // anything outside is refused.
@@ -75,8 +87,8 @@ extern const DeityColumn DeitySymbols;
 extern const DeityColumn DeityAppearance;
 
 // Names of the pictures, by row: the key of each sign and deity picture.
-extern const std::array<std::string_view, SignCount> SignPictureKey;
-extern const std::array<std::string_view, DeityCount> DeityPictureKey;
+static_assert(SignPictureKey.size() == SignCount);
+static_assert(DeityPictureKey.size() == DeityCount);
 
 // The tables are complete at compile time, so there is nothing left to load;
 // the page fillers still call this before every display, and any number of

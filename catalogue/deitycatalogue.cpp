@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 // Planet tables (indexed by PlanetIndex) and deity tables (indexed by
 // DeityIndex); the last slot of each is the spare slot and stays empty.
@@ -310,9 +310,20 @@ extern constexpr DeityColumn DeityAppearance{{
     "",
 }};
 
-extern constexpr std::array<std::string_view, DeityCount> DeityPictureKey{
-    "mars", "minerva", "venus", "castorandpullux", "mercury", "attis", "ceres",
-    "adonis", "vulcan", "diana", "pan", "vesta", "juno", "neptune",
-};
+// Checked as the tables are compiled: no row left empty, no spare slot filled.
+static_assert(PlanetName.isComplete());
+static_assert(PlanetRomanName.isComplete());
+static_assert(DeityName.isComplete());
+static_assert(DeityInterpretation.isComplete());
+static_assert(DeityColors.isComplete());
+static_assert(DeityGemsAndMetals.isComplete());
+static_assert(DeityPerfumes.isComplete());
+static_assert(DeityPlants.isComplete());
+static_assert(DeityAnimals.isComplete());
+static_assert(DeityChildren.isComplete());
+static_assert(DeitySpouse.isComplete());
+static_assert(DeityParents.isComplete());
+static_assert(DeitySymbols.isComplete());
+static_assert(DeityAppearance.isComplete());
 
 } // namespace modRomanAstrology

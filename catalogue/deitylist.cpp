@@ -1,4 +1,4 @@
-#include "deitylist.h"
+#include "catalogue/deitylist.h"
 
 namespace modRomanAstrology {
 

@@ -1,4 +1,4 @@
-#include "deityplanet.h"
+#include "catalogue/deityplanet.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 // One table per attribute, indexed by SignIndex; the last slot of each is the
 // spare slot and stays empty.
@@ -273,9 +273,19 @@ extern constexpr SignColumn SignDeityIndexList{{
     "8/", "0/", "9/", "10/11/", "12/", "13/", "",
 }};
 
-extern constexpr std::array<std::string_view, SignCount> SignPictureKey{
-    "aries.jpg", "taurus.jpg", "gemini.jpg", "cancer.jpg", "leo.jpg", "virgo.jpg",
-    "libra.jpg", "scorpio.jpg", "sagittarius.jpg", "capricorn.jpg", "aquarius.jpg", "pisces.jpg",
-};
+// Checked as the tables are compiled: no row left empty, no spare slot filled.
+static_assert(SignName.isComplete());
+static_assert(SignElement.isComplete());
+static_assert(SignRulingPlanet.isComplete());
+static_assert(SignPositiveTraits.isComplete());
+static_assert(SignNegativeTraits.isComplete());
+static_assert(SignLuckyNumber.isComplete());
+static_assert(SignLuckyColor.isComplete());
+static_assert(SignLuckyDay.isComplete());
+static_assert(SignCompatibility.isComplete());
+static_assert(SignFamousPersons.isComplete());
+static_assert(SignBirthStone.isComplete());
+static_assert(SignQuality.isComplete());
+static_assert(SignDeityIndexList.isComplete());
 
 } // namespace modRomanAstrology

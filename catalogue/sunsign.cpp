@@ -1,4 +1,4 @@
-#include "sunsign.h"
+#include "catalogue/sunsign.h"
 
 #include <array>
 
@@ -6,36 +6,38 @@ namespace modRomanAstrology {
 
 namespace {
 
+// The sign boundary of each month, in the order of MonthName.
 struct MonthRule
 {
-    std::string_view month;
     std::int16_t boundary; // first day of the later sign
     std::string_view earlier;
     std::string_view later;
 };
 
-constexpr std::array<MonthRule, 12> monthRules{{
-    {"January", 20, "Capricorn", "Aquarius"},
-    {"February", 19, "Aquarius", "Pisces"},
-    {"March", 21, "Pisces", "Aries"},
-    {"April", 21, "Aries", "Taurus"},
-    {"May", 21, "Taurus", "Gemini"},
-    {"June", 21, "Gemini", "Cancer"},
-    {"July", 21, "Cancer", "Leo"},
-    {"August", 21, "Leo", "Virgo"},
-    {"September", 21, "Virgo", "Libra"},
-    {"October", 21, "Libra", "Scorpio"},
-    {"November", 21, "Scorpio", "Sagittarius"},
-    {"December", 21, "Sagittarius", "Capricorn"},
+constexpr std::array<MonthRule, MonthName.size()> monthRules{{
+    {20, "Capricorn", "Aquarius"},
+    {19, "Aquarius", "Pisces"},
+    {21, "Pisces", "Aries"},
+    {21, "Aries", "Taurus"},
+    {21, "Taurus", "Gemini"},
+    {21, "Gemini", "Cancer"},
+    {21, "Cancer", "Leo"},
+    {21, "Leo", "Virgo"},
+    {21, "Virgo", "Libra"},
+    {21, "Libra", "Scorpio"},
+    {21, "Scorpio", "Sagittarius"},
+    {21, "Sagittarius", "Capricorn"},
 }};
 
 } // namespace
 
 std::string_view ResolveSunSign(std::string_view month, std::int16_t day)
 {
-    for (const MonthRule &rule : monthRules) {
-        if (rule.month == month)
+    for (std::size_t i = 0; i < MonthName.size(); ++i) {
+        if (MonthName[i] == month) {
+            const MonthRule &rule = monthRules[i];
             return day < rule.boundary ? rule.earlier : rule.later;
+        }
     }
     return {};
 }

@@ -1,6 +1,6 @@
-#include "modhelp.h"
+#include "links/modhelp.h"
 
-#include "desktop.h"
+#include "common/desktop.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages.h"
+#include "links/pages.h"
 
 #include <QLatin1StringView>
 #include <QString>

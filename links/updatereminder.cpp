@@ -1,7 +1,7 @@
-#include "updatereminder.h"
+#include "links/updatereminder.h"
 
-#include "desktop.h"
-#include "modhelp.h"
+#include "common/desktop.h"
+#include "links/modhelp.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,8 @@
 // Each picture is drawn at its real pixel size unless @<w>x<h> asks for the
 // size it is stretched to on screen; its key is written under it.
 
-#include "picturerenderer.h"
+#include "common/colours.h"
+#include "tools/picturerenderer.h"
 
 #include <QColor>
 #include <QFont>
@@ -115,7 +116,7 @@ int main(int argc, char *argv[])
     }
 
     QImage sheet(sheetWidth, y, QImage::Format_RGB32);
-    sheet.fill(QColor(159, 94, 21)); // the window's amber, the pictures' real surroundings
+    sheet.fill(WindowAmber); // the pictures' real surroundings
     QPainter painter(&sheet);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     QFont font(u"DejaVu Sans"_s);

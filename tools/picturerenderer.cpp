@@ -1,4 +1,4 @@
-#include "picturerenderer.h"
+#include "tools/picturerenderer.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 // JPEG output is opaque at quality 92; PNG output keeps transparency.
 // Runs without a display: it forces the offscreen platform.
 
-#include "picturerenderer.h"
+#include "tools/picturerenderer.h"
 
 #include <QGuiApplication>
 #include <QImageWriter>

@@ -1,8 +1,10 @@
-#include "clickablelabel.h"
-#include "fakedesktop.h"
-#include "frmabout.h"
-#include "modhelp.h"
-#include "twips.h"
+#include "common/clickablelabel.h"
+#include "support/fakedesktop.h"
+#include "about/frmabout.h"
+#include "links/modhelp.h"
+#include "support/textfits.h"
+#include "common/twips.h"
+#include "common/version.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -110,7 +112,7 @@ void tst_About::opensModalToTheWholeProgram()
         QVERIFY(box->cmdOK->isDefault());
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         QVERIFY(!box->parentWidget());
-        QCOMPARE(box->windowTitle(), u"Orvanta v1.0"_s);
+        QCOMPARE(box->windowTitle(), QString(ProgramTitle));
         QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
         box->cmdOK->click();
     });
@@ -322,7 +324,7 @@ void tst_About::textsAndLooks_data()
     const QColor lightYellow(255, 255, 128);
     const QColor cyan(0, 255, 255);
 
-    QTest::newRow("Label2") << u"Label2"_s << u"Orvanta v1.0"_s << 12.0 << true << false << white;
+    QTest::newRow("Label2") << u"Label2"_s << QString(ProgramTitle) << 12.0 << true << false << white;
     QTest::newRow("Label1") << u"Label1"_s << QString() << 8.25 << false << false << lightYellow;
     QTest::newRow("lblHomePage") << u"lblHomePage"_s
                                  << u"Click here to visit "_s + QString(modHelp::MainSite) << 8.25
@@ -384,17 +386,12 @@ void tst_About::textFitsItsBox()
     const QFontMetrics metrics(label->font());
     const QRect room = label->contentsRect();
 
-    if (label->wordWrap()) {
-        // Every wrapped line, top to bottom, inside the box.
-        const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()),
-                                                  label->text());
-        QVERIFY2(room.contains(needed), qPrintable(u"needs %1x%2, has %3x%4"_s.arg(needed.width())
-                                                       .arg(needed.height()).arg(room.width())
-                                                       .arg(room.height())));
-    } else {
-        QVERIFY2(metrics.horizontalAdvance(label->text()) <= room.width(),
-                 qPrintable(u"needs %1 px, has %2"_s.arg(metrics.horizontalAdvance(label->text()))
-                                .arg(room.width())));
+    // Every line, wrapped or not, inside the box.
+    const QRect needed = textNeeds(label);
+    QVERIFY2(textFits(label), qPrintable(u"needs %1x%2, has %3x%4"_s.arg(needed.width())
+                                             .arg(needed.height()).arg(room.width())
+                                             .arg(room.height())));
+    if (!label->wordWrap()) {
         // The ink, and the underline of a link, from the top-aligned baseline down.
         const QRect ink = metrics.tightBoundingRect(label->text());
         int lowest = metrics.ascent() + ink.bottom();

@@ -1,15 +1,16 @@
-#include "clickablelabel.h"
-#include "desktop.h"
-#include "fakedesktop.h"
-#include "frmabout.h"
-#include "frmexit.h"
-#include "frmmain.h"
-#include "traitsbox.h"
-#include "modhelp.h"
-#include "modromanastrology.h"
-#include "picturebox.h"
-#include "startup.h"
-#include "windows.h"
+#include "common/clickablelabel.h"
+#include "common/desktop.h"
+#include "support/fakedesktop.h"
+#include "about/frmabout.h"
+#include "exit/frmexit.h"
+#include "main/frmmain.h"
+#include "main/traitsbox.h"
+#include "links/modhelp.h"
+#include "main/modromanastrology.h"
+#include "main/picturebox.h"
+#include "main/startup.h"
+#include "common/windows.h"
+#include "common/version.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -713,7 +714,7 @@ void tst_AccessibleNames::exitScreenIsAWindowWithItsTitle()
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&screen);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Window);
-    QCOMPARE(iface->text(QAccessible::Name), u"Orvanta v1.0"_s);
+    QCOMPARE(iface->text(QAccessible::Name), QString(ProgramTitle));
     // Pop-up menus are windows made straight from QWidget too: they stay menus.
     QCOMPARE(roleOf(window->mnuFile), QAccessible::PopupMenu);
     // Its out-of-sight message box is not offered to a screen reader; the

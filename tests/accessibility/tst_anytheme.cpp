@@ -4,18 +4,19 @@
 // text), under the styles' light palettes and a dark palette set for the
 // whole application, in the Fusion and Windows styles.
 
-#include "contrast.h"
-#include "fakedesktop.h"
-#include "frmabout.h"
-#include "frmexit.h"
-#include "frmmain.h"
-#include "traitsbox.h"
+#include "common/colours.h"
+#include "support/contrast.h"
+#include "support/darkpalette.h"
+#include "support/fakedesktop.h"
+#include "about/frmabout.h"
+#include "exit/frmexit.h"
+#include "main/frmmain.h"
+#include "main/traitsbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,39 +48,6 @@ double neededContrast(const QString &objectName)
     if (objectName == u"lblHomePage" || objectName == u"lblCoBrand")
         return 4.0;
     return Readable;
-}
-
-// A dark desktop palette of the usual kind: light text on dark grey.
-QPalette darkPalette()
-{
-    QPalette dark;
-    const QColor window(53, 53, 53);
-    const QColor base(35, 35, 35);
-    const QColor text(230, 230, 230);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        dark.setColor(group, QPalette::Window, window);
-        dark.setColor(group, QPalette::WindowText, text);
-        dark.setColor(group, QPalette::Base, base);
-        dark.setColor(group, QPalette::AlternateBase, window);
-        dark.setColor(group, QPalette::Text, text);
-        dark.setColor(group, QPalette::Button, window);
-        dark.setColor(group, QPalette::ButtonText, text);
-        dark.setColor(group, QPalette::BrightText, Qt::red);
-        dark.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
-        dark.setColor(group, QPalette::HighlightedText, Qt::black);
-        dark.setColor(group, QPalette::ToolTipBase, base);
-        dark.setColor(group, QPalette::ToolTipText, text);
-        dark.setColor(group, QPalette::PlaceholderText, QColor(150, 150, 150));
-        dark.setColor(group, QPalette::Light, QColor(90, 90, 90));
-        dark.setColor(group, QPalette::Midlight, QColor(70, 70, 70));
-        dark.setColor(group, QPalette::Mid, QColor(40, 40, 40));
-        dark.setColor(group, QPalette::Dark, QColor(25, 25, 25));
-        dark.setColor(group, QPalette::Shadow, Qt::black);
-    }
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
-    return dark;
 }
 
 // The colour the eye sees behind a widget that paints no background of its own.
@@ -170,8 +138,6 @@ private slots:
     void everyTextReadsOnItsBackground_data();
     void everyTextReadsOnItsBackground();
     void scrollBarsOfTheTraitsBoxesFollowTheDesktop();
-    void rendersWindowsForInspection_data();
-    void rendersWindowsForInspection();
 
 private:
     void applyTheme(const QString &style, const QString &palette);
@@ -236,8 +202,8 @@ void tst_AnyTheme::contrastFollowsTheWcagFormula_data()
     QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
     // Known figures: mid grey #777 on white just misses 4.5 : 1.
     QTest::newRow("#777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
-    QTest::newRow("white on the window amber") << QColor(Qt::white) << QColor(159, 94, 21) << 5.14;
-    QTest::newRow("cyan on the window amber") << QColor(0, 255, 255) << QColor(159, 94, 21) << 4.10;
+    QTest::newRow("white on the window amber") << QColor(Qt::white) << WindowAmber << 5.14;
+    QTest::newRow("cyan on the window amber") << QColor(0, 255, 255) << WindowAmber << 4.10;
     QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
 }
 
@@ -300,26 +266,6 @@ void tst_AnyTheme::scrollBarsOfTheTraitsBoxesFollowTheDesktop()
     // The box itself keeps the page's white on brown.
     QCOMPARE(main->txtTraits[0]->palette().color(QPalette::Base), QColor(105, 70, 22));
     QCOMPARE(main->txtTraits[0]->palette().color(QPalette::Text), QColor(Qt::white));
-}
-
-void tst_AnyTheme::rendersWindowsForInspection_data()
-{
-    everyTextReadsOnItsBackground_data();
-}
-
-void tst_AnyTheme::rendersWindowsForInspection()
-{
-    QFETCH(QString, style);
-    QFETCH(QString, palette);
-    QFETCH(QString, window);
-    applyTheme(style, palette);
-    std::unique_ptr<QWidget> shown = openWindow(window);
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-    const QString folder = QStringLiteral(RENDER_DIR) + u"/themes"_s;
-    QVERIFY(QDir().mkpath(folder));
-    const QString file = (style + u'-' + palette + u'-' + window + u".png"_s).toLower().replace(u' ', u'-');
-    QVERIFY(shown->grab().save(folder + u'/' + file));
 }
 
 QTEST_MAIN(tst_AnyTheme)

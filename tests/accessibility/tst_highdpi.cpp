@@ -1,22 +1,19 @@
 // Runs with QT_SCALE_FACTOR=2 (set by CTest and again in main()): every
 // logical pixel is two device pixels, as on a high-density screen.
 
-#include "imagecompare.h"
-#include "clickablelabel.h"
-#include "fakedesktop.h"
-#include "frmabout.h"
-#include "frmexit.h"
-#include "frmmain.h"
-#include "picturebox.h"
-#include "traitsbox.h"
-#include "twips.h"
+#include "support/imagecompare.h"
+#include "common/clickablelabel.h"
+#include "support/fakedesktop.h"
+#include "main/frmmain.h"
+#include "main/picturebox.h"
+#include "support/textfits.h"
+#include "main/traitsbox.h"
+#include "common/twips.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -62,7 +59,6 @@ private slots:
     void picturesStillWaitForTheirFirstPaint();
     void captionsAndValuesFitAndKeepClear();
     void buttonsAndListsHoldTheirTexts();
-    void rendersPagesForInspection();
 
 private:
     void read(int day, int month);
@@ -153,14 +149,13 @@ void tst_HighDpi::captionsAndValuesFitAndKeepClear()
         for (int i = 0; i < int(window->lblResult.size()); ++i) {
             QLabel *value = window->lblResult[std::size_t(i)];
             QLabel *caption = window->captionOf(i);
-            QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
+            QVERIFY2(textFits(caption), qPrintable(caption->text()));
             // A caption ends before its value begins, on the same row.
             if (caption->y() < value->y() + value->height() && value->y() < caption->y() + caption->height())
                 QVERIFY2(caption->geometry().right() < value->x(), qPrintable(caption->text()));
             if (value->wordWrap())
                 continue;
-            QVERIFY2(value->width() >= value->fontMetrics().horizontalAdvance(value->text()),
-                     qPrintable(value->text()));
+            QVERIFY2(textFits(value), qPrintable(value->text()));
         }
         for (int i = 0; i <= 8; ++i)
             QVERIFY(window->lblResult[std::size_t(i)]->geometry().right() < window->picSunSign->x());
@@ -184,40 +179,8 @@ void tst_HighDpi::buttonsAndListsHoldTheirTexts()
     }
     for (QLabel *wrapped : {window->lblLabel[4], static_cast<QLabel *>(window->lblFullBrand),
                             static_cast<QLabel *>(window->lblCobrand)}) {
-        const QRect needed = wrapped->fontMetrics().boundingRect(
-            QRect(0, 0, wrapped->width(), 10000), Qt::TextWordWrap | Qt::AlignHCenter, wrapped->text());
-        QVERIFY2(needed.height() <= wrapped->height(), qPrintable(wrapped->objectName()));
+        QVERIFY2(textFits(wrapped), qPrintable(wrapped->objectName()));
     }
-}
-
-void tst_HighDpi::rendersPagesForInspection()
-{
-    QDir().mkpath(QStringLiteral(RENDER_DIR));
-    const auto save = [this](const QString &name) {
-        const QPixmap shot = window->grab();
-        QCOMPARE(shot.devicePixelRatio(), 2.0);
-        QVERIFY(shot.save(QStringLiteral(RENDER_DIR) + u'/' + name));
-    };
-    save(u"main-2x-input.png"_s);
-    read(1, 8); // Leo, Venus
-    save(u"main-2x-sunsign.png"_s);
-    window->TS->setCurrentIndex(1);
-    save(u"main-2x-deity.png"_s);
-
-    const auto saveWindow = [](QWidget *other, const QString &name) {
-        other->show();
-        QVERIFY(QTest::qWaitForWindowExposed(other));
-        const QPixmap shot = other->grab();
-        QCOMPARE(shot.devicePixelRatio(), 2.0);
-        QVERIFY(shot.save(QStringLiteral(RENDER_DIR) + u'/' + name));
-    };
-    frmAbout about;
-    saveWindow(&about, u"about-2x.png"_s);
-    frmExit exitScreen;
-    saveWindow(&exitScreen, u"exit-2x.png"_s);
-    QMessageBox message(QMessageBox::Critical, u"Orvanta"_s, u"Please Enter Your Name"_s,
-                        QMessageBox::Ok);
-    saveWindow(&message, u"message-2x.png"_s);
 }
 
 int main(int argc, char *argv[])

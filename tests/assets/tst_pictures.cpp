@@ -1,7 +1,8 @@
-#include "imagecompare.h"
-#include "picturerenderer.h"
-#include "programicon.h"
-#include "twips.h"
+#include "support/imagecompare.h"
+#include "catalogue/picturekeys.h"
+#include "tools/picturerenderer.h"
+#include "assets/programicon.h"
+#include "common/twips.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,13 +20,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The catalogue's keys as C strings (each is a whole literal, so it ends in a NUL).
+template<std::size_t N>
+constexpr std::array<const char *, N> cStrings(const std::array<std::string_view, N> &keys)
+{
+    std::array<const char *, N> strings{};
+    for (std::size_t i = 0; i < N; ++i)
+        strings[i] = keys[i].data();
+    return strings;
+}
+
 // The picture stores' keys in position order: position k holds entry k - 1.
-constexpr std::array<const char *, 12> signKeys = {
-    "aries.jpg", "taurus.jpg", "gemini.jpg", "cancer.jpg", "leo.jpg", "virgo.jpg",
-    "libra.jpg", "scorpio.jpg", "sagittarius.jpg", "capricorn.jpg", "aquarius.jpg", "pisces.jpg"};
-constexpr std::array<const char *, 14> deityKeys = {
-    "mars", "minerva", "venus", "castorandpullux", "mercury", "attis", "ceres",
-    "adonis", "vulcan", "diana", "pan", "vesta", "juno", "neptune"};
+constexpr auto signKeys = cStrings(modRomanAstrology::SignPictureKey);
+constexpr auto deityKeys = cStrings(modRomanAstrology::DeityPictureKey);
 
 const QSize signSize(200, 200);
 const QSize deitySize(100, 140);

@@ -1,5 +1,5 @@
-#include "catalogue.h"
-#include "deitylist.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/deitylist.h"
 #include "testhelpers.h"
 
 #include <QSet>
@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace modRomanAstrology;
@@ -53,6 +54,15 @@ void forEachColumn(Visit &&visit)
 
 constexpr int columnCount = 27;
 
+// Each table has one slot more than it has rows: the spare one is the last.
+static_assert(SignColumn::slotCount() == 13 && SignColumn::spareSlot() == 12);
+static_assert(DeityColumn::slotCount() == 15 && DeityColumn::spareSlot() == 14);
+static_assert(PlanetColumn::slotCount() == 12 && PlanetColumn::spareSlot() == 11);
+
+// Nothing can write a table, so loading them again cannot change a slot.
+static_assert(std::is_const_v<decltype(SignName)> && std::is_const_v<decltype(DeityName)>
+              && std::is_const_v<decltype(PlanetName)>);
+
 // The text of one slot of the column called name; nothing when there is no
 // such column or the read is refused.
 std::optional<QString> readColumn(const QString &name, int slot)
@@ -65,17 +75,6 @@ std::optional<QString> readColumn(const QString &name, int slot)
             text = toQString(*value);
     });
     return text;
-}
-
-// Every slot of every column, spare slots included, copied out.
-std::vector<std::string> snapshotEverySlot()
-{
-    std::vector<std::string> copies;
-    forEachColumn([&](const QString &, const auto &column) {
-        for (int slot = 0; slot < column.slotCount(); ++slot)
-            copies.emplace_back(*column.read(slot));
-    });
-    return copies;
 }
 
 QString signAt(SignIndex sign)
@@ -150,7 +149,6 @@ private slots:
     void findSignFindsEachName();
     void findSignFindsNothingForAnyOtherText_data();
     void findSignFindsNothingForAnyOtherText();
-    void loadingAgainChangesNoSlot();
 };
 
 void tst_Catalogue::signNamesRunFromAriesToPiscesAndAreDistinct()
@@ -352,12 +350,12 @@ void tst_Catalogue::pictureKeysNameEveryPicture()
     for (SignIndex sign = 0; sign < SignCount; ++sign)
         QCOMPARE(toQString(SignPictureKey[std::size_t(sign)]), signAt(sign).toLower() + u".jpg"_s);
 
-    const QStringList deityKeys{u"mars"_s, u"minerva"_s, u"venus"_s, u"castorandpullux"_s,
-                                u"mercury"_s, u"attis"_s, u"ceres"_s, u"adonis"_s,
-                                u"vulcan"_s, u"diana"_s, u"pan"_s, u"vesta"_s,
-                                u"juno"_s, u"neptune"_s};
-    for (DeityIndex deity = 0; deity < DeityCount; ++deity)
-        QCOMPARE(toQString(DeityPictureKey[std::size_t(deity)]), deityKeys.at(deity));
+    // A deity's picture is named by its name up to any comma, lower case, without blanks:
+    // "Castor and Pullux" is castorandpullux, "Diana, as archer" is diana.
+    for (DeityIndex deity = 0; deity < DeityCount; ++deity) {
+        const QString name = deityAt(deity).section(u',', 0, 0);
+        QCOMPARE(toQString(DeityPictureKey[std::size_t(deity)]), name.toLower().remove(u' '));
+    }
 }
 
 void tst_Catalogue::positiveTraitsAreParagraphsWithLeoLongestAndVirgoShortest()
@@ -478,13 +476,6 @@ void tst_Catalogue::everyRowIsFilledAndEverySpareSlotIsEmpty()
         QVERIFY2(column.read(column.spareSlot()) == std::string_view(), qPrintable(name));
     });
     QCOMPARE(columns, columnCount);
-
-    QCOMPARE(SignColumn::slotCount(), 13);
-    QCOMPARE(DeityColumn::slotCount(), 15);
-    QCOMPARE(PlanetColumn::slotCount(), 12);
-    QCOMPARE(SignName.spareSlot(), 12);
-    QCOMPARE(DeityName.spareSlot(), 14);
-    QCOMPARE(PlanetName.spareSlot(), 11);
 }
 
 void tst_Catalogue::readsOutsideATableAreRefused()
@@ -536,19 +527,6 @@ void tst_Catalogue::findSignFindsNothingForAnyOtherText()
 
     const std::string text = name.toStdString();
     QCOMPARE(FindSign(text), std::optional<SignIndex>());
-}
-
-void tst_Catalogue::loadingAgainChangesNoSlot()
-{
-    const std::vector<std::string> before = snapshotEverySlot();
-    LoadCatalogues();
-    const std::vector<std::string> afterOnce = snapshotEverySlot();
-    LoadCatalogues();
-    const std::vector<std::string> afterTwice = snapshotEverySlot();
-
-    QCOMPARE(before.size(), std::size_t(13 * 13 + 2 * 12 + 12 * 15));
-    QVERIFY(afterOnce == before);
-    QVERIFY(afterTwice == before);
 }
 
 QTEST_GUILESS_MAIN(tst_Catalogue)

@@ -1,6 +1,6 @@
-#include "catalogue.h"
-#include "deitylist.h"
-#include "deityplanet.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/deitylist.h"
+#include "catalogue/deityplanet.h"
 #include "testhelpers.h"
 
 #include <QSet>

@@ -1,5 +1,5 @@
-#include "catalogue.h"
-#include "sunsign.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/sunsign.h"
 #include "testhelpers.h"
 
 #include <QSet>

@@ -1,15 +1,16 @@
-#include "clickablelabel.h"
-#include "exittexts.h"
-#include "fakedesktop.h"
-#include "frmexit.h"
-#include "modhelp.h"
-#include "recommendation.h"
-#include "twips.h"
+#include "common/clickablelabel.h"
+#include "exit/exittexts.h"
+#include "support/fakedesktop.h"
+#include "exit/frmexit.h"
+#include "links/modhelp.h"
+#include "exit/recommendation.h"
+#include "support/textfits.h"
+#include "common/twips.h"
+#include "common/version.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -46,22 +47,6 @@ public:
     }
     QList<int> seedsAtDraw;
 };
-
-// How a web server reads a query string: split at "&", then at the first
-// "=", then percent-decode each part once ("+" in a form query is a blank).
-QList<std::pair<QString, QString>> serverDecoded(const QByteArray &query)
-{
-    QList<std::pair<QString, QString>> items;
-    for (const QByteArray &item : query.split('&')) {
-        const qsizetype equals = item.indexOf('=');
-        QByteArray key = equals < 0 ? item : item.left(equals);
-        QByteArray value = equals < 0 ? QByteArray() : item.mid(equals + 1);
-        key.replace('+', ' ');
-        value.replace('+', ' ');
-        items.append({QUrl::fromPercentEncoding(key), QUrl::fromPercentEncoding(value)});
-    }
-    return items;
-}
 
 // Runs the application's own event loop until something ends it, as the
 // program's main() would; a guard ends it with 1 if nothing does.
@@ -108,8 +93,6 @@ private slots:
     void loadSeedsThenDrawsTheAppeal();
 
     // Hints of the form boxes
-    void trimBlanksRemovesOnlyBlanks_data();
-    void trimBlanksRemovesOnlyBlanks();
     void focusInEmptiesABoxShowingItsHint_data();
     void focusInEmptiesABoxShowingItsHint();
     void focusOutRestoresTheHintOfAnEmptyBox_data();
@@ -135,8 +118,6 @@ private slots:
     void validFormOpensTheAddressOnEveryPress();
     void formWithAwkwardCharactersOpensTheExactAddress();
     void withoutABrowserTheUserIsToldAndTheFormStaysFilled();
-    void recommendationAddressCarriesEveryValueWhole_data();
-    void recommendationAddressCarriesEveryValueWhole();
 
     // Links
     void forumCheckBoxNeverStaysCheckedAndOpensTheHomePage();
@@ -212,7 +193,7 @@ void tst_ExitScreen::submit()
 void tst_ExitScreen::windowIsFixedSizeAlwaysOnTopWithoutMinimiseOrMaximise()
 {
     QVERIFY(window->isWindow());
-    QCOMPARE(window->windowTitle(), u"Orvanta v1.0"_s);
+    QCOMPARE(window->windowTitle(), QString(ProgramTitle));
     QCOMPARE(window->size(), QSize(741, 315));
     QCOMPARE(window->minimumSize(), QSize(741, 315));
     QCOMPARE(window->maximumSize(), QSize(741, 315));
@@ -265,7 +246,7 @@ void tst_ExitScreen::controlsSitAtTheirTwipsRectangles()
 
 void tst_ExitScreen::controlsCarryTheirTexts()
 {
-    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), u"Orvanta v1.0"_s);
+    QCOMPARE(child<QLabel>(u"Label1"_s)->text(), QString(ProgramTitle));
     QCOMPARE(child<QPushButton>(u"cmdClose"_s)->text(), u"E&xit"_s);
     QCOMPARE(child<QPushButton>(u"cmdSubmit"_s)->text(), u"Refer A Friend &Now"_s);
     QCOMPARE(child<QGroupBox>(u"Frame2"_s)->title(), u"Refer A Friend"_s);
@@ -431,32 +412,19 @@ void tst_ExitScreen::everyAppealFitsItsLabel()
 
     const auto *label = child<QLabel>(u"Label2"_s);
     QCOMPARE(label->text(), exitTexts::SupportAppeals[std::size_t(appeal)].toString());
-    const QRect needed = label->fontMetrics().boundingRect(
-        QRect(0, 0, label->width(), 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-        label->text());
-    QVERIFY2(needed.height() <= label->height(),
-             qPrintable(u"needs %1 px of %2"_s.arg(needed.height()).arg(label->height())));
-    QVERIFY(needed.width() <= label->width());
-
-    // A picture of the window for people to look at, beside the test.
-    window->grab().save(QDir::current().filePath(u"exitscreen-appeal-%1.png"_s.arg(appeal)));
+    QVERIFY(label->wordWrap());
+    QVERIFY2(textFits(label),
+             qPrintable(u"needs %1 px of %2"_s.arg(textNeeds(label).height()).arg(label->height())));
 }
 
 void tst_ExitScreen::fixedTextsFitTheirBoxes()
 {
     window->show();
-    const auto fitsWrapped = [](const QLabel *label) {
-        const QRect needed = label->fontMetrics().boundingRect(
-            QRect(0, 0, label->width(), 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-            label->text());
-        return needed.height() <= label->height() && needed.width() <= label->width();
-    };
-    QVERIFY(fitsWrapped(child<QLabel>(u"Label3"_s)));
-
+    QVERIFY(child<QLabel>(u"Label3"_s)->wordWrap());
+    QVERIFY(textFits(child<QLabel>(u"Label3"_s)));
     for (const QString &name : {u"Label1"_s, u"lblGoToHome"_s}) {
         const auto *label = child<QLabel>(name);
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                 qPrintable(name));
+        QVERIFY2(textFits(label), qPrintable(name));
         QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(name));
     }
 
@@ -521,25 +489,6 @@ void tst_ExitScreen::loadSeedsThenDrawsTheAppeal()
 }
 
 // --- Hints -------------------------------------------------------------------
-
-void tst_ExitScreen::trimBlanksRemovesOnlyBlanks_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("trimmed");
-    QTest::newRow("blanks both sides") << u"  Ann Lee  "_s << u"Ann Lee"_s;
-    QTest::newRow("only blanks") << u"   "_s << QString();
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("line break kept") << u"Your Message\r\n"_s << u"Your Message\r\n"_s;
-    QTest::newRow("blank after line break") << u" Your Message\r\n "_s << u"Your Message\r\n"_s;
-    QTest::newRow("tabs kept") << u"\tAnn\t"_s << u"\tAnn\t"_s;
-}
-
-void tst_ExitScreen::trimBlanksRemovesOnlyBlanks()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, trimmed);
-    QCOMPARE(trimBlanks(text), trimmed);
-}
 
 void tst_ExitScreen::focusInEmptiesABoxShowingItsHint_data()
 {
@@ -1010,68 +959,6 @@ void tst_ExitScreen::formWithAwkwardCharactersOpensTheExactAddress()
           "&taf6="
         + QUrl::toPercentEncoding(QString(modHelp::ProductSite) + u'/');
     QCOMPARE(desktop->openedUrls.first().toEncoded(), expected);
-}
-
-void tst_ExitScreen::recommendationAddressCarriesEveryValueWhole_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("email");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("friendName");
-    QTest::addColumn<QString>("friendEmail");
-
-    QTest::newRow("plain") << u"Ann"_s << u"ann@example.com"_s << u"Your Message\r\n"_s << u"Bob"_s
-                           << u"bob@example.org"_s;
-    QTest::newRow("separators") << u"A&B=C"_s << u"a+b@x.io"_s << u"x=1&y=2#frag"_s << u"?&="_s
-                                << u"c@d.e&taf6=evil"_s;
-    QTest::newRow("percent signs") << u"%41%"_s << u"%2B@x.y"_s << u"100%"_s << u"%%"_s << u"%zz@q.r"_s;
-    QTest::newRow("non-ASCII") << u"Zoë"_s << u"zoë@exämple.de"_s << u"日本\r\nこんにちは"_s
-                               << u"Ωmega 🌙"_s << u"f@日本.jp"_s;
-    QTest::newRow("blanks and breaks") << u"a b"_s << u"x@y.z"_s << u"\r\n line \r\n"_s << u"\t"_s
-                                       << u"p@q.r"_s;
-    QTest::newRow("empty values") << QString() << QString() << QString() << QString() << QString();
-}
-
-void tst_ExitScreen::recommendationAddressCarriesEveryValueWhole()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, email);
-    QFETCH(QString, message);
-    QFETCH(QString, friendName);
-    QFETCH(QString, friendEmail);
-
-    const QUrl address = recommendationAddress({name, email, message, friendName, friendEmail});
-    QVERIFY(address.isValid());
-    const QStringList values{name, email, message, friendName, friendEmail,
-                             QString(modHelp::ProductSite) + u'/'};
-
-    // The page itself is untouched.
-    QCOMPARE(address.adjusted(QUrl::RemoveQuery).toString(), QString(modHelp::ReferralPage));
-
-    // Six items, keyed taf1..taf6 in order, no raw separator inside a value.
-    const QByteArray encoded = address.toEncoded();
-    const QByteArray query = encoded.mid(encoded.indexOf('?') + 1);
-    const QList<QByteArray> items = query.split('&');
-    QCOMPARE(items.size(), 6);
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QByteArray prefix = "taf" + QByteArray::number(i + 1) + '=';
-        QVERIFY2(items[i].startsWith(prefix), items[i].constData());
-        const QByteArray value = items[i].mid(prefix.size());
-        QVERIFY2(!value.contains('=') && !value.contains('+') && !value.contains('#')
-                     && !value.contains(' '),
-                 value.constData());
-    }
-
-    // A web server's reading gives back the very values...
-    const auto decoded = serverDecoded(query);
-    for (qsizetype i = 0; i < decoded.size(); ++i) {
-        QCOMPARE(decoded[i].first, u"taf%1"_s.arg(i + 1));
-        QCOMPARE(decoded[i].second, values[i]);
-    }
-    // ...and so does Qt's.
-    const QUrlQuery parsed(address);
-    for (qsizetype i = 0; i < values.size(); ++i)
-        QCOMPARE(parsed.queryItemValue(u"taf%1"_s.arg(i + 1), QUrl::FullyDecoded), values[i]);
 }
 
 // --- Links ---------------------------------------------------------------------

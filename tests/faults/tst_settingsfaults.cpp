@@ -4,8 +4,8 @@
 // left half-written: afterwards the folder holds the settings file with its
 // old bytes or a whole new file carrying today's date, and a file that was no
 // file of ours lies beside it, whole, as Orvanta.conf.broken.
-#include "desktop.h"
-#include "modhelp.h"
+#include "common/desktop.h"
+#include "links/modhelp.h"
 
 #include <QApplication>
 #include <QDir>

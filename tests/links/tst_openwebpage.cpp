@@ -1,6 +1,6 @@
-#include "desktop.h"
-#include "fakedesktop.h"
-#include "modhelp.h"
+#include "common/desktop.h"
+#include "support/fakedesktop.h"
+#include "links/modhelp.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "fakedesktop.h"
-#include "modhelp.h"
-#include "updatereminder.h"
+#include "support/fakedesktop.h"
+#include "links/modhelp.h"
+#include "links/updatereminder.h"
 
 #include <QDir>
 #include <QFile>

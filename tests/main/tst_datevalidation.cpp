@@ -1,4 +1,4 @@
-#include "datevalidation.h"
+#include "main/datevalidation.h"
 
 #include <QDate>
 #include <QTest>

@@ -1,19 +1,22 @@
-#include "catalogue.h"
-#include "clickablelabel.h"
-#include "deitylist.h"
-#include "fakedesktop.h"
-#include "frmmain.h"
-#include "modhelp.h"
-#include "modromanastrology.h"
-#include "picturebox.h"
-#include "traitsbox.h"
-#include "twips.h"
-#include "windows.h"
+#include "catalogue/catalogue.h"
+#include "common/clickablelabel.h"
+#include "catalogue/deitylist.h"
+#include "support/fakedesktop.h"
+#include "main/frmmain.h"
+#include "links/modhelp.h"
+#include "main/modromanastrology.h"
+#include "support/stringview.h"
+#include "catalogue/sunsign.h"
+#include "main/picturebox.h"
+#include "support/textfits.h"
+#include "main/traitsbox.h"
+#include "common/twips.h"
+#include "common/windows.h"
+#include "common/version.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,14 +33,7 @@ using namespace modRomanAstrology;
 
 namespace {
 
-QString text(std::string_view value)
-{
-    return QString::fromLatin1(value.data(), qsizetype(value.size()));
-}
-
-const QStringList months{u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s,
-                         u"June"_s, u"July"_s, u"August"_s, u"September"_s, u"October"_s,
-                         u"November"_s, u"December"_s};
+const QStringList months = toQStringList(MonthName);
 
 // A date inside each sign, by SignIndex: the 1st of the month after its start.
 struct SignDate
@@ -108,7 +104,6 @@ private slots:
 
     void firstReadingDecodesOnlyThePicturesItShows();
     void inputPictureIsShownPixelForPixel();
-    void rendersPagesForInspection();
 
 private:
     void request(const QString &name, int day, int month, int year);
@@ -149,12 +144,12 @@ void tst_MainWindow::readSign(int sign)
 {
     request(u"Livia"_s, signDates[sign].day, signDates[sign].month, 1990);
     QVERIFY(desktop->messages.isEmpty());
-    QCOMPARE(text(window->reading.CurrentSign), text(SignName.cells[std::size_t(sign)]));
+    QCOMPARE(toQString(window->reading.CurrentSign), toQString(SignName.cells[std::size_t(sign)]));
 }
 
 void tst_MainWindow::windowHasItsFixedClientAreaAndCaption()
 {
-    QCOMPARE(window->windowTitle(), u"Orvanta v1.0"_s);
+    QCOMPARE(window->windowTitle(), QString(ProgramTitle));
     QCOMPARE(window->centralWidget()->size(), QSize(628, 483));
     QCOMPARE(window->centralWidget()->y(), window->menuBar()->height());
     QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -254,7 +249,7 @@ void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
         QVERIFY(!caption->autoFillBackground());
         // Sized to its one line of text.
         QVERIFY(!caption->wordWrap());
-        QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
+        QVERIFY2(textFits(caption), qPrintable(caption->text()));
     }
     for (std::size_t i = 0; i < window->lblResult.size(); ++i) {
         QLabel *value = window->lblResult[i];
@@ -511,7 +506,7 @@ void tst_MainWindow::requestValidatesBeforeReading()
     request(name, day, month, year);
     if (message.isEmpty()) {
         QVERIFY(desktop->messages.isEmpty());
-        QCOMPARE(text(window->reading.CurrentSign), sign);
+        QCOMPARE(toQString(window->reading.CurrentSign), sign);
         QVERIFY(liesAbove(window->Frame2, window->Frame1));
         QCOMPARE(window->lblResult[0]->text(), sign.toUpper());
     } else {
@@ -565,39 +560,39 @@ void tst_MainWindow::readingFillsBothPagesForEverySign()
     readSign(sign);
     const auto i = std::size_t(sign);
 
-    QCOMPARE(window->lblResult[0]->text(), text(SignName.cells[i]).toUpper());
-    QCOMPARE(window->lblResult[1]->text(), text(SignElement.cells[i]));
-    QCOMPARE(window->lblResult[2]->text(), text(SignRulingPlanet.cells[i]));
-    QCOMPARE(window->lblResult[3]->text(), text(SignLuckyNumber.cells[i]));
-    QCOMPARE(window->lblResult[4]->text(), text(SignLuckyColor.cells[i]));
-    QCOMPARE(window->lblResult[5]->text(), text(SignLuckyDay.cells[i]));
-    QCOMPARE(window->lblResult[6]->text(), text(SignBirthStone.cells[i]));
-    QCOMPARE(window->lblResult[7]->text(), text(SignQuality.cells[i]));
-    QCOMPARE(window->lblResult[8]->text(), text(SignCompatibility.cells[i]));
-    QCOMPARE(window->lblResult[9]->text(), text(SignFamousPersons.cells[i]));
-    QCOMPARE(window->txtTraits[0]->toPlainText(), text(SignPositiveTraits.cells[i]));
-    QCOMPARE(window->txtTraits[1]->toPlainText(), text(SignNegativeTraits.cells[i]));
+    QCOMPARE(window->lblResult[0]->text(), toQString(SignName.cells[i]).toUpper());
+    QCOMPARE(window->lblResult[1]->text(), toQString(SignElement.cells[i]));
+    QCOMPARE(window->lblResult[2]->text(), toQString(SignRulingPlanet.cells[i]));
+    QCOMPARE(window->lblResult[3]->text(), toQString(SignLuckyNumber.cells[i]));
+    QCOMPARE(window->lblResult[4]->text(), toQString(SignLuckyColor.cells[i]));
+    QCOMPARE(window->lblResult[5]->text(), toQString(SignLuckyDay.cells[i]));
+    QCOMPARE(window->lblResult[6]->text(), toQString(SignBirthStone.cells[i]));
+    QCOMPARE(window->lblResult[7]->text(), toQString(SignQuality.cells[i]));
+    QCOMPARE(window->lblResult[8]->text(), toQString(SignCompatibility.cells[i]));
+    QCOMPARE(window->lblResult[9]->text(), toQString(SignFamousPersons.cells[i]));
+    QCOMPARE(window->txtTraits[0]->toPlainText(), toQString(SignPositiveTraits.cells[i]));
+    QCOMPARE(window->txtTraits[1]->toPlainText(), toQString(SignNegativeTraits.cells[i]));
     QCOMPARE(window->picSunSign->source(), window->IMG1.source(sign + 1));
-    QCOMPARE(window->IMG1.key(sign + 1), text(SignPictureKey[i]));
+    QCOMPARE(window->IMG1.key(sign + 1), toQString(SignPictureKey[i]));
 
     const std::vector<std::string_view> expectedList = SplitDeityList(SignDeityIndexList.cells[i]);
     QCOMPARE(window->reading.DeityList, expectedList);
     QCOMPARE(int(window->reading.DeityCursor), 0);
     const auto d = std::size_t(*ToDeityIndex(expectedList.front()));
-    QCOMPARE(window->lblResult[10]->text(), text(DeityName.cells[d]).toUpper());
-    QCOMPARE(window->lblResult[13]->text(), text(DeityColors.cells[d]));
-    QCOMPARE(window->lblResult[14]->text(), text(DeitySymbols.cells[d]));
-    QCOMPARE(window->lblResult[15]->text(), text(DeityGemsAndMetals.cells[d]));
-    QCOMPARE(window->lblResult[16]->text(), text(DeityParents.cells[d]));
-    QCOMPARE(window->lblResult[17]->text(), text(DeitySpouse.cells[d]));
-    QCOMPARE(window->lblResult[18]->text(), text(DeityChildren.cells[d]));
-    QCOMPARE(window->lblResult[19]->text(), text(DeityPlants.cells[d]));
-    QCOMPARE(window->lblResult[20]->text(), text(DeityAnimals.cells[d]));
-    QCOMPARE(window->lblResult[21]->text(), text(DeityPerfumes.cells[d]));
-    QCOMPARE(window->lblResult[22]->text(), text(DeityAppearance.cells[d]));
-    QCOMPARE(window->lblResult[23]->text(), text(DeityInterpretation.cells[d]));
+    QCOMPARE(window->lblResult[10]->text(), toQString(DeityName.cells[d]).toUpper());
+    QCOMPARE(window->lblResult[13]->text(), toQString(DeityColors.cells[d]));
+    QCOMPARE(window->lblResult[14]->text(), toQString(DeitySymbols.cells[d]));
+    QCOMPARE(window->lblResult[15]->text(), toQString(DeityGemsAndMetals.cells[d]));
+    QCOMPARE(window->lblResult[16]->text(), toQString(DeityParents.cells[d]));
+    QCOMPARE(window->lblResult[17]->text(), toQString(DeitySpouse.cells[d]));
+    QCOMPARE(window->lblResult[18]->text(), toQString(DeityChildren.cells[d]));
+    QCOMPARE(window->lblResult[19]->text(), toQString(DeityPlants.cells[d]));
+    QCOMPARE(window->lblResult[20]->text(), toQString(DeityAnimals.cells[d]));
+    QCOMPARE(window->lblResult[21]->text(), toQString(DeityPerfumes.cells[d]));
+    QCOMPARE(window->lblResult[22]->text(), toQString(DeityAppearance.cells[d]));
+    QCOMPARE(window->lblResult[23]->text(), toQString(DeityInterpretation.cells[d]));
     QCOMPARE(window->imgRoman->source(), window->IMG2.source(int(d) + 1));
-    QCOMPARE(window->IMG2.key(int(d) + 1), text(DeityPictureKey[d]));
+    QCOMPARE(window->IMG2.key(int(d) + 1), toQString(DeityPictureKey[d]));
 
     QVERIFY(liesAbove(window->Frame2, window->Frame1));
     QCOMPARE(window->TS->currentIndex(), 0);
@@ -618,29 +613,24 @@ void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping()
     // Every one-line value of the sun-sign page fits and keeps clear of the picture.
     for (int i = 0; i <= 8; ++i) {
         QLabel *value = window->lblResult[std::size_t(i)];
-        QVERIFY(value->width() >= value->fontMetrics().horizontalAdvance(value->text()));
+        QVERIFY2(textFits(value), qPrintable(value->text()));
         QVERIFY(value->geometry().right() < window->picSunSign->x());
     }
-    const auto fits = [](QLabel *label) {
-        const QRect needed = label->fontMetrics().boundingRect(
-            QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | Qt::AlignLeft, label->text());
-        return needed.height() <= label->height();
-    };
-    QVERIFY2(fits(window->lblResult[9]), qPrintable(window->lblResult[9]->text()));
+    QVERIFY2(textFits(window->lblResult[9]), qPrintable(window->lblResult[9]->text()));
 
     static const char *const items[] = {"0", "1", "2", "3", "4", "5", "6",
                                         "7", "8", "9", "10", "11", "12", "13"};
     window->reading.DeityList = {items[deity], std::string_view()};
     window->reading.DeityCursor = 0;
     ShowDeityPage(*window, window->reading);
-    QCOMPARE(window->lblResult[10]->text(), text(DeityName.cells[std::size_t(deity)]).toUpper());
+    QCOMPARE(window->lblResult[10]->text(), toQString(DeityName.cells[std::size_t(deity)]).toUpper());
     for (int i = 10; i <= 21; ++i) {
         QLabel *value = window->lblResult[std::size_t(i)];
-        QVERIFY(value->width() >= value->fontMetrics().horizontalAdvance(value->text()));
+        QVERIFY2(textFits(value), qPrintable(value->text()));
         QVERIFY2(value->geometry().right() < window->imgRoman->x(), qPrintable(value->text()));
     }
-    QVERIFY2(fits(window->lblResult[22]), qPrintable(window->lblResult[22]->text()));
-    QVERIFY2(fits(window->lblResult[23]), qPrintable(window->lblResult[23]->text()));
+    QVERIFY2(textFits(window->lblResult[22]), qPrintable(window->lblResult[22]->text()));
+    QVERIFY2(textFits(window->lblResult[23]), qPrintable(window->lblResult[23]->text()));
 }
 
 void tst_MainWindow::readingOpensOnTheSunSignTabEvenAfterTheDeityTab()
@@ -813,14 +803,14 @@ void tst_MainWindow::requestWhileResultsShowKeepsTheDeityOnShow()
     QTest::mouseClick(window->cmdNext, Qt::LeftButton);
     QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
     window->mnuCalculate_Click();
-    QCOMPARE(text(window->reading.CurrentSign), u"Virgo"_s);
+    QCOMPARE(toQString(window->reading.CurrentSign), u"Virgo"_s);
     QCOMPARE(int(window->reading.DeityCursor), 2);
     QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
 
     // A shorter list leaves the cursor beyond it: the deity page keeps its text.
     window->cboMonth->setCurrentIndex(4); // 1 May: Taurus, Venus alone
     window->mnuCalculate_Click();
-    QCOMPARE(text(window->reading.CurrentSign), u"Taurus"_s);
+    QCOMPARE(toQString(window->reading.CurrentSign), u"Taurus"_s);
     QCOMPARE(window->lblResult[0]->text(), u"TAURUS"_s);
     QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
     QTest::mouseClick(window->cmdNext, Qt::LeftButton);
@@ -940,23 +930,6 @@ void tst_MainWindow::inputPictureIsShownPixelForPixel()
     const QImage shown = window->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), picture.size());
     QVERIFY(shown == picture);
-}
-
-void tst_MainWindow::rendersPagesForInspection()
-{
-    QDir().mkpath(QStringLiteral(RENDER_DIR));
-    const auto save = [](QWidget *widget, const QString &name) {
-        QVERIFY(widget->grab().save(QStringLiteral(RENDER_DIR) + u'/' + name));
-    };
-    save(window.get(), u"main-input.png"_s);
-    request(u"Livia"_s, 1, 9, 1990); // Virgo: three deities
-    save(window.get(), u"main-sunsign.png"_s);
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    save(window.get(), u"main-deity.png"_s);
-    QCOMPARE(window->lblResult[10]->text(), u"CERES"_s);
-    readSign(4);
-    save(window.get(), u"main-sunsign-leo.png"_s);
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -1,4 +1,4 @@
-#include "traitsbox.h"
+#include "main/traitsbox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

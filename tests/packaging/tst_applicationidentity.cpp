@@ -1,13 +1,14 @@
-#include "desktop.h"
-#include "programicon.h"
-#include "startup.h"
+#include "common/desktop.h"
+#include "links/modhelp.h"
+#include "assets/programicon.h"
+#include "main/startup.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@ private slots:
     void windowsNameTheInstalledDesktopFile();
     void windowClassIsTheOneTheMenuEntryNames();
     void settingsGoToConfigOrvantaOrvantaConf();
+    void versionIsThePackagesMajorAndMinor();
     void messageBoxesCarryTheProgramIcon_data();
     void messageBoxesCarryTheProgramIcon();
 
@@ -55,8 +57,23 @@ void tst_ApplicationIdentity::windowClassIsTheOneTheMenuEntryNames()
 
 void tst_ApplicationIdentity::settingsGoToConfigOrvantaOrvantaConf()
 {
-    QSettings settings;
-    QCOMPARE(settings.fileName(), QDir(config.path()).filePath(u"Orvanta/Orvanta.conf"_s));
+    // The first start stores the reminder's date through the real desktop: that is the file.
+    const QString expected = QDir(config.path()).filePath(u"Orvanta/Orvanta.conf"_s);
+    QVERIFY(!QFile::exists(expected));
+    modHelp::UpdateReminder();
+
+    QFile written(expected);
+    QVERIFY2(written.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(expected));
+    const QString text = QString::fromUtf8(written.readAll());
+    QVERIFY2(text.contains(u"[Settings]"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"Duration="_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s)),
+             qPrintable(text));
+}
+
+void tst_ApplicationIdentity::versionIsThePackagesMajorAndMinor()
+{
+    const QStringList package = QStringLiteral(ORVANTA_PACKAGE_VERSION).split(u'.');
+    QCOMPARE(QCoreApplication::applicationVersion(), package.mid(0, 2).join(u'.'));
 }
 
 void tst_ApplicationIdentity::messageBoxesCarryTheProgramIcon_data()

@@ -1,7 +1,7 @@
 // The single-instance lock against what a machine may hold at its place: the
 // lock lives only where this user alone can create files, and only a live
 // copy of the program, same user, keeps a start out.
-#include "instancelock.h"
+#include "common/instancelock.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "clickablelabel.h"
-#include "fakedesktop.h"
-#include "frmexit.h"
-#include "frmmain.h"
-#include "instancelock.h"
-#include "modhelp.h"
-#include "modromanastrology.h"
-#include "startup.h"
-#include "windows.h"
+#include "common/clickablelabel.h"
+#include "support/fakedesktop.h"
+#include "exit/frmexit.h"
+#include "main/frmmain.h"
+#include "common/instancelock.h"
+#include "links/modhelp.h"
+#include "main/modromanastrology.h"
+#include "main/startup.h"
+#include "common/windows.h"
 
 #include <QAction>
 #include <QApplication>

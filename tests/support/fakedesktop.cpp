@@ -1,4 +1,4 @@
-#include "fakedesktop.h"
+#include "support/fakedesktop.h"
 
 #include <QTemporaryDir>
 

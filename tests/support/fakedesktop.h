@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop.h"
+#include "common/desktop.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -7,21 +7,22 @@
 // ORVANTA_WALK_STEPS its length. A failure names the seed and the step, so
 //     ORVANTA_WALK_SEED=<seed> build/tests/walk/tst_randomwalk
 // replays it.
-#include "catalogue.h"
-#include "clickablelabel.h"
-#include "datevalidation.h"
-#include "deitylist.h"
-#include "deityplanet.h"
-#include "deitystepping.h"
-#include "fakedesktop.h"
-#include "frmexit.h"
-#include "frmmain.h"
-#include "modromanastrology.h"
-#include "picturebox.h"
-#include "referralcheck.h"
-#include "sunsign.h"
-#include "traitsbox.h"
-#include "windows.h"
+#include "catalogue/catalogue.h"
+#include "common/clickablelabel.h"
+#include "main/datevalidation.h"
+#include "catalogue/deitylist.h"
+#include "catalogue/deityplanet.h"
+#include "main/deitystepping.h"
+#include "support/fakedesktop.h"
+#include "exit/frmexit.h"
+#include "main/frmmain.h"
+#include "main/modromanastrology.h"
+#include "main/picturebox.h"
+#include "exit/referralcheck.h"
+#include "catalogue/sunsign.h"
+#include "main/traitsbox.h"
+#include "common/windows.h"
+#include "support/stringview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,14 +51,7 @@ namespace {
 constexpr quint32 DefaultSeed = 20261213;
 constexpr int DefaultSteps = 3000;
 
-QString text(std::string_view value)
-{
-    return QString::fromLatin1(value.data(), qsizetype(value.size()));
-}
-
-const QStringList months{u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s,
-                         u"June"_s, u"July"_s, u"August"_s, u"September"_s, u"October"_s,
-                         u"November"_s, u"December"_s};
+const QStringList months = toQStringList(MonthName);
 
 // The planet fields of the deity page for a deity read under a sign, by the
 // catalogue's pairing (tested on its own); without a sign both fields stay.
@@ -66,8 +60,8 @@ std::optional<std::pair<QString, QString>> planetPair(std::optional<SignIndex> s
     const std::optional<PlanetIndex> planet = sign ? DeityPlanet(*sign, deity) : std::nullopt;
     if (!planet)
         return std::nullopt;
-    return std::pair{text(PlanetName.cells[std::size_t(*planet)]),
-                     text(PlanetRomanName.cells[std::size_t(*planet)])};
+    return std::pair{toQString(PlanetName.cells[std::size_t(*planet)]),
+                     toQString(PlanetRomanName.cells[std::size_t(*planet)])};
 }
 
 // What the reading should be, kept by the rules of the handlers and moved on
@@ -143,7 +137,7 @@ struct Model
     void moveCursor(const DeityStep &step)
     {
         if (step.refusal != StepRefusal::None)
-            messages.append(text(StepRefusalMessage(step.refusal)));
+            messages.append(toQString(StepRefusalMessage(step.refusal)));
         cursor = step.cursor;
         cursorOfAnEarlierList = cursorOfAnEarlierList && !cursorWithinList();
         showDeity();
@@ -367,23 +361,23 @@ QString tst_RandomWalk::mismatch() const
     if ((w.reading.DeityCursor < 0 || w.reading.DeityCursor > last) && !model.cursorOfAnEarlierList)
         return u"DeityCursor %1 outside 0..%2"_s.arg(w.reading.DeityCursor).arg(last);
     if (model.sign && w.reading.CurrentSign != SignName.cells[std::size_t(*model.sign)])
-        return u"CurrentSign "_s + text(w.reading.CurrentSign);
+        return u"CurrentSign "_s + toQString(w.reading.CurrentSign);
 
     if (model.sign) {
         const std::size_t i = std::size_t(*model.sign);
         const QString expected[] = {
-            text(SignName.cells[i]).toUpper(), text(SignElement.cells[i]),
-            text(SignRulingPlanet.cells[i]),   text(SignLuckyNumber.cells[i]),
-            text(SignLuckyColor.cells[i]),     text(SignLuckyDay.cells[i]),
-            text(SignBirthStone.cells[i]),     text(SignQuality.cells[i]),
-            text(SignCompatibility.cells[i]),  text(SignFamousPersons.cells[i])};
+            toQString(SignName.cells[i]).toUpper(), toQString(SignElement.cells[i]),
+            toQString(SignRulingPlanet.cells[i]),   toQString(SignLuckyNumber.cells[i]),
+            toQString(SignLuckyColor.cells[i]),     toQString(SignLuckyDay.cells[i]),
+            toQString(SignBirthStone.cells[i]),     toQString(SignQuality.cells[i]),
+            toQString(SignCompatibility.cells[i]),  toQString(SignFamousPersons.cells[i])};
         for (int field = 0; field < 10; ++field) {
             if (w.lblResult[std::size_t(field)]->text() != expected[field])
                 return u"lblResult_%1 reads \"%2\", expected \"%3\""_s.arg(field).arg(
                     w.lblResult[std::size_t(field)]->text(), expected[field]);
         }
-        if (w.txtTraits[0]->toPlainText() != text(SignPositiveTraits.cells[i])
-            || w.txtTraits[1]->toPlainText() != text(SignNegativeTraits.cells[i]))
+        if (w.txtTraits[0]->toPlainText() != toQString(SignPositiveTraits.cells[i])
+            || w.txtTraits[1]->toPlainText() != toQString(SignNegativeTraits.cells[i]))
             return u"traits of another sign"_s;
         if (w.picSunSign->source() != w.IMG1.source(int(i) + 1))
             return u"sign picture "_s + w.picSunSign->source();
@@ -392,20 +386,20 @@ QString tst_RandomWalk::mismatch() const
     if (model.shownDeity) {
         const std::size_t d = std::size_t(*model.shownDeity);
         const std::pair<int, QString> expected[] = {
-            {10, text(DeityName.cells[d]).toUpper()},
+            {10, toQString(DeityName.cells[d]).toUpper()},
             {11, model.planets.first},
             {12, model.planets.second},
-            {13, text(DeityColors.cells[d])},
-            {14, text(DeitySymbols.cells[d])},
-            {15, text(DeityGemsAndMetals.cells[d])},
-            {16, text(DeityParents.cells[d])},
-            {17, text(DeitySpouse.cells[d])},
-            {18, text(DeityChildren.cells[d])},
-            {19, text(DeityPlants.cells[d])},
-            {20, text(DeityAnimals.cells[d])},
-            {21, text(DeityPerfumes.cells[d])},
-            {22, text(DeityAppearance.cells[d])},
-            {23, text(DeityInterpretation.cells[d])}};
+            {13, toQString(DeityColors.cells[d])},
+            {14, toQString(DeitySymbols.cells[d])},
+            {15, toQString(DeityGemsAndMetals.cells[d])},
+            {16, toQString(DeityParents.cells[d])},
+            {17, toQString(DeitySpouse.cells[d])},
+            {18, toQString(DeityChildren.cells[d])},
+            {19, toQString(DeityPlants.cells[d])},
+            {20, toQString(DeityAnimals.cells[d])},
+            {21, toQString(DeityPerfumes.cells[d])},
+            {22, toQString(DeityAppearance.cells[d])},
+            {23, toQString(DeityInterpretation.cells[d])}};
         for (const auto &[field, value] : expected) {
             if (w.lblResult[std::size_t(field)]->text() != value)
                 return u"lblResult_%1 reads \"%2\", expected \"%3\""_s.arg(field).arg(

@@ -1,11 +1,13 @@
-#include "frmabout.h"
+#include "about/frmabout.h"
 
-#include "clickablelabel.h"
-#include "fonts.h"
-#include "modhelp.h"
-#include "programicon.h"
-#include "twips.h"
-#include "windows.h"
+#include "common/clickablelabel.h"
+#include "common/colours.h"
+#include "common/fonts.h"
+#include "links/modhelp.h"
+#include "assets/programicon.h"
+#include "common/twips.h"
+#include "common/version.h"
+#include "common/windows.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -17,17 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor Background(159, 94, 21);
 const QColor White(255, 255, 255);
 const QColor LightYellow(255, 255, 128);
 const QColor Cyan(0, 255, 255);
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QRect &rect, const QString &text,
                  const QFont &font, const QColor &colour)
@@ -60,15 +54,12 @@ frmAbout::frmAbout(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmAbout"_s);
-    setWindowTitle(u"Orvanta v1.0"_s);
+    setWindowTitle(QString(ProgramTitle));
     setWindowIcon(programIcon());
     setFixedSize(twipsSize(6195, 3390));
     setFont(verdana(8.25));
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Background);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBackground(this, WindowAmber);
 
     createTitle();
     createParagraphs();
@@ -84,7 +75,7 @@ void frmAbout::createTitle()
     picIcon->setPixmap(windowIcon().pixmap(picIcon->size()));
     picIcon->setAccessibleName(u"Orvanta icon"_s);
 
-    Label2 = addLabel(this, u"Label2"_s, twipsRect(750, 120, 3375, 270), u"Orvanta v1.0"_s,
+    Label2 = addLabel(this, u"Label2"_s, twipsRect(750, 120, 3375, 270), QString(ProgramTitle),
                       verdana(12, true), White);
 }
 

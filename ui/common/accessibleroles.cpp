@@ -1,6 +1,6 @@
-#include "accessibleroles.h"
+#include "common/accessibleroles.h"
 
-#include "clickablelabel.h"
+#include "common/clickablelabel.h"
 
 #include <QAccessibleWidget>
 #include <QLatin1StringView>

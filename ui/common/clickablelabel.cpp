@@ -1,6 +1,6 @@
-#include "clickablelabel.h"
+#include "common/clickablelabel.h"
 
-#include "accessibleroles.h"
+#include "common/accessibleroles.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

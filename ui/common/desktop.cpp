@@ -1,6 +1,6 @@
-#include "desktop.h"
+#include "common/desktop.h"
 
-#include "instancelock.h"
+#include "common/instancelock.h"
 
 #include <QDateTime>
 #include <QDesktopServices>

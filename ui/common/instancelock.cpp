@@ -1,4 +1,4 @@
-#include "instancelock.h"
+#include "common/instancelock.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "common/windows.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,14 +1,16 @@
-#include "frmexit.h"
+#include "exit/frmexit.h"
 
-#include "accessibleroles.h"
-#include "clickablelabel.h"
-#include "desktop.h"
-#include "exittexts.h"
-#include "fonts.h"
-#include "modhelp.h"
-#include "navyframe.h"
-#include "referralcheck.h"
-#include "twips.h"
+#include "common/accessibleroles.h"
+#include "common/clickablelabel.h"
+#include "common/desktop.h"
+#include "exit/exittexts.h"
+#include "common/fonts.h"
+#include "links/modhelp.h"
+#include "exit/navyframe.h"
+#include "exit/referralcheck.h"
+#include "common/twips.h"
+#include "common/colours.h"
+#include "common/version.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,14 +36,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    colours.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(colours);
-}
 
 template<typename Widget>
 Widget *place(Widget *widget, const QString &name, const QRect &rect)
@@ -106,13 +100,10 @@ frmExit::frmExit(QWidget *parent)
 {
     installAccessibleRoles(); // a window with its title, not a bare pane
     setObjectName(u"frmExit"_s);
-    setWindowTitle(u"Orvanta v1.0"_s);
+    setWindowTitle(QString(ProgramTitle));
     setFixedSize(twipsSize(11115, 4725));
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    fillBackground(this, Qt::white);
 
     createHeader();
     createForumLink();
@@ -145,7 +136,7 @@ void frmExit::createHeader()
     Picture1->setAccessibleName(u"Orvanta logo"_s);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label1 = place(new QLabel(u"Orvanta v1.0"_s, this), u"Label1"_s, twipsRect(1080, 240, 4110, 435));
+    Label1 = place(new QLabel(QString(ProgramTitle), this), u"Label1"_s, twipsRect(1080, 240, 4110, 435));
     Label1->setFont(verdana(18));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Black on the window's own white, whatever colours the desktop uses.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recommendation.h"
+#include "exit/recommendation.h"
 
 #include <QHash>
 #include <QString>

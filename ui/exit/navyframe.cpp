@@ -1,6 +1,6 @@
-#include "navyframe.h"
+#include "exit/navyframe.h"
 
-#include "fonts.h"
+#include "common/fonts.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "recommendation.h"
+#include "exit/recommendation.h"
 
-#include "modhelp.h"
+#include "links/modhelp.h"
 
 #include <QUrl>
 #include <QUrlQuery>

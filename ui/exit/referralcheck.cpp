@@ -1,4 +1,4 @@
-#include "referralcheck.h"
+#include "exit/referralcheck.h"
 
 using namespace Qt::StringLiterals;
 

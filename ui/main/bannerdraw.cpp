@@ -1,4 +1,4 @@
-#include "bannerdraw.h"
+#include "main/bannerdraw.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "datevalidation.h"
+#include "main/datevalidation.h"
 
 bool isLeapYear(int year)
 {

@@ -1,4 +1,4 @@
-#include "deitystepping.h"
+#include "main/deitystepping.h"
 
 DeityStep StepNext(std::size_t listSize, std::int16_t cursor)
 {

@@ -1,21 +1,24 @@
-#include "frmmain.h"
+#include "main/frmmain.h"
 
-#include "clickablelabel.h"
-#include "datevalidation.h"
-#include "deitystepping.h"
-#include "desktop.h"
-#include "fonts.h"
-#include "frmabout.h"
-#include "frmexit.h"
-#include "modhelp.h"
-#include "modromanastrology.h"
-#include "picturebox.h"
-#include "programicon.h"
-#include "sunsign.h"
-#include "tabstrip.h"
-#include "traitsbox.h"
-#include "twips.h"
-#include "windows.h"
+#include "common/clickablelabel.h"
+#include "main/datevalidation.h"
+#include "main/deitystepping.h"
+#include "common/desktop.h"
+#include "common/fonts.h"
+#include "about/frmabout.h"
+#include "exit/frmexit.h"
+#include "links/modhelp.h"
+#include "main/modromanastrology.h"
+#include "main/picturebox.h"
+#include "assets/programicon.h"
+#include "catalogue/sunsign.h"
+#include "main/tabstrip.h"
+#include "main/traitsbox.h"
+#include "common/twips.h"
+#include "common/windows.h"
+#include "catalogue/catalogue.h"
+#include "common/colours.h"
+#include "common/version.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -41,42 +44,15 @@ using namespace modRomanAstrology;
 
 namespace {
 
-constexpr QColor windowAmber(159, 94, 21);
 constexpr QColor pageBrown(105, 70, 22);
 
-const std::array<QString, 12> monthNames{
-    u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s, u"June"_s,
-    u"July"_s, u"August"_s, u"September"_s, u"October"_s, u"November"_s, u"December"_s,
-};
-
-QStringList signPictureKeys()
+template<std::size_t N>
+QStringList pictureKeys(const std::array<std::string_view, N> &keys)
 {
-    return {u"aries.jpg"_s, u"taurus.jpg"_s, u"gemini.jpg"_s, u"cancer.jpg"_s,
-            u"leo.jpg"_s, u"virgo.jpg"_s, u"libra.jpg"_s, u"scorpio.jpg"_s,
-            u"sagittarius.jpg"_s, u"capricorn.jpg"_s, u"aquarius.jpg"_s, u"pisces.jpg"_s};
-}
-
-QStringList deityPictureKeys()
-{
-    return {u"mars"_s, u"minerva"_s, u"venus"_s, u"castorandpullux"_s, u"mercury"_s,
-            u"attis"_s, u"ceres"_s, u"adonis"_s, u"vulcan"_s, u"diana"_s,
-            u"pan"_s, u"vesta"_s, u"juno"_s, u"neptune"_s};
-}
-
-void paintBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void whiteText(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    widget->setPalette(palette);
+    QStringList list;
+    for (const std::string_view key : keys)
+        list.append(QString::fromLatin1(key.data(), qsizetype(key.size())));
+    return list;
 }
 
 QString arrayName(const char *name, int index)
@@ -99,7 +75,7 @@ QLabel *makeLabel(QLabel *label, const QString &name, const QRect &rect, const Q
     label->setText(text);
     label->setTextFormat(Qt::PlainText);
     label->setFont(verdana(8.25, kind == LabelKind::Caption));
-    whiteText(label);
+    setTextColour(label, Qt::white);
     switch (kind) {
     case LabelKind::Caption:
     case LabelKind::Value:
@@ -155,11 +131,11 @@ QComboBox *makeList(QWidget *parent, const QString &name, const QRect &rect)
 
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent)
-    , IMG1(u":/pictures/signs/"_s, signPictureKeys())
-    , IMG2(u":/pictures/deities/"_s, deityPictureKeys(), u".jpg"_s)
+    , IMG1(u":/pictures/signs/"_s, pictureKeys(SignPictureKey))
+    , IMG2(u":/pictures/deities/"_s, pictureKeys(DeityPictureKey), u".jpg"_s)
 {
     setObjectName(u"frmMain"_s);
-    setWindowTitle(u"Orvanta v1.0"_s);
+    setWindowTitle(QString(ProgramTitle));
     // The program's icon is set once for the whole application at start-up and
     // serves every window; decoding it a second time here would slow the start.
     // A main window made without that start-up brings its own.
@@ -173,7 +149,7 @@ frmMain::frmMain(QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
     client->setFixedSize(twipsSize(9420, 7245));
-    paintBackground(client, windowAmber);
+    paintBackground(client, WindowAmber);
     setCentralWidget(client);
 
     createMenus();
@@ -182,7 +158,7 @@ frmMain::frmMain(QWidget *parent)
     createResultPage(client);
     createBottomStrip(client);
     connectHandlers();
-    setTabOrder();
+    setFormTabOrder();
 
     // Fixed size: the window is exactly its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -467,9 +443,7 @@ void frmMain::createDeityFrame()
     // The deity's name stands out: yellow and bold.
     QLabel *name = lblResult[10];
     name->setFont(verdana(8.25, true));
-    QPalette palette = name->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
-    name->setPalette(palette);
+    setTextColour(name, QColor(255, 255, 0));
     name->adjustSize();
 
     imgRoman = new PictureBox(PictureBox::Fit::Stretch, fraRoman);
@@ -494,7 +468,7 @@ void frmMain::createBottomStrip(QWidget *client)
     fraFullBrand->setGeometry(twipsRect(0, 6600, 9400, 650));
     fraFullBrand->setFrameShape(QFrame::Box);
     fraFullBrand->setFrameShadow(QFrame::Plain);
-    paintBackground(fraFullBrand, windowAmber);
+    paintBackground(fraFullBrand, WindowAmber);
 
     // Two opaque banners on one spot: whichever lies in front is seen.
     lblFullBrand = new ClickableLabel(fraFullBrand);
@@ -506,7 +480,7 @@ void frmMain::createBottomStrip(QWidget *client)
                   u"Offer Orvanta to your visitors with your logo beside ours: co-brand "
                   u"the program for your own web site"_s);
     for (QLabel *banner : {static_cast<QLabel *>(lblFullBrand), static_cast<QLabel *>(lblCobrand)})
-        paintBackground(banner, windowAmber);
+        paintBackground(banner, WindowAmber);
 }
 
 QLabel *frmMain::captionOf(int valueIndex) const
@@ -556,22 +530,22 @@ void frmMain::connectHandlers()
     open(lblCobrand, &ClickableLabel::clicked, modHelp::CoBrandPage);
 }
 
-void frmMain::setTabOrder()
+void frmMain::setFormTabOrder()
 {
     // The links come last: the forum link, then whichever banner lies in front.
-    const QWidget *order[] = {txtName, cboDate, cboMonth, cboYear, cmdProceed,
+    QWidget *const order[] = {txtName, cboDate, cboMonth, cboYear, cmdProceed,
                               txtTraits[1], txtTraits[0], cmdBackToMain, TS, cmdBack, cmdNext,
                               Label14, lblFullBrand, lblCobrand};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void frmMain::Form_Load()
 {
     for (int day = 1; day <= 31; ++day)
         cboDate->addItem(QString::number(day));
-    for (const QString &month : monthNames)
-        cboMonth->addItem(month);
+    for (const std::string_view month : MonthName)
+        cboMonth->addItem(QString::fromLatin1(month.data(), qsizetype(month.size())));
     for (int year = 1900; year <= 2050; ++year)
         cboYear->addItem(QString::number(year));
     cboDate->setCurrentIndex(0);
@@ -669,9 +643,8 @@ void frmMain::cmdProceed_Click()
     requestRunning = true;
     if (ValidateInput()) {
         const auto day = std::int16_t(cboDate->currentText().toInt());
-        const QByteArray month = monthNames[std::size_t(cboMonth->currentIndex())].toLatin1();
         reading.CurrentSign =
-            ResolveSunSign(std::string_view(month.constData(), std::size_t(month.size())), day);
+            ResolveSunSign(MonthName[std::size_t(cboMonth->currentIndex())], day);
         ShowSignPage(*this, reading, reading.CurrentSign);
         bringToFront(Frame2);
         TS->setCurrentIndex(0);

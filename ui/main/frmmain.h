@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modromanastrology.h"
-#include "picturestore.h"
+#include "main/modromanastrology.h"
+#include "main/picturestore.h"
 
 #include <QMainWindow>
 
@@ -121,7 +121,7 @@ private:
     void createBottomStrip(QWidget *client);
     void nameValueLabel(int valueIndex);
     void connectHandlers();
-    void setTabOrder();
+    void setFormTabOrder();
     void updateFocusRing();
     std::pair<std::array<QWidget *, 3>, std::array<QWidget *, 3>> overlappingPairs() const;
 

@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "main/startup.h"
 
 #include <QApplication>
 

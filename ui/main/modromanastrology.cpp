@@ -1,11 +1,11 @@
-#include "modromanastrology.h"
+#include "main/modromanastrology.h"
 
-#include "catalogue.h"
-#include "deitylist.h"
-#include "deityplanet.h"
-#include "frmmain.h"
-#include "picturebox.h"
-#include "traitsbox.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/deitylist.h"
+#include "catalogue/deityplanet.h"
+#include "main/frmmain.h"
+#include "main/picturebox.h"
+#include "main/traitsbox.h"
 
 #include <QLabel>
 

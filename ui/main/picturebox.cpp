@@ -1,4 +1,4 @@
-#include "picturebox.h"
+#include "main/picturebox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

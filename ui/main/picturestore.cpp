@@ -1,4 +1,4 @@
-#include "picturestore.h"
+#include "main/picturestore.h"
 
 PictureStore::PictureStore(const QString &folder, const QStringList &keys, const QString &suffix)
     : folder(folder)

@@ -1,12 +1,13 @@
-#include "startup.h"
+#include "main/startup.h"
 
-#include "bannerdraw.h"
-#include "clickablelabel.h"
-#include "desktop.h"
-#include "frmmain.h"
-#include "modhelp.h"
-#include "programicon.h"
-#include "windows.h"
+#include "main/bannerdraw.h"
+#include "common/clickablelabel.h"
+#include "common/desktop.h"
+#include "main/frmmain.h"
+#include "links/modhelp.h"
+#include "assets/programicon.h"
+#include "common/windows.h"
+#include "common/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,7 +28,7 @@ void SetUpApplication()
 {
     QApplication::setOrganizationName(u"Orvanta"_s);
     QApplication::setApplicationName(u"Orvanta"_s);
-    QApplication::setApplicationVersion(u"1.0"_s);
+    QApplication::setApplicationVersion(ProgramVersion);
     QGuiApplication::setDesktopFileName(QLatin1StringView(ORVANTA_APP_ID));
     // Every window without an icon of its own, message boxes included, shows ours:
     // the PNGs, not the SVG, so no SVG engine is loaded and nothing drawn at start-up.

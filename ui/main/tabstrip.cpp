@@ -1,6 +1,6 @@
-#include "tabstrip.h"
+#include "main/tabstrip.h"
 
-#include "twips.h"
+#include "common/twips.h"
 
 TabStrip::TabStrip(QWidget *parent)
     : QTabBar(parent)
