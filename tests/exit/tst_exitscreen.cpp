@@ -644,7 +644,7 @@ void tst_ExitScreen::blankArrivingOtherwiseInAnEmailBoxIsRefused_data()
     QTest::addColumn<QString>("how"); // paste (from the clipboard), insert (as a drop or input method does)
     QTest::addColumn<QString>("text");
 
-    for (const QString box : {u"txtEmail"_s, u"txtFriendEmail"_s}) {
+    for (const QString &box : {u"txtEmail"_s, u"txtFriendEmail"_s}) {
         const QByteArray name = box.toLatin1();
         QTest::addRow("%s, pasted with a blank inside", name.constData()) << box << u"paste"_s << u"ann @x.org"_s;
         QTest::addRow("%s, pasted with a trailing blank", name.constData()) << box << u"paste"_s << u"ann@x.org "_s;
