@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/deitylist.h"
+#include "catalogue/deityplanet.h"
 #include "catalogue/sunsign.h"
 
 #include <benchmark/benchmark.h>
@@ -32,16 +33,15 @@ constexpr std::array<BirthDate, SignCount> birthDates{{
 // the two planet fields the deity page reads, for at most three deities.
 constexpr std::size_t maxFieldsPerReading = 13 + 3 * (12 + 2);
 
-template<typename Column, typename Use>
-void useRow(Use &use, int row, const Column &column)
+template<typename Column, typename Index, typename Use>
+void useRow(Use &use, Index row, const Column &column)
 {
-    if (const auto text = column.read(row))
-        use(*text);
+    use(column[row]);
 }
 
 // The catalogue work of one reading: resolve the date, find the sign's row,
 // split its deity list and convert each item, then hand every field of the
-// sign, of each deity and of the planet row the deity page reads to use.
+// sign, of each deity and of the planet row its deity page reads to use.
 // Returns false when the date finds no sign.
 template<typename Use>
 bool readOneReading(const BirthDate &date, Use &&use)
@@ -56,7 +56,7 @@ bool readOneReading(const BirthDate &date, Use &&use)
           &SignFamousPersons, &SignBirthStone, &SignQuality, &SignDeityIndexList})
         useRow(use, *sign, *column);
 
-    const std::string_view list = SignDeityIndexList.cells[std::size_t(*sign)];
+    const std::string_view list = SignDeityIndexList[*sign];
     for (const std::string_view item : SplitDeityList(list)) {
         const std::optional<DeityIndex> deity = ToDeityIndex(item);
         if (!deity)
@@ -66,9 +66,11 @@ bool readOneReading(const BirthDate &date, Use &&use)
                                           &DeityAnimals, &DeityChildren, &DeitySpouse,
                                           &DeityParents, &DeitySymbols, &DeityAppearance})
             useRow(use, *deity, *column);
-        // The deity page reads the planet row numbered like the deity, when there is one.
-        useRow(use, *deity, PlanetName);
-        useRow(use, *deity, PlanetRomanName);
+        // The deity page reads the planet row its deity shows under the sign, when there is one.
+        if (const std::optional<PlanetIndex> planet = DeityPlanet(*sign, *deity)) {
+            useRow(use, *planet, PlanetName);
+            useRow(use, *planet, PlanetRomanName);
+        }
     }
     return true;
 }

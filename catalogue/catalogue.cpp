@@ -9,9 +9,9 @@ void LoadCatalogues()
 
 std::optional<SignIndex> FindSign(std::string_view name)
 {
-    for (SignIndex i = 0; i < SignCount; ++i) {
-        if (SignName.cells[std::size_t(i)] == name)
-            return i;
+    for (const SignIndex sign : AllSigns) {
+        if (SignName[sign] == name)
+            return sign;
     }
     return std::nullopt;
 }

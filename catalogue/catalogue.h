@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/indices.h"
 #include "catalogue/picturekeys.h"
 
 #include <array>
@@ -12,46 +13,42 @@
 // slot more than it has rows; that spare slot reads as the empty string.
 namespace modRomanAstrology {
 
-using SignIndex = int;    // Aries = 0 ... Pisces = 11
-using DeityIndex = int;   // Mars = 0 ... Neptune = 13
-using PlanetIndex = int;  // Sun = 0 ... Pluto = 10
-
-inline constexpr int SignCount = 12;
-inline constexpr int DeityCount = 14;
-inline constexpr int PlanetCount = 11;
-
-template<std::size_t Slots>
+// A column of one of the tables, read by that table's own index.
+template<typename Index>
 struct Column
 {
     // Not named "slots": Qt defines that word as a macro.
-    std::array<std::string_view, Slots> cells;
+    std::array<std::string_view, RowCount<Index> + 1> cells;
 
-    static constexpr int slotCount() { return int(Slots); }
-    static constexpr int spareSlot() { return int(Slots) - 1; }
+    static constexpr int slotCount() { return RowCount<Index> + 1; }
+    static constexpr int spareSlot() { return RowCount<Index>; }
 
     // Every row holds text and the spare slot is empty.
     constexpr bool isComplete() const
     {
-        for (std::size_t slot = 0; slot + 1 < Slots; ++slot) {
-            if (cells[slot].empty())
+        for (int slot = 0; slot < spareSlot(); ++slot) {
+            if (cells[std::size_t(slot)].empty())
                 return false;
         }
-        return cells[Slots - 1].empty();
+        return cells[std::size_t(spareSlot())].empty();
     }
+
+    // The text of a row; only rows of this table are read (IsRow).
+    constexpr std::string_view operator[](Index row) const { return cells[std::size_t(RowOf(row))]; }
 
     // A read inside the table (the spare slot included) yields its text;
     // anything outside is refused.
     constexpr std::optional<std::string_view> read(int slot) const
     {
-        if (slot < 0 || slot >= int(Slots))
+        if (slot < 0 || slot >= slotCount())
             return std::nullopt;
         return cells[std::size_t(slot)];
     }
 };
 
-using SignColumn = Column<SignCount + 1>;
-using DeityColumn = Column<DeityCount + 1>;
-using PlanetColumn = Column<PlanetCount + 1>;
+using SignColumn = Column<SignIndex>;
+using DeityColumn = Column<DeityIndex>;
+using PlanetColumn = Column<PlanetIndex>;
 
 // Sign columns, in the order the catalogue lists them.
 extern const SignColumn SignName;

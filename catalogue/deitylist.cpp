@@ -33,7 +33,7 @@ std::optional<DeityIndex> ToDeityIndex(std::string_view item)
     }
     if (value >= DeityCount)
         return std::nullopt;
-    return value;
+    return DeityIndex{value};
 }
 
 } // namespace modRomanAstrology

@@ -6,13 +6,13 @@ namespace modRomanAstrology {
 
 namespace {
 
-constexpr DeityIndex Diana = 9;
+constexpr DeityIndex Diana{9};
 constexpr std::string_view DianaPlanet = "Moon";
 
 std::optional<PlanetIndex> planetNamed(std::string_view name)
 {
-    for (PlanetIndex planet = 0; planet < PlanetCount; ++planet) {
-        if (PlanetName.cells[std::size_t(planet)] == name)
+    for (const PlanetIndex planet : AllPlanets) {
+        if (PlanetName[planet] == name)
             return planet;
     }
     return std::nullopt;
@@ -22,13 +22,13 @@ std::optional<PlanetIndex> planetNamed(std::string_view name)
 
 std::optional<PlanetIndex> DeityPlanet(SignIndex sign, DeityIndex deity)
 {
-    if (sign < 0 || sign >= SignCount || deity < 0 || deity >= DeityCount)
+    if (!IsRow(sign) || !IsRow(deity))
         return std::nullopt;
     if (deity == Diana)
         return planetNamed(DianaPlanet);
-    if (const std::optional<PlanetIndex> namesake = planetNamed(DeityName.cells[std::size_t(deity)]))
+    if (const std::optional<PlanetIndex> namesake = planetNamed(DeityName[deity]))
         return namesake;
-    return planetNamed(SignRulingPlanet.cells[std::size_t(sign)]);
+    return planetNamed(SignRulingPlanet[sign]);
 }
 
 } // namespace modRomanAstrology

@@ -17,52 +17,52 @@ struct Reason
 // One entry for each deity a sign lists, in the order of the signs. Each text
 // fits two lines of the strip under the deity frame.
 constexpr std::array<Reason, 16> reasons{{
-    {0, 0, ReasonBasis::PlanetHouse, // Aries, Mars
+    {SignIndex{0}, DeityIndex{0}, ReasonBasis::PlanetHouse, // Aries, Mars
      "Mars is here as the planet whose house Aries is: Ptolemy gives Mars the Ram and the "
      "Scorpion (Tetrabiblos 1.17)."},
-    {0, 1, ReasonBasis::Manilius, // Aries, Minerva
+    {SignIndex{0}, DeityIndex{1}, ReasonBasis::Manilius, // Aries, Minerva
      "Minerva guards the Ram in the Roman poet Manilius's list of the gods who watch over the "
      "signs (Astronomica 2.439-447)."},
-    {1, 2, ReasonBasis::Manilius, // Taurus, Venus
+    {SignIndex{1}, DeityIndex{2}, ReasonBasis::Manilius, // Taurus, Venus
      "Venus guards the Bull in the Roman poet Manilius's list of the gods who watch over the "
      "signs (Astronomica 2.439-447); Taurus is also her planet's house."},
-    {2, 3, ReasonBasis::StarMyth, // Gemini, Castor and Pollux
+    {SignIndex{2}, DeityIndex{3}, ReasonBasis::StarMyth, // Gemini, Castor and Pollux
      "The Twins in the sky are Castor and Pollux themselves (Hyginus, De Astronomia 2.22; Ovid, "
      "Fasti 5.693-720); Manilius gives the sign to Apollo."},
-    {3, 4, ReasonBasis::Manilius, // Cancer, Mercury
+    {SignIndex{3}, DeityIndex{4}, ReasonBasis::Manilius, // Cancer, Mercury
      "Mercury guards the Crab in the Roman poet Manilius's list of the gods who watch over the "
      "signs (Astronomica 2.439-447)."},
-    {4, 2, ReasonBasis::Modern, // Leo, Venus
+    {SignIndex{4}, DeityIndex{2}, ReasonBasis::Modern, // Leo, Venus
      "A modern pairing: no ancient source gives Leo to Venus, and Manilius gives the Lion to "
      "Jupiter (Astronomica 2.441); it rests on Leo's modern tie to romance and pleasure."},
-    {5, 5, ReasonBasis::Modern, // Virgo, Attis
+    {SignIndex{5}, DeityIndex{5}, ReasonBasis::Modern, // Virgo, Attis
      "A modern pairing, resting on the modern reading of Attis as a god of vegetation who dies "
      "and returns, fit for a harvest sign; Manilius gives Virgo to Ceres."},
-    {5, 6, ReasonBasis::Manilius, // Virgo, Ceres
+    {SignIndex{5}, DeityIndex{6}, ReasonBasis::Manilius, // Virgo, Ceres
      "Ceres holds the Virgin, who carries an ear of wheat, in the Roman poet Manilius's list of "
      "the signs' guardian gods (Astronomica 2.439-447)."},
-    {5, 7, ReasonBasis::Modern, // Virgo, Adonis
+    {SignIndex{5}, DeityIndex{7}, ReasonBasis::Modern, // Virgo, Adonis
      "A modern pairing: like Attis, Adonis is read today as a god of vegetation who dies and "
      "returns, fit for a harvest sign; no ancient source links him to Virgo."},
-    {6, 8, ReasonBasis::Manilius, // Libra, Vulcan
+    {SignIndex{6}, DeityIndex{8}, ReasonBasis::Manilius, // Libra, Vulcan
      "Vulcan guards the Scales in the Roman poet Manilius's list (Astronomica 2.439-447): the one "
      "sign that is a made thing belongs to the smith of the gods."},
-    {7, 0, ReasonBasis::Manilius, // Scorpio, Mars
+    {SignIndex{7}, DeityIndex{0}, ReasonBasis::Manilius, // Scorpio, Mars
      "Mars guards the fighting Scorpion in the Roman poet Manilius's list of the signs' guardian "
      "gods (Astronomica 2.439-447); Scorpio is also his planet's house."},
-    {8, 9, ReasonBasis::Manilius, // Sagittarius, Diana
+    {SignIndex{8}, DeityIndex{9}, ReasonBasis::Manilius, // Sagittarius, Diana
      "Diana the huntress guards the Archer, a hunter half man and half horse, in the Roman poet "
      "Manilius's list of guardian gods (Astronomica 2.439-447)."},
-    {9, 10, ReasonBasis::StarMyth, // Capricorn, Pan
+    {SignIndex{9}, DeityIndex{10}, ReasonBasis::StarMyth, // Capricorn, Pan
      "Pan is the Sea-Goat itself: fleeing the monster Typhon, he leapt into a river and became "
      "half goat, half fish (Hyginus, De Astronomia 2.28)."},
-    {9, 11, ReasonBasis::Manilius, // Capricorn, Vesta
+    {SignIndex{9}, DeityIndex{11}, ReasonBasis::Manilius, // Capricorn, Vesta
      "Vesta warms the narrow stars of Capricorn, the sign of midwinter, in the Roman poet "
      "Manilius's list of guardian gods (Astronomica 2.439-447)."},
-    {10, 12, ReasonBasis::Manilius, // Aquarius, Juno
+    {SignIndex{10}, DeityIndex{12}, ReasonBasis::Manilius, // Aquarius, Juno
      "Juno holds Aquarius, the sign facing Jupiter's Lion across the sky, in the Roman poet "
      "Manilius's list of guardian gods (Astronomica 2.439-447)."},
-    {11, 13, ReasonBasis::Manilius, // Pisces, Neptune
+    {SignIndex{11}, DeityIndex{13}, ReasonBasis::Manilius, // Pisces, Neptune
      "Neptune knows the Fishes as his own in the Roman poet Manilius's list of the signs' "
      "guardian gods (Astronomica 2.439-447)."},
 }};

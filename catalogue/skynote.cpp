@@ -10,7 +10,7 @@ namespace {
 
 std::string nameOf(SignIndex sign)
 {
-    return std::string(SignName.cells[std::size_t(sign)]);
+    return std::string(SignName[sign]);
 }
 
 // "02:26 UT on 23 July", or "02:26 UT" alone.
@@ -78,7 +78,7 @@ std::string ReadSignCaption(SignIndex sign)
 
 std::optional<SkyNote> SkyNoteFor(const DateSky &sky, SignIndex tableSign, SignIndex shownSign)
 {
-    if (tableSign < 0 || tableSign >= SignCount || shownSign < 0 || shownSign >= SignCount)
+    if (!IsRow(tableSign) || !IsRow(shownSign))
         return std::nullopt;
     if (shownSign != tableSign) {
         // A reading the user chose from the note: always a way back.

@@ -13,7 +13,7 @@ namespace modRomanAstrology {
 struct SkyNote
 {
     std::string text;
-    SignIndex otherSign = 0;
+    SignIndex otherSign{};
 
     friend bool operator==(const SkyNote &, const SkyNote &) = default;
 };

@@ -24,7 +24,7 @@ double normalised(double degrees)
 
 SignIndex signAt(double longitude)
 {
-    return SignIndex(normalised(longitude) / SignWidth) % SignCount;
+    return SignIndex{int(normalised(longitude) / SignWidth) % SignCount};
 }
 
 // Terrestrial Time as a Julian date, split in two for ERFA's precision.
@@ -179,7 +179,7 @@ DateSky SkyOnDate(int year, int month, int day)
 
 DateSky SkyOnDate(int year, int month, int day, const SunTrack &sun)
 {
-    DateSky sky{year, month, day, 0, std::nullopt};
+    DateSky sky{year, month, day, SignIndex{}, std::nullopt};
     const DateWindow window = WindowOfDate(year, month, day);
 
     // Two quick looks, at the window's edges. The Sun only moves forward, so

@@ -29,8 +29,8 @@ DateWindow WindowOfDate(int year, int month, int day);
 struct SignChange
 {
     double moment = 0; // Julian date, UT
-    SignIndex from = 0;
-    SignIndex to = 0;
+    SignIndex from{};
+    SignIndex to{};
 
     friend bool operator==(const SignChange &, const SignChange &) = default;
 };
@@ -43,7 +43,7 @@ struct DateSky
     int year = 0;
     int month = 0; // January = 1
     int day = 0;
-    SignIndex sign = 0; // where the Sun stood when the date began
+    SignIndex sign{}; // where the Sun stood when the date began
     std::optional<SignChange> change;
 
     // True when the Sun stood in that sign at some moment of the window.

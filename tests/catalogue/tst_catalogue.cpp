@@ -79,12 +79,12 @@ std::optional<QString> readColumn(const QString &name, int slot)
 
 QString signAt(SignIndex sign)
 {
-    return toQString(SignName.cells[std::size_t(sign)]);
+    return toQString(SignName[sign]);
 }
 
 QString deityAt(DeityIndex deity)
 {
-    return toQString(DeityName.cells[std::size_t(deity)]);
+    return toQString(DeityName[deity]);
 }
 
 // The deity indices of a sign's list, in order. *ok turns false when the list
@@ -93,7 +93,7 @@ std::vector<DeityIndex> deitiesOf(SignIndex sign, bool *ok)
 {
     std::vector<DeityIndex> deities;
     const std::vector<std::string_view> items =
-        SplitDeityList(SignDeityIndexList.cells[std::size_t(sign)]);
+        SplitDeityList(SignDeityIndexList[sign]);
     *ok = !items.empty() && items.back().empty();
     for (std::size_t i = 0; *ok && i + 1 < items.size(); ++i) {
         const std::optional<DeityIndex> deity = ToDeityIndex(items[i]);
@@ -157,7 +157,7 @@ void tst_Catalogue::signNamesRunFromAriesToPiscesAndAreDistinct()
                                u"Leo"_s, u"Virgo"_s, u"Libra"_s, u"Scorpio"_s,
                                u"Sagittarius"_s, u"Capricorn"_s, u"Aquarius"_s, u"Pisces"_s};
     QStringList names;
-    for (SignIndex sign = 0; sign < SignCount; ++sign)
+    for (const SignIndex sign : AllSigns)
         names.append(signAt(sign));
     QCOMPARE(names, expected);
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), SignCount);
@@ -166,12 +166,12 @@ void tst_Catalogue::signNamesRunFromAriesToPiscesAndAreDistinct()
 void tst_Catalogue::everyRulingPlanetIsAPlanetAndOnlyEarthIsUnused()
 {
     QSet<QString> planets;
-    for (PlanetIndex planet = 0; planet < PlanetCount; ++planet)
-        planets.insert(toQString(PlanetName.cells[std::size_t(planet)]));
+    for (const PlanetIndex planet : AllPlanets)
+        planets.insert(toQString(PlanetName[planet]));
 
     QSet<QString> used;
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
-        const QString planet = toQString(SignRulingPlanet.cells[std::size_t(sign)]);
+    for (const SignIndex sign : AllSigns) {
+        const QString planet = toQString(SignRulingPlanet[sign]);
         QVERIFY2(planets.contains(planet), qPrintable(signAt(sign) + u": "_s + planet));
         used.insert(planet);
     }
@@ -181,11 +181,11 @@ void tst_Catalogue::everyRulingPlanetIsAPlanetAndOnlyEarthIsUnused()
 void tst_Catalogue::everyCompatibilityJoinsTwoSignNames()
 {
     QStringList names;
-    for (SignIndex sign = 0; sign < SignCount; ++sign)
+    for (const SignIndex sign : AllSigns)
         names.append(signAt(sign));
 
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
-        const QStringList parts = splitNames(SignCompatibility.cells[std::size_t(sign)]);
+    for (const SignIndex sign : AllSigns) {
+        const QStringList parts = splitNames(SignCompatibility[sign]);
         QVERIFY2(parts.size() == 2, qPrintable(signAt(sign)));
         QVERIFY2(names.contains(parts.at(0)), qPrintable(signAt(sign)));
         QVERIFY2(names.contains(parts.at(1)), qPrintable(signAt(sign)));
@@ -196,9 +196,9 @@ void tst_Catalogue::elementsAndQualitiesRepeatInTheirCycles()
 {
     const QStringList elements{u"Fire"_s, u"Earth"_s, u"Air"_s, u"Water"_s};
     const QStringList qualities{u"Cardinal"_s, u"Fixed"_s, u"Mutable"_s};
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
-        QCOMPARE(toQString(SignElement.cells[std::size_t(sign)]), elements.at(sign % 4));
-        QCOMPARE(toQString(SignQuality.cells[std::size_t(sign)]), qualities.at(sign % 3));
+    for (const SignIndex sign : AllSigns) {
+        QCOMPARE(toQString(SignElement[sign]), elements.at(RowOf(sign) % 4));
+        QCOMPARE(toQString(SignQuality[sign]), qualities.at(RowOf(sign) % 3));
     }
 }
 
@@ -207,23 +207,23 @@ void tst_Catalogue::deityListsParseAndTogetherNameEveryDeity()
     QSet<DeityIndex> named;
     QList<SignIndex> listingMars;
     QList<SignIndex> listingVenus;
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+    for (const SignIndex sign : AllSigns) {
         bool ok = false;
         const std::vector<DeityIndex> deities = deitiesOf(sign, &ok);
         QVERIFY2(ok, qPrintable(signAt(sign)));
         QVERIFY2(!deities.empty(), qPrintable(signAt(sign)));
         for (const DeityIndex deity : deities) {
-            QVERIFY(deity >= 0 && deity < DeityCount);
+            QVERIFY(IsRow(deity));
             named.insert(deity);
-            if (deity == 0)
+            if (deity == DeityIndex{0})
                 listingMars.append(sign);
-            if (deity == 2)
+            if (deity == DeityIndex{2})
                 listingVenus.append(sign);
         }
     }
     QCOMPARE(named.size(), DeityCount);
-    QCOMPARE(listingMars, (QList<SignIndex>{0, 7}));  // Aries, Scorpio
-    QCOMPARE(listingVenus, (QList<SignIndex>{1, 4})); // Taurus, Leo
+    QCOMPARE(listingMars, (QList<SignIndex>{SignIndex{0}, SignIndex{7}}));  // Aries, Scorpio
+    QCOMPARE(listingVenus, (QList<SignIndex>{SignIndex{1}, SignIndex{4}})); // Taurus, Leo
 }
 
 void tst_Catalogue::deityListsResolveToTheirDeities_data()
@@ -232,19 +232,19 @@ void tst_Catalogue::deityListsResolveToTheirDeities_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("deities");
 
-    QTest::newRow("Aries") << 0 << u"0/1/"_s << QStringList{u"Mars"_s, u"Minerva"_s};
-    QTest::newRow("Taurus") << 1 << u"2/"_s << QStringList{u"Venus"_s};
-    QTest::newRow("Gemini") << 2 << u"3/"_s << QStringList{u"Castor and Pullux"_s};
-    QTest::newRow("Cancer") << 3 << u"4/"_s << QStringList{u"Mercury"_s};
-    QTest::newRow("Leo") << 4 << u"2/"_s << QStringList{u"Venus"_s};
-    QTest::newRow("Virgo") << 5 << u"5/6/7/"_s
+    QTest::newRow("Aries") << SignIndex{0} << u"0/1/"_s << QStringList{u"Mars"_s, u"Minerva"_s};
+    QTest::newRow("Taurus") << SignIndex{1} << u"2/"_s << QStringList{u"Venus"_s};
+    QTest::newRow("Gemini") << SignIndex{2} << u"3/"_s << QStringList{u"Castor and Pullux"_s};
+    QTest::newRow("Cancer") << SignIndex{3} << u"4/"_s << QStringList{u"Mercury"_s};
+    QTest::newRow("Leo") << SignIndex{4} << u"2/"_s << QStringList{u"Venus"_s};
+    QTest::newRow("Virgo") << SignIndex{5} << u"5/6/7/"_s
                            << QStringList{u"Attis"_s, u"Ceres"_s, u"Adonis"_s};
-    QTest::newRow("Libra") << 6 << u"8/"_s << QStringList{u"Vulcan"_s};
-    QTest::newRow("Scorpio") << 7 << u"0/"_s << QStringList{u"Mars"_s};
-    QTest::newRow("Sagittarius") << 8 << u"9/"_s << QStringList{u"Diana, as archer"_s};
-    QTest::newRow("Capricorn") << 9 << u"10/11/"_s << QStringList{u"Pan"_s, u"Vesta"_s};
-    QTest::newRow("Aquarius") << 10 << u"12/"_s << QStringList{u"Juno"_s};
-    QTest::newRow("Pisces") << 11 << u"13/"_s << QStringList{u"Neptune"_s};
+    QTest::newRow("Libra") << SignIndex{6} << u"8/"_s << QStringList{u"Vulcan"_s};
+    QTest::newRow("Scorpio") << SignIndex{7} << u"0/"_s << QStringList{u"Mars"_s};
+    QTest::newRow("Sagittarius") << SignIndex{8} << u"9/"_s << QStringList{u"Diana, as archer"_s};
+    QTest::newRow("Capricorn") << SignIndex{9} << u"10/11/"_s << QStringList{u"Pan"_s, u"Vesta"_s};
+    QTest::newRow("Aquarius") << SignIndex{10} << u"12/"_s << QStringList{u"Juno"_s};
+    QTest::newRow("Pisces") << SignIndex{11} << u"13/"_s << QStringList{u"Neptune"_s};
 }
 
 void tst_Catalogue::deityListsResolveToTheirDeities()
@@ -253,7 +253,7 @@ void tst_Catalogue::deityListsResolveToTheirDeities()
     QFETCH(QString, list);
     QFETCH(QStringList, deities);
 
-    QCOMPARE(toQString(SignDeityIndexList.cells[std::size_t(sign)]), list);
+    QCOMPARE(toQString(SignDeityIndexList[sign]), list);
 
     bool ok = false;
     QStringList resolved;
@@ -322,17 +322,17 @@ void tst_Catalogue::planetRowsAreExact_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("romanName");
 
-    QTest::newRow("Sun") << 0 << u"Sun"_s << u"Sol"_s;
-    QTest::newRow("Moon") << 1 << u"Moon"_s << u"Luna"_s;
-    QTest::newRow("Mercury") << 2 << u"Mercury"_s << u"Mercury"_s;
-    QTest::newRow("Venus") << 3 << u"Venus"_s << u"Venus"_s;
-    QTest::newRow("Earth") << 4 << u"Earth"_s << u"Terra"_s;
-    QTest::newRow("Mars") << 5 << u"Mars"_s << u"Mars"_s;
-    QTest::newRow("Jupiter") << 6 << u"Jupiter"_s << u"Jupiter"_s;
-    QTest::newRow("Saturn") << 7 << u"Saturn"_s << u"Saturn"_s;
-    QTest::newRow("Uranus") << 8 << u"Uranus"_s << u"Caelus"_s;
-    QTest::newRow("Neptune") << 9 << u"Neptune"_s << u"Neptune"_s;
-    QTest::newRow("Pluto") << 10 << u"Pluto"_s << u"Pluto / Orcus"_s;
+    QTest::newRow("Sun") << PlanetIndex{0} << u"Sun"_s << u"Sol"_s;
+    QTest::newRow("Moon") << PlanetIndex{1} << u"Moon"_s << u"Luna"_s;
+    QTest::newRow("Mercury") << PlanetIndex{2} << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Venus") << PlanetIndex{3} << u"Venus"_s << u"Venus"_s;
+    QTest::newRow("Earth") << PlanetIndex{4} << u"Earth"_s << u"Terra"_s;
+    QTest::newRow("Mars") << PlanetIndex{5} << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Jupiter") << PlanetIndex{6} << u"Jupiter"_s << u"Jupiter"_s;
+    QTest::newRow("Saturn") << PlanetIndex{7} << u"Saturn"_s << u"Saturn"_s;
+    QTest::newRow("Uranus") << PlanetIndex{8} << u"Uranus"_s << u"Caelus"_s;
+    QTest::newRow("Neptune") << PlanetIndex{9} << u"Neptune"_s << u"Neptune"_s;
+    QTest::newRow("Pluto") << PlanetIndex{10} << u"Pluto"_s << u"Pluto / Orcus"_s;
 }
 
 void tst_Catalogue::planetRowsAreExact()
@@ -341,18 +341,18 @@ void tst_Catalogue::planetRowsAreExact()
     QFETCH(QString, name);
     QFETCH(QString, romanName);
 
-    QCOMPARE(toQString(PlanetName.cells[std::size_t(planet)]), name);
-    QCOMPARE(toQString(PlanetRomanName.cells[std::size_t(planet)]), romanName);
+    QCOMPARE(toQString(PlanetName[planet]), name);
+    QCOMPARE(toQString(PlanetRomanName[planet]), romanName);
 }
 
 void tst_Catalogue::pictureKeysNameEveryPicture()
 {
-    for (SignIndex sign = 0; sign < SignCount; ++sign)
+    for (const SignIndex sign : AllSigns)
         QCOMPARE(toQString(SignPictureKey[std::size_t(sign)]), signAt(sign).toLower() + u".jpg"_s);
 
     // A deity's picture is named by its name up to any comma, lower case, without blanks:
     // "Castor and Pullux" is castorandpullux, "Diana, as archer" is diana.
-    for (DeityIndex deity = 0; deity < DeityCount; ++deity) {
+    for (const DeityIndex deity : AllDeities) {
         const QString name = deityAt(deity).section(u',', 0, 0);
         QCOMPARE(toQString(DeityPictureKey[std::size_t(deity)]), name.toLower().remove(u' '));
     }
@@ -360,12 +360,12 @@ void tst_Catalogue::pictureKeysNameEveryPicture()
 
 void tst_Catalogue::positiveTraitsAreParagraphsWithLeoLongestAndVirgoShortest()
 {
-    constexpr SignIndex leo = 4;
-    constexpr SignIndex virgo = 5;
-    QCOMPARE(SignPositiveTraits.cells[leo].size(), std::size_t(999));
-    QCOMPARE(SignPositiveTraits.cells[virgo].size(), std::size_t(513));
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
-        const std::string_view text = SignPositiveTraits.cells[std::size_t(sign)];
+    constexpr SignIndex leo{4};
+    constexpr SignIndex virgo{5};
+    QCOMPARE(SignPositiveTraits[leo].size(), std::size_t(999));
+    QCOMPARE(SignPositiveTraits[virgo].size(), std::size_t(513));
+    for (const SignIndex sign : AllSigns) {
+        const std::string_view text = SignPositiveTraits[sign];
         QVERIFY2(text.ends_with('.'), qPrintable(signAt(sign)));
         if (sign != leo && sign != virgo)
             QVERIFY2(text.size() > 513 && text.size() < 999,
@@ -377,8 +377,8 @@ void tst_Catalogue::negativeTraitsAreParagraphsBetweenTheirBounds()
 {
     std::size_t shortest = std::string_view::npos;
     std::size_t longest = 0;
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
-        const std::string_view text = SignNegativeTraits.cells[std::size_t(sign)];
+    for (const SignIndex sign : AllSigns) {
+        const std::string_view text = SignNegativeTraits[sign];
         QVERIFY2(text.ends_with('.'), qPrintable(signAt(sign)));
         shortest = std::min(shortest, text.size());
         longest = std::max(longest, text.size());
@@ -390,8 +390,8 @@ void tst_Catalogue::negativeTraitsAreParagraphsBetweenTheirBounds()
 void tst_Catalogue::famousPersonsAreListsOfTheRightSize()
 {
     QSet<QString> everyone;
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
-        const std::string_view list = SignFamousPersons.cells[std::size_t(sign)];
+    for (const SignIndex sign : AllSigns) {
+        const std::string_view list = SignFamousPersons[sign];
         const QString where = signAt(sign);
         QVERIFY2(list.size() >= 70 && list.size() <= 110,
                  qPrintable(where + u": %1"_s.arg(list.size())));
@@ -411,18 +411,18 @@ void tst_Catalogue::famousPersonsAreListsOfTheRightSize()
 
 void tst_Catalogue::deityInterpretationsAreParagraphsWithAdonisShortest()
 {
-    constexpr DeityIndex mercury = 4;
-    constexpr DeityIndex ceres = 6;
-    constexpr DeityIndex adonis = 7;
+    constexpr DeityIndex mercury{4};
+    constexpr DeityIndex ceres{6};
+    constexpr DeityIndex adonis{7};
     // Adonis's story (the myrrh tree, the warning, the boar, the anemone) takes a
     // few sentences, and is still the shortest of the fourteen.
-    const std::size_t adonisLength = DeityInterpretation.cells[adonis].size();
+    const std::size_t adonisLength = DeityInterpretation[adonis].size();
     QVERIFY2(adonisLength >= 450 && adonisLength <= 650, qPrintable(QString::number(adonisLength)));
-    QCOMPARE(DeityInterpretation.cells[mercury].size(), std::size_t(890));
-    QCOMPARE(DeityInterpretation.cells[ceres].size(), std::size_t(890));
+    QCOMPARE(DeityInterpretation[mercury].size(), std::size_t(890));
+    QCOMPARE(DeityInterpretation[ceres].size(), std::size_t(890));
 
-    for (DeityIndex deity = 0; deity < DeityCount; ++deity) {
-        const std::string_view text = DeityInterpretation.cells[std::size_t(deity)];
+    for (const DeityIndex deity : AllDeities) {
+        const std::string_view text = DeityInterpretation[deity];
         const QString where = deityAt(deity);
         QVERIFY2(text != "NA", qPrintable(where));
         QVERIFY2(text.ends_with('.'), qPrintable(where));
@@ -432,7 +432,7 @@ void tst_Catalogue::deityInterpretationsAreParagraphsWithAdonisShortest()
     }
 
     // The twins' row is named "Castor and Pullux", but its text spells Pollux.
-    const QString twins = toQString(DeityInterpretation.cells[3]);
+    const QString twins = toQString(DeityInterpretation[DeityIndex{3}]);
     QVERIFY(twins.contains(u"Castor"_s));
     QVERIFY(twins.contains(u"Pollux"_s));
     QVERIFY(!twins.contains(u"Pullux"_s));
@@ -440,10 +440,10 @@ void tst_Catalogue::deityInterpretationsAreParagraphsWithAdonisShortest()
 
 void tst_Catalogue::deityAppearancesArePhrasesExceptForVulcanAndVesta()
 {
-    for (DeityIndex deity = 0; deity < DeityCount; ++deity) {
-        const std::string_view text = DeityAppearance.cells[std::size_t(deity)];
+    for (const DeityIndex deity : AllDeities) {
+        const std::string_view text = DeityAppearance[deity];
         const QString where = deityAt(deity);
-        if (deity == 8 || deity == 11) {
+        if (deity == DeityIndex{8} || deity == DeityIndex{11}) {
             QCOMPARE(toQString(text), u"NA"_s);
             continue;
         }
@@ -497,7 +497,7 @@ void tst_Catalogue::findSignFindsEachName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<SignIndex>("sign");
 
-    for (SignIndex sign = 0; sign < SignCount; ++sign)
+    for (const SignIndex sign : AllSigns)
         QTest::newRow(qPrintable(signAt(sign))) << signAt(sign) << sign;
 }
 

@@ -74,7 +74,7 @@ void tst_DeityList::onlyPlainDeityNumbersConvert()
     QFETCH(int, deity);
 
     const std::string text = item.toStdString();
-    QCOMPARE(ToDeityIndex(text), std::optional<DeityIndex>(deity));
+    QCOMPARE(ToDeityIndex(text), std::optional<DeityIndex>(DeityIndex{deity}));
 }
 
 void tst_DeityList::everyOtherTextIsRefused_data()

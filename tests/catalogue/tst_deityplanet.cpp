@@ -24,22 +24,22 @@ struct Pairing
 
 // Every sign with every deity it lists, and the planet its deity page shows.
 constexpr Pairing pairings[] = {
-    {"Aries, Mars", 0, 0, "Mars", "Mars"},
-    {"Aries, Minerva", 0, 1, "Mars", "Mars"},
-    {"Taurus, Venus", 1, 2, "Venus", "Venus"},
-    {"Gemini, Castor and Pullux", 2, 3, "Mercury", "Mercury"},
-    {"Cancer, Mercury", 3, 4, "Mercury", "Mercury"},
-    {"Leo, Venus", 4, 2, "Venus", "Venus"},
-    {"Virgo, Attis", 5, 5, "Mercury", "Mercury"},
-    {"Virgo, Ceres", 5, 6, "Mercury", "Mercury"},
-    {"Virgo, Adonis", 5, 7, "Mercury", "Mercury"},
-    {"Libra, Vulcan", 6, 8, "Venus", "Venus"},
-    {"Scorpio, Mars", 7, 0, "Mars", "Mars"},
-    {"Sagittarius, Diana", 8, 9, "Moon", "Luna"},
-    {"Capricorn, Pan", 9, 10, "Saturn", "Saturn"},
-    {"Capricorn, Vesta", 9, 11, "Saturn", "Saturn"},
-    {"Aquarius, Juno", 10, 12, "Uranus", "Caelus"},
-    {"Pisces, Neptune", 11, 13, "Neptune", "Neptune"},
+    {"Aries, Mars", SignIndex{0}, DeityIndex{0}, "Mars", "Mars"},
+    {"Aries, Minerva", SignIndex{0}, DeityIndex{1}, "Mars", "Mars"},
+    {"Taurus, Venus", SignIndex{1}, DeityIndex{2}, "Venus", "Venus"},
+    {"Gemini, Castor and Pullux", SignIndex{2}, DeityIndex{3}, "Mercury", "Mercury"},
+    {"Cancer, Mercury", SignIndex{3}, DeityIndex{4}, "Mercury", "Mercury"},
+    {"Leo, Venus", SignIndex{4}, DeityIndex{2}, "Venus", "Venus"},
+    {"Virgo, Attis", SignIndex{5}, DeityIndex{5}, "Mercury", "Mercury"},
+    {"Virgo, Ceres", SignIndex{5}, DeityIndex{6}, "Mercury", "Mercury"},
+    {"Virgo, Adonis", SignIndex{5}, DeityIndex{7}, "Mercury", "Mercury"},
+    {"Libra, Vulcan", SignIndex{6}, DeityIndex{8}, "Venus", "Venus"},
+    {"Scorpio, Mars", SignIndex{7}, DeityIndex{0}, "Mars", "Mars"},
+    {"Sagittarius, Diana", SignIndex{8}, DeityIndex{9}, "Moon", "Luna"},
+    {"Capricorn, Pan", SignIndex{9}, DeityIndex{10}, "Saturn", "Saturn"},
+    {"Capricorn, Vesta", SignIndex{9}, DeityIndex{11}, "Saturn", "Saturn"},
+    {"Aquarius, Juno", SignIndex{10}, DeityIndex{12}, "Uranus", "Caelus"},
+    {"Pisces, Neptune", SignIndex{11}, DeityIndex{13}, "Neptune", "Neptune"},
 };
 
 } // namespace
@@ -86,16 +86,16 @@ void tst_DeityPlanet::eachListedDeityShowsItsPlanet()
 void tst_DeityPlanet::theTableHoldsEveryPairTheSignsList()
 {
     QSet<QString> listed;
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
-        const auto items = SplitDeityList(SignDeityIndexList.cells[std::size_t(sign)]);
+    for (const SignIndex sign : AllSigns) {
+        const auto items = SplitDeityList(SignDeityIndexList[sign]);
         for (const std::string_view item : items) {
             if (const std::optional<DeityIndex> deity = ToDeityIndex(item))
-                listed.insert(u"%1/%2"_s.arg(sign).arg(*deity));
+                listed.insert(u"%1/%2"_s.arg(RowOf(sign)).arg(RowOf(*deity)));
         }
     }
     QSet<QString> tabled;
     for (const Pairing &p : pairings)
-        tabled.insert(u"%1/%2"_s.arg(p.sign).arg(p.deity));
+        tabled.insert(u"%1/%2"_s.arg(RowOf(p.sign)).arg(RowOf(p.deity)));
     QCOMPARE(tabled, listed);
     QCOMPARE(listed.size(), 16);
 }
@@ -104,13 +104,13 @@ void tst_DeityPlanet::aSignOrDeityOutsideItsTableHasNoPlanet_data()
 {
     QTest::addColumn<SignIndex>("sign");
     QTest::addColumn<DeityIndex>("deity");
-    QTest::newRow("sign before Aries") << -1 << 0;
-    QTest::newRow("sign after Pisces") << SignCount << 1;
-    QTest::newRow("sign far beyond") << 1000 << 13;
-    QTest::newRow("deity before Mars") << 0 << -1;
-    QTest::newRow("deity after Neptune") << 0 << DeityCount;
-    QTest::newRow("namesake under no sign") << -1 << 13;
-    QTest::newRow("Diana under no sign") << SignCount << 9;
+    QTest::newRow("sign before Aries") << SignIndex{-1} << DeityIndex{0};
+    QTest::newRow("sign after Pisces") << SignIndex{SignCount} << DeityIndex{1};
+    QTest::newRow("sign far beyond") << SignIndex{1000} << DeityIndex{13};
+    QTest::newRow("deity before Mars") << SignIndex{0} << DeityIndex{-1};
+    QTest::newRow("deity after Neptune") << SignIndex{0} << DeityIndex{DeityCount};
+    QTest::newRow("namesake under no sign") << SignIndex{-1} << DeityIndex{13};
+    QTest::newRow("Diana under no sign") << SignIndex{SignCount} << DeityIndex{9};
 }
 
 void tst_DeityPlanet::aSignOrDeityOutsideItsTableHasNoPlanet()

@@ -26,22 +26,22 @@ struct Pair
 // Manilius's guardian gods, the planets' houses in Ptolemy, the star myths,
 // or none of antiquity.
 constexpr Pair pairs[] = {
-    {"Aries, Mars", 0, 0, ReasonBasis::PlanetHouse},
-    {"Aries, Minerva", 0, 1, ReasonBasis::Manilius},
-    {"Taurus, Venus", 1, 2, ReasonBasis::Manilius},
-    {"Gemini, Castor and Pollux", 2, 3, ReasonBasis::StarMyth},
-    {"Cancer, Mercury", 3, 4, ReasonBasis::Manilius},
-    {"Leo, Venus", 4, 2, ReasonBasis::Modern},
-    {"Virgo, Attis", 5, 5, ReasonBasis::Modern},
-    {"Virgo, Ceres", 5, 6, ReasonBasis::Manilius},
-    {"Virgo, Adonis", 5, 7, ReasonBasis::Modern},
-    {"Libra, Vulcan", 6, 8, ReasonBasis::Manilius},
-    {"Scorpio, Mars", 7, 0, ReasonBasis::Manilius},
-    {"Sagittarius, Diana", 8, 9, ReasonBasis::Manilius},
-    {"Capricorn, Pan", 9, 10, ReasonBasis::StarMyth},
-    {"Capricorn, Vesta", 9, 11, ReasonBasis::Manilius},
-    {"Aquarius, Juno", 10, 12, ReasonBasis::Manilius},
-    {"Pisces, Neptune", 11, 13, ReasonBasis::Manilius},
+    {"Aries, Mars", SignIndex{0}, DeityIndex{0}, ReasonBasis::PlanetHouse},
+    {"Aries, Minerva", SignIndex{0}, DeityIndex{1}, ReasonBasis::Manilius},
+    {"Taurus, Venus", SignIndex{1}, DeityIndex{2}, ReasonBasis::Manilius},
+    {"Gemini, Castor and Pollux", SignIndex{2}, DeityIndex{3}, ReasonBasis::StarMyth},
+    {"Cancer, Mercury", SignIndex{3}, DeityIndex{4}, ReasonBasis::Manilius},
+    {"Leo, Venus", SignIndex{4}, DeityIndex{2}, ReasonBasis::Modern},
+    {"Virgo, Attis", SignIndex{5}, DeityIndex{5}, ReasonBasis::Modern},
+    {"Virgo, Ceres", SignIndex{5}, DeityIndex{6}, ReasonBasis::Manilius},
+    {"Virgo, Adonis", SignIndex{5}, DeityIndex{7}, ReasonBasis::Modern},
+    {"Libra, Vulcan", SignIndex{6}, DeityIndex{8}, ReasonBasis::Manilius},
+    {"Scorpio, Mars", SignIndex{7}, DeityIndex{0}, ReasonBasis::Manilius},
+    {"Sagittarius, Diana", SignIndex{8}, DeityIndex{9}, ReasonBasis::Manilius},
+    {"Capricorn, Pan", SignIndex{9}, DeityIndex{10}, ReasonBasis::StarMyth},
+    {"Capricorn, Vesta", SignIndex{9}, DeityIndex{11}, ReasonBasis::Manilius},
+    {"Aquarius, Juno", SignIndex{10}, DeityIndex{12}, ReasonBasis::Manilius},
+    {"Pisces, Neptune", SignIndex{11}, DeityIndex{13}, ReasonBasis::Manilius},
 };
 
 // The guardian Manilius gives each sign, by SignIndex (Astronomica 2.439-447:
@@ -55,7 +55,7 @@ const QStringList maniliusGuardian{u"Minerva"_s, u"Venus"_s, u"Apollo"_s, u"Merc
 // ("Diana, as archer" is Diana, "Castor and Pullux" is Castor).
 QString shortName(DeityIndex deity)
 {
-    return toQString(DeityName.cells[std::size_t(deity)]).section(QRegularExpression(u"[ ,]"_s), 0, 0);
+    return toQString(DeityName[deity]).section(QRegularExpression(u"[ ,]"_s), 0, 0);
 }
 
 QString reasonText(SignIndex sign, DeityIndex deity)
@@ -139,7 +139,7 @@ void tst_DeityReason::theGuardianGodsAreManiliussOwn()
     QFETCH(DeityIndex, deity);
     QFETCH(int, basis);
 
-    const QString guardian = maniliusGuardian.at(sign);
+    const QString guardian = maniliusGuardian.at(RowOf(sign));
     QCOMPARE(ReasonBasis(basis) == ReasonBasis::Manilius, shortName(deity) == guardian);
     const QString text = reasonText(sign, deity);
     if (text.contains(u"Manilius gives"_s))
@@ -149,18 +149,18 @@ void tst_DeityReason::theGuardianGodsAreManiliussOwn()
 void tst_DeityReason::reasonsGoToExactlyThePairsTheSignsList()
 {
     QSet<QString> listed;
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
-        for (const std::string_view item : SplitDeityList(SignDeityIndexList.cells[std::size_t(sign)])) {
+    for (const SignIndex sign : AllSigns) {
+        for (const std::string_view item : SplitDeityList(SignDeityIndexList[sign])) {
             if (const std::optional<DeityIndex> deity = ToDeityIndex(item))
-                listed.insert(u"%1/%2"_s.arg(sign).arg(*deity));
+                listed.insert(u"%1/%2"_s.arg(RowOf(sign)).arg(RowOf(*deity)));
         }
     }
     QSet<QString> reasoned;
     int manilius = 0;
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
-        for (DeityIndex deity = 0; deity < DeityCount; ++deity) {
+    for (const SignIndex sign : AllSigns) {
+        for (const DeityIndex deity : AllDeities) {
             if (const std::optional<DeityReasonText> reason = DeityReason(sign, deity)) {
-                reasoned.insert(u"%1/%2"_s.arg(sign).arg(deity));
+                reasoned.insert(u"%1/%2"_s.arg(RowOf(sign)).arg(RowOf(deity)));
                 manilius += reason->basis == ReasonBasis::Manilius;
             }
         }
@@ -171,7 +171,7 @@ void tst_DeityReason::reasonsGoToExactlyThePairsTheSignsList()
 
     QSet<QString> tabled;
     for (const Pair &p : pairs)
-        tabled.insert(u"%1/%2"_s.arg(p.sign).arg(p.deity));
+        tabled.insert(u"%1/%2"_s.arg(RowOf(p.sign)).arg(RowOf(p.deity)));
     QCOMPARE(tabled, listed);
 }
 
@@ -179,12 +179,12 @@ void tst_DeityReason::aSignOrDeityOutsideItsTableHasNoReason_data()
 {
     QTest::addColumn<SignIndex>("sign");
     QTest::addColumn<DeityIndex>("deity");
-    QTest::newRow("sign before Aries") << -1 << 0;
-    QTest::newRow("sign after Pisces") << SignCount << 13;
-    QTest::newRow("sign far beyond") << 1000 << 2;
-    QTest::newRow("deity before Mars") << 0 << -1;
-    QTest::newRow("deity after Neptune") << 11 << DeityCount;
-    QTest::newRow("a deity the sign does not list") << 4 << 8;
+    QTest::newRow("sign before Aries") << SignIndex{-1} << DeityIndex{0};
+    QTest::newRow("sign after Pisces") << SignIndex{SignCount} << DeityIndex{13};
+    QTest::newRow("sign far beyond") << SignIndex{1000} << DeityIndex{2};
+    QTest::newRow("deity before Mars") << SignIndex{0} << DeityIndex{-1};
+    QTest::newRow("deity after Neptune") << SignIndex{11} << DeityIndex{DeityCount};
+    QTest::newRow("a deity the sign does not list") << SignIndex{4} << DeityIndex{8};
 }
 
 void tst_DeityReason::aSignOrDeityOutsideItsTableHasNoReason()

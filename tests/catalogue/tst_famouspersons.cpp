@@ -74,19 +74,19 @@ void tst_FamousPersons::initTestCase()
 void tst_FamousPersons::fixtureListsExactlyTheCatalogueNames()
 {
     QStringList signs;
-    for (SignIndex sign = 0; sign < SignCount; ++sign)
-        signs.append(toQString(SignName.cells[std::size_t(sign)]));
+    for (const SignIndex sign : AllSigns)
+        signs.append(toQString(SignName[sign]));
     for (const Birthday &birthday : std::as_const(birthdays))
         QVERIFY2(signs.contains(birthday.sign), qPrintable(birthday.sign));
 
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+    for (const SignIndex sign : AllSigns) {
         QStringList listed;
         for (const Birthday &birthday : std::as_const(birthdays)) {
-            if (birthday.sign == signs.at(sign))
+            if (birthday.sign == signs.at(RowOf(sign)))
                 listed.append(birthday.name);
         }
         const QStringList catalogue =
-            toQString(SignFamousPersons.cells[std::size_t(sign)]).split(u", "_s);
+            toQString(SignFamousPersons[sign]).split(u", "_s);
         QCOMPARE(listed, catalogue);
     }
 }

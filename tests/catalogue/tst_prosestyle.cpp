@@ -29,13 +29,13 @@ QList<Paragraph> proseColumn(const QString &column)
     if (column == u"SignPositiveTraits"_s || column == u"SignNegativeTraits"_s) {
         const SignColumn &cells =
             column == u"SignPositiveTraits"_s ? SignPositiveTraits : SignNegativeTraits;
-        for (SignIndex sign = 0; sign < SignCount; ++sign)
-            paragraphs.append({toQString(SignName.cells[std::size_t(sign)]),
-                               toQString(cells.cells[std::size_t(sign)])});
+        for (const SignIndex sign : AllSigns)
+            paragraphs.append({toQString(SignName[sign]),
+                               toQString(cells[sign])});
     } else {
-        for (DeityIndex deity = 0; deity < DeityCount; ++deity)
-            paragraphs.append({toQString(DeityName.cells[std::size_t(deity)]),
-                               toQString(DeityInterpretation.cells[std::size_t(deity)])});
+        for (const DeityIndex deity : AllDeities)
+            paragraphs.append({toQString(DeityName[deity]),
+                               toQString(DeityInterpretation[deity])});
     }
     return paragraphs;
 }
@@ -329,55 +329,55 @@ void tst_ProseStyle::interpretationsKeepTheirFacts_data()
     QTest::addColumn<QString>("never"); // a pattern
 
     QTest::newRow("Vesta is invoked last, after Janus")
-        << 11 << u"Janus"_s << u"invoked first and Vesta last"_s << u"honou?red first"_s;
+        << DeityIndex{11} << u"Janus"_s << u"invoked first and Vesta last"_s << u"honou?red first"_s;
     QTest::newRow("merchant comes from merx")
-        << 4 << u"merchant"_s << u"merx"_s << u"his name lives on"_s;
+        << DeityIndex{4} << u"merchant"_s << u"merx"_s << u"his name lives on"_s;
     QTest::newRow("Hermes' cave birth is the Greeks' story")
-        << 4 << u"cave"_s << u"the Greeks said"_s << QString();
+        << DeityIndex{4} << u"cave"_s << u"the Greeks said"_s << QString();
     QTest::newRow("Apollo's cattle are the Greeks' story")
-        << 4 << u"cattle"_s << u"Hermes"_s << QString();
+        << DeityIndex{4} << u"cattle"_s << u"Hermes"_s << QString();
     QTest::newRow("the fall from Olympus is told of Hephaestus")
-        << 8 << u"Olympus"_s << u"Hephaestus"_s << QString();
+        << DeityIndex{8} << u"Olympus"_s << u"Hephaestus"_s << QString();
     QTest::newRow("the earthquakes are told of Poseidon")
-        << 13 << u"shook the earth"_s << u"Poseidon"_s << u"god of earthquakes"_s;
+        << DeityIndex{13} << u"shook the earth"_s << u"Poseidon"_s << u"god of earthquakes"_s;
     QTest::newRow("Pan's father has his Roman name")
-        << 10 << u"father"_s << u"Mercury"_s << u"son of Hermes"_s;
+        << DeityIndex{10} << u"father"_s << u"Mercury"_s << u"son of Hermes"_s;
     QTest::newRow("Adonis dies by the boar")
-        << 7 << u"boar"_s << u"Adonis"_s << QString();
+        << DeityIndex{7} << u"boar"_s << u"Adonis"_s << QString();
     QTest::newRow("the anemone grows from his blood")
-        << 7 << u"anemone"_s << u"blood"_s << QString();
+        << DeityIndex{7} << u"anemone"_s << u"blood"_s << QString();
     QTest::newRow("the twins' text spells Pollux")
-        << 3 << u"Castor"_s << u"Pollux"_s << u"Pullux"_s;
+        << DeityIndex{3} << u"Castor"_s << u"Pollux"_s << u"Pullux"_s;
     QTest::newRow("Rome's Mars is Juno's son by Flora's flower")
-        << 0 << u"Flora"_s << u"Juno"_s << QString();
+        << DeityIndex{0} << u"Flora"_s << u"Juno"_s << QString();
     QTest::newRow("Mars also watched over fields, no more is sure")
-        << 0 << u"fields"_s << u"also watched"_s << u"guardian of fields"_s;
+        << DeityIndex{0} << u"fields"_s << u"also watched"_s << u"guardian of fields"_s;
     QTest::newRow("Mars's March rites were rites of war")
-        << 0 << u"Equirria"_s << u"Tubilustrium"_s << u"soldiers and farmers"_s;
+        << DeityIndex{0} << u"Equirria"_s << u"Tubilustrium"_s << u"soldiers and farmers"_s;
     QTest::newRow("the Quinquatrus brought the teachers their fee")
-        << 1 << u"Quinquatrus"_s << u"minerval"_s << QString();
+        << DeityIndex{1} << u"Quinquatrus"_s << u"minerval"_s << QString();
     QTest::newRow("Minerva's birth from the head meets her parents on the page")
-        << 1 << u"head"_s << u"Juno"_s << QString();
+        << DeityIndex{1} << u"head"_s << u"Juno"_s << QString();
     QTest::newRow("the Julians claimed Venus through Iulus")
-        << 2 << u"Julian"_s << u"Iulus"_s << u"and so all Rome"_s;
+        << DeityIndex{2} << u"Julian"_s << u"Iulus"_s << u"and so all Rome"_s;
     QTest::newRow("Attis's death beneath a pine is one version")
-        << 5 << u"pine"_s << u"one version"_s << QString();
+        << DeityIndex{5} << u"pine"_s << u"one version"_s << QString();
     QTest::newRow("the March rites of Attis are imperial")
-        << 5 << u"March"_s << u"emperors"_s << QString();
+        << DeityIndex{5} << u"March"_s << u"emperors"_s << QString();
     QTest::newRow("the Hilaria rejoiced, no rising is told")
-        << 5 << u"Hilaria"_s << u"rejoic"_s << u"his return|resurrect"_s;
+        << DeityIndex{5} << u"Hilaria"_s << u"rejoic"_s << u"his return|resurrect"_s;
     QTest::newRow("the Cerealia games ran 12 to 19 April")
-        << 6 << u"Cerealia"_s << u"12 to 19 April"_s << QString();
+        << DeityIndex{6} << u"Cerealia"_s << u"12 to 19 April"_s << QString();
     QTest::newRow("Adonis was born from the myrrh tree")
-        << 7 << u"myrrh"_s << u"Myrrha"_s << QString();
+        << DeityIndex{7} << u"myrrh"_s << u"Myrrha"_s << QString();
     QTest::newRow("Venus warned Adonis")
-        << 7 << u"warned"_s << u"Venus"_s << QString();
+        << DeityIndex{7} << u"warned"_s << u"Venus"_s << QString();
     QTest::newRow("Pan came to Rome by Evander and the Lupercal")
-        << 10 << u"Lupercal"_s << u"Evander"_s << QString();
+        << DeityIndex{10} << u"Lupercal"_s << u"Evander"_s << QString();
     QTest::newRow("June is usually said to carry Juno's name")
-        << 12 << u"June"_s << u"usually said"_s << QString();
+        << DeityIndex{12} << u"June"_s << u"usually said"_s << QString();
     QTest::newRow("the Neptunalia's prayer for water is a guess")
-        << 13 << u"Neptunalia"_s << u"guess"_s << u"and prayed for water"_s;
+        << DeityIndex{13} << u"Neptunalia"_s << u"guess"_s << u"and prayed for water"_s;
 }
 
 void tst_ProseStyle::interpretationsKeepTheirFacts()
@@ -387,7 +387,7 @@ void tst_ProseStyle::interpretationsKeepTheirFacts()
     QFETCH(QString, sameSentence);
     QFETCH(QString, never);
 
-    const QString text = toQString(DeityInterpretation.cells[std::size_t(deity)]);
+    const QString text = toQString(DeityInterpretation[deity]);
     const QStringList all = sentences(text);
     const auto found = std::find_if(all.begin(), all.end(), [&](const QString &sentence) {
         return sentence.contains(topic);

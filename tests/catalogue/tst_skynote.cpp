@@ -26,17 +26,17 @@ double at(int year, int month, int day, int hour, int minute, int second = 0)
 
 DateSky allDay(int year, int month, int day, int sign)
 {
-    return {year, month, day, sign, std::nullopt};
+    return {year, month, day, SignIndex{sign}, std::nullopt};
 }
 
 DateSky changing(int year, int month, int day, double moment, int from)
 {
-    return {year, month, day, from, SignChange{moment, from, (from + 1) % 12}};
+    return {year, month, day, SignIndex{from}, SignChange{moment, SignIndex{from}, SignIndex{(from + 1) % 12}}};
 }
 
 QString nameOf(int sign)
 {
-    return toQString(SignName.cells[std::size_t(sign)]);
+    return toQString(SignName[SignIndex{sign}]);
 }
 
 int signAt(double longitude)
@@ -159,18 +159,18 @@ void tst_SkyNote::noteTellsWhatTheSkyDid()
     QFETCH(QString, text);
     QFETCH(int, other);
 
-    const std::optional<SkyNote> note = SkyNoteFor(sky, table, shown);
+    const std::optional<SkyNote> note = SkyNoteFor(sky, SignIndex{table}, SignIndex{shown});
     QCOMPARE(bool(note), !text.isEmpty());
     if (note) {
         QCOMPARE(QString::fromStdString(note->text), text);
-        QCOMPARE(note->otherSign, other);
+        QCOMPARE(note->otherSign, SignIndex{other});
     }
 }
 
 void tst_SkyNote::linkCaptionNamesTheSign()
 {
-    QCOMPARE(QString::fromStdString(ReadSignCaption(Cancer)), u"Read Cancer"_s);
-    QCOMPARE(QString::fromStdString(ReadSignCaption(Sagittarius)), u"Read Sagittarius"_s);
+    QCOMPARE(QString::fromStdString(ReadSignCaption(SignIndex{Cancer})), u"Read Cancer"_s);
+    QCOMPARE(QString::fromStdString(ReadSignCaption(SignIndex{Sagittarius})), u"Read Sagittarius"_s);
 }
 
 void tst_SkyNote::datesInARowNeverContradictTheSky_data()
@@ -217,12 +217,12 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
         if (sky.change) {
             const SignChange &change = *sky.change;
             QVERIFY2(change.moment > window.start && change.moment < window.end, qPrintable(where));
-            QVERIFY2(change.from == atStart && change.to == atEnd, qPrintable(where));
-            QVERIFY2(change.to == (change.from + 1) % 12, qPrintable(where));
-            const double offEdge = std::remainder(SunLongitude(change.moment) - 30.0 * change.to, 360.0);
+            QVERIFY2(RowOf(change.from) == atStart && RowOf(change.to) == atEnd, qPrintable(where));
+            QVERIFY2(RowOf(change.to) == (RowOf(change.from) + 1) % 12, qPrintable(where));
+            const double offEdge = std::remainder(SunLongitude(change.moment) - 30.0 * RowOf(change.to), 360.0);
             QVERIFY2(std::abs(offEdge) < 1.0 / 3600, qPrintable(where));
         } else {
-            QVERIFY2(sky.sign == atStart && sky.sign == atEnd, qPrintable(where));
+            QVERIFY2(RowOf(sky.sign) == atStart && RowOf(sky.sign) == atEnd, qPrintable(where));
         }
 
         // A change belongs to every window it falls in, the same in each.
@@ -239,7 +239,7 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
 
         // The note against the sky.
         const std::string_view monthName = MonthName[std::size_t(date.month - 1)];
-        const int table = *FindSign(ResolveSunSign(monthName, std::int16_t(date.day)));
+        const SignIndex table = *FindSign(ResolveSunSign(monthName, std::int16_t(date.day)));
         const std::optional<SkyNote> note = SkyNoteFor(sky, table, table);
         const bool anotherSign = sky.sign != table || (sky.change && sky.change->to != table);
         QVERIFY2(bool(note) == anotherSign, qPrintable(where));
@@ -248,8 +248,8 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
         ++notes;
         const QString text = QString::fromStdString(note->text);
         QVERIFY2(sky.includes(note->otherSign) && note->otherSign != table, qPrintable(where));
-        for (int s = 0; s < 12; ++s)
-            QVERIFY2(text.contains(nameOf(s)) == sky.includes(s), qPrintable(where + u": "_s + text));
+        for (const SignIndex s : AllSigns)
+            QVERIFY2(text.contains(nameOf(RowOf(s))) == sky.includes(s), qPrintable(where + u": "_s + text));
         if (!sky.change) {
             ++allDayNotes;
             QVERIFY2(text.contains(u"all day, everywhere on Earth"_s), qPrintable(where + u": "_s + text));
@@ -266,8 +266,8 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
             QVERIFY2(when.day != date.day, qPrintable(where + u": "_s + text));
             // The sign said to hold in most of the world held at local noon in at least
             // 25 of the 27 whole-hour time zones from UTC-12 to UTC+14.
-            const bool fromHeld = text.startsWith(u"On this date the Sun was in "_s + nameOf(change.from) + u' ');
-            const bool toHeld = text.startsWith(u"On this date the Sun was in "_s + nameOf(change.to) + u' ');
+            const bool fromHeld = text.startsWith(u"On this date the Sun was in "_s + nameOf(RowOf(change.from)) + u' ');
+            const bool toHeld = text.startsWith(u"On this date the Sun was in "_s + nameOf(RowOf(change.to)) + u' ');
             QVERIFY2(fromHeld != toHeld, qPrintable(where + u": "_s + text));
             int zones = 0;
             for (int zone = -12; zone <= 14; ++zone) {
@@ -279,7 +279,7 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
         } else {
             // Within the date at Greenwich: the time alone, on this very date.
             ++withinNotes;
-            QVERIFY2(text.contains(u"moved from "_s + nameOf(change.from) + u" into "_s + nameOf(change.to)),
+            QVERIFY2(text.contains(u"moved from "_s + nameOf(RowOf(change.from)) + u" into "_s + nameOf(RowOf(change.to))),
                      qPrintable(where + u": "_s + text));
             QVERIFY2(when.day == date.day && when.month == date.month, qPrintable(where + u": "_s + text));
             QVERIFY2(!text.contains(u" on "_s + QString::number(when.day)), qPrintable(where + u": "_s + text));

@@ -124,8 +124,8 @@ void tst_SkyOnDate::seasonsAgreeWithTheNavalObservatory()
 
     const DateSky sky = SkyOnDate(year, month, day);
     QVERIFY(sky.change);
-    QCOMPARE(sky.change->to, sign);
-    QCOMPARE(sky.change->from, (sign + 11) % 12);
+    QCOMPARE(sky.change->to, SignIndex{sign});
+    QCOMPARE(sky.change->from, SignIndex{(sign + 11) % 12});
     const double published = JulianDateAtMidnight(year, month, day) + (hour * 60 + minute) * Minute;
     const double difference = (sky.change->moment - published) / Second;
     qInfo("%s: USNO %02d:%02d UT, found %s UT, %+.0f s", QTest::currentDataTag(), hour, minute,
@@ -197,11 +197,11 @@ void tst_SkyOnDate::changesAtTheWindowsEdges()
     const DateWindow window = WindowOfDate(1990, 7, 22);
     const double reachedAt = (atTheEnd ? window.end : window.start) + offset;
     const DateSky sky = SkyOnDate(1990, 7, 22, evenSun(120.0, reachedAt));
-    QCOMPARE(sky.sign, sign);
+    QCOMPARE(sky.sign, SignIndex{sign});
     QCOMPARE(bool(sky.change), changes);
     if (changes) {
-        QCOMPARE(sky.change->from, 3);
-        QCOMPARE(sky.change->to, 4);
+        QCOMPARE(sky.change->from, SignIndex{3});
+        QCOMPARE(sky.change->to, SignIndex{4});
         QVERIFY2(std::abs(sky.change->moment - reachedAt) < 0.2 * Second,
                  qPrintable(QString::number((sky.change->moment - reachedAt) / Second)));
     }

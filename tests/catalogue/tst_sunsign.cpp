@@ -154,7 +154,7 @@ void tst_SunSign::theTwelveResultsAreExactlyTheCatalogueSignNames()
     }
 
     QSet<QString> names;
-    for (SignIndex i = 0; i < SignCount; ++i)
+    for (const SignIndex i : AllSigns)
         names.insert(toQString(SignName.cells[std::size_t(i)]));
 
     QCOMPARE(results.size(), 12);

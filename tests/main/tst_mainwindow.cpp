@@ -836,7 +836,7 @@ void tst_MainWindow::nextAndBackStepThroughTheDeities()
     QCOMPARE(window->lblResult[10]->text(), deities.first());
     QCOMPARE(int(window->reading.DeityCursor), 0);
     QCOMPARE(window->imgRoman->source(),
-             window->IMG2.source(*ToDeityIndex(window->reading.DeityList.front()) + 1));
+             window->IMG2.source(RowOf(*ToDeityIndex(window->reading.DeityList.front())) + 1));
 }
 
 void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
@@ -1042,7 +1042,7 @@ void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign()
     }
     QCOMPARE(window->lblResult[10]->text(), deity);
     const DeityIndex shown = *ToDeityIndex(window->reading.DeityList[std::size_t(window->reading.DeityCursor)]);
-    const std::optional<DeityReasonText> reason = DeityReason(sign, shown);
+    const std::optional<DeityReasonText> reason = DeityReason(SignIndex{sign}, shown);
     QVERIFY(reason.has_value());
     QCOMPARE(window->lblDeityReason->text(), toQString(reason->text));
     for (const QString &phrase : says)
@@ -1061,44 +1061,44 @@ void tst_MainWindow::reasonIsOnScreenWithTheDeityFrameOnly()
     QVERIFY(!window->lblDeityReason->isVisible());
     readSign(0); // Aries: Mars, Minerva
     QVERIFY(!window->lblDeityReason->isVisible());
-    QCOMPARE(window->lblDeityReason->text(), why(0, 0));
+    QCOMPARE(window->lblDeityReason->text(), why(SignIndex{0}, DeityIndex{0}));
 
     QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
     QVERIFY(window->lblDeityReason->isVisible());
     QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QCOMPARE(window->lblDeityReason->text(), why(0, 1));
+    QCOMPARE(window->lblDeityReason->text(), why(SignIndex{0}, DeityIndex{1}));
     QVERIFY(window->lblDeityReason->isVisible());
 
     QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
     QVERIFY(!window->lblDeityReason->isVisible());
     QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
     QVERIFY(window->lblDeityReason->isVisible());
-    QCOMPARE(window->lblDeityReason->text(), why(0, 1));
+    QCOMPARE(window->lblDeityReason->text(), why(SignIndex{0}, DeityIndex{1}));
 
     QTest::mouseClick(window->cmdBack, Qt::LeftButton);
-    QCOMPARE(window->lblDeityReason->text(), why(0, 0));
+    QCOMPARE(window->lblDeityReason->text(), why(SignIndex{0}, DeityIndex{0}));
     QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
     QVERIFY(!window->lblDeityReason->isVisible());
 
     // A new reading opens on the sun-sign tab: the reason waits with its page.
     readSign(7); // Scorpio: Mars again, for another reason
     QVERIFY(!window->lblDeityReason->isVisible());
-    QCOMPARE(window->lblDeityReason->text(), why(7, 0));
+    QCOMPARE(window->lblDeityReason->text(), why(SignIndex{7}, DeityIndex{0}));
     QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
     QVERIFY(window->lblDeityReason->isVisible());
-    QVERIFY(window->lblDeityReason->text() != why(0, 0));
+    QVERIFY(window->lblDeityReason->text() != why(SignIndex{0}, DeityIndex{0}));
 }
 
 void tst_MainWindow::everyReasonFitsTwoLinesBesideBack_data()
 {
     QTest::addColumn<int>("sign");
     QTest::addColumn<int>("position");
-    for (SignIndex sign = 0; sign < SignCount; ++sign) {
+    for (const SignIndex sign : AllSigns) {
         const std::vector<std::string_view> list = SplitDeityList(SignDeityIndexList.cells[std::size_t(sign)]);
         for (std::size_t position = 0; position + 1 < list.size(); ++position) {
             const auto deity = std::size_t(*ToDeityIndex(list[position]));
             QTest::addRow("%s, %s", SignName.cells[std::size_t(sign)].data(), DeityName.cells[deity].data())
-                << sign << int(position);
+                << RowOf(sign) << int(position);
         }
     }
 }
@@ -1185,7 +1185,7 @@ void tst_MainWindow::cuspDateShowsWhatTheSkyDid()
 
     const DateSky sky = SkyOnDate(1990, 7, 22);
     QVERIFY(window->reading.Sky == sky);
-    const std::optional<SkyNote> note = SkyNoteFor(sky, 4, 4);
+    const std::optional<SkyNote> note = SkyNoteFor(sky, SignIndex{4}, SignIndex{4});
     QVERIFY(note);
     const QString text = window->lblSkyNote->text();
     QCOMPARE(text, QString::fromStdString(note->text));
@@ -1281,7 +1281,7 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
     // The date stays the one asked for, and the way back is offered in the same way.
     QVERIFY(window->reading.Born == (BirthDate{1990, 7, 22}));
     QVERIFY(window->reading.Sky == sky);
-    QCOMPARE(window->lblSkyNote->text(), QString::fromStdString(SkyNoteFor(sky, 4, 3)->text));
+    QCOMPARE(window->lblSkyNote->text(), QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{3})->text));
     QVERIFY(window->lblSkyNote->text().startsWith(u"This is the reading for Cancer"_s));
     QCOMPARE(window->lblOtherSign->text(), u"Read Leo"_s);
     QVERIFY(window->lblOtherSign->isVisible());
@@ -1292,7 +1292,7 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
     QCOMPARE(toQString(window->reading.CurrentSign), u"Leo"_s);
     QCOMPARE(window->lblResult[0]->text(), u"LEO"_s);
     QCOMPARE(window->lblResult[10]->text(), u"VENUS"_s);
-    QCOMPARE(window->lblSkyNote->text(), QString::fromStdString(SkyNoteFor(sky, 4, 4)->text));
+    QCOMPARE(window->lblSkyNote->text(), QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{4})->text));
     QCOMPARE(window->lblOtherSign->text(), u"Read Cancer"_s);
     QVERIFY(desktop->messages.isEmpty());
     QVERIFY(desktop->openedUrls.isEmpty());
@@ -1381,7 +1381,7 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     const int month = (to + 2) % 12 + 1;
     readSign(to);
     const double midnight = JulianDateAtMidnight(2000, month, 22);
-    DateSky sky{2000, month, 22, from, SignChange{0, from, to}};
+    DateSky sky{2000, month, 22, SignIndex{from}, SignChange{0, SignIndex{from}, SignIndex{to}}};
     if (kind == u"late")
         sky.change->moment = midnight + 1.2;
     else if (kind == u"early")

@@ -124,7 +124,7 @@ void ShowSignPage(frmMain &window, Reading &reading, std::string_view signName)
     setValue(window, 9, SignFamousPersons.cells[i]);
     window.txtTraits[0]->setPlainText(text(SignPositiveTraits.cells[i]));
     window.txtTraits[1]->setPlainText(text(SignNegativeTraits.cells[i]));
-    window.picSunSign->setSource(window.IMG1.source(*row + 1));
+    window.picSunSign->setSource(window.IMG1.source(RowOf(*row) + 1));
     window.picSunSign->setAccessibleName(u"Sun sign picture: "_s + text(SignName.cells[i]));
     showRomanDate(window, reading.Born);
     showSkyNote(window, SkyNoteOf(reading, *row));
@@ -163,7 +163,7 @@ void ShowDeityPage(frmMain &window, const Reading &reading)
     setValue(window, 21, DeityPerfumes.cells[d]);
     setValue(window, 22, DeityAppearance.cells[d]);
     setValue(window, 23, DeityInterpretation.cells[d]);
-    window.imgRoman->setSource(window.IMG2.source(*deity + 1));
+    window.imgRoman->setSource(window.IMG2.source(RowOf(*deity) + 1));
     window.imgRoman->setAccessibleName(u"Deity picture: "_s + text(DeityName.cells[d]));
 
     // Why this deity watches over this sign, and on whose word; heard as
