@@ -1,5 +1,4 @@
 #include "catalogue/catalogue.h"
-#include "catalogue/deitylist.h"
 #include "catalogue/deityplanet.h"
 #include "catalogue/sunsign.h"
 
@@ -29,9 +28,9 @@ constexpr std::array<BirthDate, SignCount> birthDates{{
     {"December", 1}, {"January", 1}, {"February", 1}, {"March", 1},
 }};
 
-// The most fields one reading touches: 13 of the sign, then 12 per deity plus
+// The most fields one reading touches: 12 of the sign, then 12 per deity plus
 // the two planet fields the deity page reads, for at most three deities.
-constexpr std::size_t maxFieldsPerReading = 13 + 3 * (12 + 2);
+constexpr std::size_t maxFieldsPerReading = 12 + MostDeitiesOfASign * (12 + 2);
 
 template<typename Column, typename Index, typename Use>
 void useRow(Use &use, Index row, const Column &column)
@@ -39,9 +38,9 @@ void useRow(Use &use, Index row, const Column &column)
     use(column[row]);
 }
 
-// The catalogue work of one reading: resolve the date, find the sign's row,
-// split its deity list and convert each item, then hand every field of the
-// sign, of each deity and of the planet row its deity page reads to use.
+// The catalogue work of one reading: resolve the date, find the sign's row and
+// its deities, then hand every field of the sign, of each deity and of the
+// planet row its deity page reads to use.
 // Returns false when the date finds no sign.
 template<typename Use>
 bool readOneReading(const BirthDate &date, Use &&use)
@@ -53,21 +52,17 @@ bool readOneReading(const BirthDate &date, Use &&use)
     for (const SignColumn *column :
          {&SignName, &SignElement, &SignRulingPlanet, &SignPositiveTraits, &SignNegativeTraits,
           &SignLuckyNumber, &SignLuckyColor, &SignLuckyDay, &SignCompatibility,
-          &SignFamousPersons, &SignBirthStone, &SignQuality, &SignDeityIndexList})
+          &SignFamousPersons, &SignBirthStone, &SignQuality})
         useRow(use, *sign, *column);
 
-    const std::string_view list = SignDeityIndexList[*sign];
-    for (const std::string_view item : SplitDeityList(list)) {
-        const std::optional<DeityIndex> deity = ToDeityIndex(item);
-        if (!deity)
-            continue; // the trailing empty item
+    for (const DeityIndex deity : SignDeities(*sign)) {
         for (const DeityColumn *column : {&DeityName, &DeityInterpretation, &DeityColors,
                                           &DeityGemsAndMetals, &DeityPerfumes, &DeityPlants,
                                           &DeityAnimals, &DeityChildren, &DeitySpouse,
                                           &DeityParents, &DeitySymbols, &DeityAppearance})
-            useRow(use, *deity, *column);
+            useRow(use, deity, *column);
         // The deity page reads the planet row its deity shows under the sign, when there is one.
-        if (const std::optional<PlanetIndex> planet = DeityPlanet(*sign, *deity)) {
+        if (const std::optional<PlanetIndex> planet = DeityPlanet(*sign, deity)) {
             useRow(use, *planet, PlanetName);
             useRow(use, *planet, PlanetRomanName);
         }

@@ -2,11 +2,6 @@
 
 namespace modRomanAstrology {
 
-void LoadCatalogues()
-{
-    // Nothing to do: every table is constant-initialised before main() runs.
-}
-
 std::optional<SignIndex> FindSign(std::string_view name)
 {
     for (const SignIndex sign : AllSigns) {

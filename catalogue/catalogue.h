@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/deitylist.h"
 #include "catalogue/indices.h"
 #include "catalogue/picturekeys.h"
 
@@ -87,10 +88,9 @@ extern const DeityColumn DeityAppearance;
 static_assert(SignPictureKey.size() == SignCount);
 static_assert(DeityPictureKey.size() == DeityCount);
 
-// The tables are complete at compile time, so there is nothing left to load;
-// the page fillers still call this before every display, and any number of
-// calls leaves every slot as it was.
-void LoadCatalogues();
+// The deities of a sign: its SignDeityIndexList, parsed as the catalogue is
+// compiled.
+const DeityIndexList &SignDeities(SignIndex sign);
 
 // The row whose SignName equals name exactly (case-sensitive, no trimming).
 std::optional<SignIndex> FindSign(std::string_view name);

@@ -298,4 +298,36 @@ static_assert(SignBirthStone.isComplete());
 static_assert(SignQuality.isComplete());
 static_assert(SignDeityIndexList.isComplete());
 
+namespace {
+
+// Every sign's list read into its deities; false when one does not read, or
+// lists no deity.
+constexpr bool everyDeityListReads()
+{
+    for (const SignIndex sign : AllSigns) {
+        const std::optional<DeityIndexList> deities = ParseDeityList(SignDeityIndexList[sign]);
+        if (!deities || deities->empty())
+            return false;
+    }
+    return true;
+}
+static_assert(everyDeityListReads());
+
+constexpr std::array<DeityIndexList, SignCount> parsedDeityLists()
+{
+    std::array<DeityIndexList, SignCount> lists;
+    for (const SignIndex sign : AllSigns)
+        lists[std::size_t(RowOf(sign))] = *ParseDeityList(SignDeityIndexList[sign]);
+    return lists;
+}
+
+constexpr std::array<DeityIndexList, SignCount> signDeities = parsedDeityLists();
+
+} // namespace
+
+const DeityIndexList &SignDeities(SignIndex sign)
+{
+    return signDeities[std::size_t(RowOf(sign))];
+}
+
 } // namespace modRomanAstrology

@@ -203,7 +203,7 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
         window.TS->setCurrentIndex(1);
         const std::string_view sign = window.reading.CurrentSign;
         const QString name = QString::fromUtf8(sign.data(), qsizetype(sign.size())).toLower();
-        const int deities = int(window.reading.DeityList.size()) - 1;
+        const int deities = int(window.reading.DeityList.size());
         for (int position = 0; position < deities; ++position) {
             if (position > 0)
                 window.cmdNext_Click();

@@ -87,21 +87,25 @@ QString deityAt(DeityIndex deity)
     return toQString(DeityName[deity]);
 }
 
-// The deity indices of a sign's list, in order. *ok turns false when the list
-// does not end in exactly one empty item or one of its items does not convert.
-std::vector<DeityIndex> deitiesOf(SignIndex sign, bool *ok)
+// The deity indices of a sign's list, read from its text here, apart from the
+// catalogue's own reading: split at "/", the last item empty, every other one
+// a number. *ok turns false when the text is not of that form.
+QList<int> deitiesOf(SignIndex sign, bool *ok)
 {
-    std::vector<DeityIndex> deities;
-    const std::vector<std::string_view> items =
-        SplitDeityList(SignDeityIndexList[sign]);
-    *ok = !items.empty() && items.back().empty();
-    for (std::size_t i = 0; *ok && i + 1 < items.size(); ++i) {
-        const std::optional<DeityIndex> deity = ToDeityIndex(items[i]);
-        *ok = deity.has_value();
-        if (deity)
-            deities.push_back(*deity);
-    }
+    const QStringList items = toQString(SignDeityIndexList[sign]).split(u'/');
+    *ok = items.size() >= 2 && items.constLast().isEmpty();
+    QList<int> deities;
+    for (qsizetype i = 0; *ok && i + 1 < items.size(); ++i)
+        deities.append(items.at(i).toInt(ok));
     return deities;
+}
+
+QList<int> rowsOf(const DeityIndexList &deities)
+{
+    QList<int> rows;
+    for (const DeityIndex deity : deities)
+        rows.append(RowOf(deity));
+    return rows;
 }
 
 QStringList splitNames(std::string_view list)
@@ -128,6 +132,7 @@ private slots:
     void everyCompatibilityJoinsTwoSignNames();
     void elementsAndQualitiesRepeatInTheirCycles();
     void deityListsParseAndTogetherNameEveryDeity();
+    void parsedDeityListsHoldTheirText();
     void deityListsResolveToTheirDeities_data();
     void deityListsResolveToTheirDeities();
     void oddLookingValuesAreExact_data();
@@ -204,26 +209,39 @@ void tst_Catalogue::elementsAndQualitiesRepeatInTheirCycles()
 
 void tst_Catalogue::deityListsParseAndTogetherNameEveryDeity()
 {
-    QSet<DeityIndex> named;
+    QSet<int> named;
     QList<SignIndex> listingMars;
     QList<SignIndex> listingVenus;
     for (const SignIndex sign : AllSigns) {
         bool ok = false;
-        const std::vector<DeityIndex> deities = deitiesOf(sign, &ok);
+        const QList<int> deities = deitiesOf(sign, &ok);
         QVERIFY2(ok, qPrintable(signAt(sign)));
         QVERIFY2(!deities.empty(), qPrintable(signAt(sign)));
-        for (const DeityIndex deity : deities) {
-            QVERIFY(IsRow(deity));
+        for (const int deity : deities) {
+            QVERIFY(deity >= 0 && deity < DeityCount);
             named.insert(deity);
-            if (deity == DeityIndex{0})
+            if (deity == 0)
                 listingMars.append(sign);
-            if (deity == DeityIndex{2})
+            if (deity == 2)
                 listingVenus.append(sign);
         }
     }
     QCOMPARE(named.size(), DeityCount);
     QCOMPARE(listingMars, (QList<SignIndex>{SignIndex{0}, SignIndex{7}}));  // Aries, Scorpio
     QCOMPARE(listingVenus, (QList<SignIndex>{SignIndex{1}, SignIndex{4}})); // Taurus, Leo
+}
+
+// The lists the program steps through are read from the text as the catalogue
+// is compiled: the same deities, in the same order, and nothing more.
+void tst_Catalogue::parsedDeityListsHoldTheirText()
+{
+    for (const SignIndex sign : AllSigns) {
+        bool ok = false;
+        const QList<int> fromText = deitiesOf(sign, &ok);
+        QVERIFY2(ok, qPrintable(signAt(sign)));
+        QCOMPARE(rowsOf(SignDeities(sign)), fromText);
+        QVERIFY(SignDeities(sign).size() <= MostDeitiesOfASign);
+    }
 }
 
 void tst_Catalogue::deityListsResolveToTheirDeities_data()
@@ -257,10 +275,16 @@ void tst_Catalogue::deityListsResolveToTheirDeities()
 
     bool ok = false;
     QStringList resolved;
-    for (const DeityIndex deity : deitiesOf(sign, &ok))
-        resolved.append(deityAt(deity));
+    for (const int deity : deitiesOf(sign, &ok))
+        resolved.append(deityAt(DeityIndex{deity}));
     QVERIFY(ok);
     QCOMPARE(resolved, deities);
+
+    // The program's own reading of the list: the same deities, in order.
+    QStringList stepped;
+    for (const DeityIndex deity : SignDeities(sign))
+        stepped.append(deityAt(deity));
+    QCOMPARE(stepped, deities);
 }
 
 void tst_Catalogue::oddLookingValuesAreExact_data()

@@ -15,48 +15,75 @@ class tst_DeityList : public QObject
     Q_OBJECT
 
 private slots:
-    void splittingYieldsTheItemsAndOneTrailingEmptyItem_data();
-    void splittingYieldsTheItemsAndOneTrailingEmptyItem();
-    void splitItemsViewIntoTheListText();
+    void parsingYieldsTheDeitiesInOrder_data();
+    void parsingYieldsTheDeitiesInOrder();
+    void textsOfAnotherFormAreRefused_data();
+    void textsOfAnotherFormAreRefused();
+    void listsAreParsedAsTheyAreCompiled();
     void onlyPlainDeityNumbersConvert_data();
     void onlyPlainDeityNumbersConvert();
     void everyOtherTextIsRefused_data();
     void everyOtherTextIsRefused();
 };
 
-void tst_DeityList::splittingYieldsTheItemsAndOneTrailingEmptyItem_data()
+void tst_DeityList::parsingYieldsTheDeitiesInOrder_data()
 {
     QTest::addColumn<QString>("list");
-    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QList<int>>("deities");
 
-    QTest::newRow("two deities") << u"0/1/"_s << QStringList{u"0"_s, u"1"_s, u""_s};
-    QTest::newRow("one two-digit deity") << u"13/"_s << QStringList{u"13"_s, u""_s};
-    QTest::newRow("three deities") << u"5/6/7/"_s << QStringList{u"5"_s, u"6"_s, u"7"_s, u""_s};
-    QTest::newRow("two two-digit deities") << u"10/11/"_s << QStringList{u"10"_s, u"11"_s, u""_s};
-    QTest::newRow("empty text") << QString() << QStringList();
-    QTest::newRow("no closing slash") << u"7"_s << QStringList{u"7"_s};
-    QTest::newRow("slashes only") << u"//"_s << QStringList{u""_s, u""_s, u""_s};
+    QTest::newRow("two deities") << u"0/1/"_s << QList<int>{0, 1};
+    QTest::newRow("one two-digit deity") << u"13/"_s << QList<int>{13};
+    QTest::newRow("three deities") << u"5/6/7/"_s << QList<int>{5, 6, 7};
+    QTest::newRow("two two-digit deities") << u"10/11/"_s << QList<int>{10, 11};
+    QTest::newRow("a deity twice") << u"2/2/"_s << QList<int>{2, 2};
 }
 
-void tst_DeityList::splittingYieldsTheItemsAndOneTrailingEmptyItem()
+void tst_DeityList::parsingYieldsTheDeitiesInOrder()
 {
     QFETCH(QString, list);
-    QFETCH(QStringList, items);
+    QFETCH(QList<int>, deities);
 
     const std::string text = list.toStdString();
-    QStringList split;
-    for (const std::string_view item : SplitDeityList(text))
-        split.append(toQString(item));
-    QCOMPARE(split, items);
+    const std::optional<DeityIndexList> parsed = ParseDeityList(text);
+    QVERIFY(parsed.has_value());
+    QList<int> read;
+    for (const DeityIndex deity : *parsed)
+        read.append(RowOf(deity));
+    QCOMPARE(read, deities);
+    QCOMPARE(parsed->size(), std::size_t(deities.size()));
 }
 
-void tst_DeityList::splitItemsViewIntoTheListText()
+void tst_DeityList::textsOfAnotherFormAreRefused_data()
 {
-    const std::string_view text = "5/6/7/";
-    const std::vector<std::string_view> items = SplitDeityList(text);
-    QCOMPARE(items.size(), std::size_t(4));
-    QCOMPARE(items[0].data(), text.data());
-    QCOMPARE(items[2].data(), text.data() + 4);
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("empty text") << QString();
+    QTest::newRow("no closing slash") << u"7"_s;
+    QTest::newRow("last item without its slash") << u"0/1"_s;
+    QTest::newRow("slashes only") << u"//"_s;
+    QTest::newRow("an empty item") << u"0//1/"_s;
+    QTest::newRow("no such deity") << u"0/14/"_s;
+    QTest::newRow("leading zero") << u"01/"_s;
+    QTest::newRow("blank after the slash") << u"0/ "_s;
+    QTest::newRow("more deities than a sign has") << u"0/1/2/3/"_s;
+}
+
+void tst_DeityList::textsOfAnotherFormAreRefused()
+{
+    QFETCH(QString, list);
+
+    const std::string text = list.toStdString();
+    QVERIFY(!ParseDeityList(text).has_value());
+}
+
+// The catalogue's lists are read while it is compiled; so can any other.
+void tst_DeityList::listsAreParsedAsTheyAreCompiled()
+{
+    constexpr std::optional<DeityIndexList> virgo = ParseDeityList("5/6/7/");
+    static_assert(virgo && virgo->size() == 3 && (*virgo)[2] == DeityIndex{7});
+    static_assert(!ParseDeityList("5/6/7"));
+    QCOMPARE(*virgo, (DeityIndexList{DeityIndex{5}, DeityIndex{6}, DeityIndex{7}}));
+    QVERIFY(*virgo != (DeityIndexList{DeityIndex{5}, DeityIndex{6}}));
 }
 
 void tst_DeityList::onlyPlainDeityNumbersConvert_data()
@@ -81,7 +108,7 @@ void tst_DeityList::everyOtherTextIsRefused_data()
 {
     QTest::addColumn<QString>("item");
 
-    QTest::newRow("empty trailing item") << QString();
+    QTest::newRow("empty item") << QString();
     QTest::newRow("minus sign") << u"-1"_s;
     QTest::newRow("plus sign") << u"+1"_s;
     QTest::newRow("leading blank") << u" 1"_s;

@@ -87,11 +87,8 @@ void tst_DeityPlanet::theTableHoldsEveryPairTheSignsList()
 {
     QSet<QString> listed;
     for (const SignIndex sign : AllSigns) {
-        const auto items = SplitDeityList(SignDeityIndexList[sign]);
-        for (const std::string_view item : items) {
-            if (const std::optional<DeityIndex> deity = ToDeityIndex(item))
-                listed.insert(u"%1/%2"_s.arg(RowOf(sign)).arg(RowOf(*deity)));
-        }
+        for (const DeityIndex deity : SignDeities(sign))
+            listed.insert(u"%1/%2"_s.arg(RowOf(sign)).arg(RowOf(deity)));
     }
     QSet<QString> tabled;
     for (const Pairing &p : pairings)

@@ -150,10 +150,8 @@ void tst_DeityReason::reasonsGoToExactlyThePairsTheSignsList()
 {
     QSet<QString> listed;
     for (const SignIndex sign : AllSigns) {
-        for (const std::string_view item : SplitDeityList(SignDeityIndexList[sign])) {
-            if (const std::optional<DeityIndex> deity = ToDeityIndex(item))
-                listed.insert(u"%1/%2"_s.arg(RowOf(sign)).arg(RowOf(*deity)));
-        }
+        for (const DeityIndex deity : SignDeities(sign))
+            listed.insert(u"%1/%2"_s.arg(RowOf(sign)).arg(RowOf(deity)));
     }
     QSet<QString> reasoned;
     int manilius = 0;

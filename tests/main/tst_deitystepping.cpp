@@ -18,7 +18,7 @@ private slots:
 void tst_DeityStepping::stepsStayWithinTheDeitiesAndRefuseAtEitherEnd_data()
 {
     QTest::addColumn<QChar>("button"); // N for Next, B for Back
-    QTest::addColumn<int>("listSize"); // the trailing empty item counted
+    QTest::addColumn<int>("deities"); // how many the sign has
     QTest::addColumn<int>("cursor");
     QTest::addColumn<int>("newCursor");
     QTest::addColumn<StepRefusal>("refusal");
@@ -31,29 +31,30 @@ void tst_DeityStepping::stepsStayWithinTheDeitiesAndRefuseAtEitherEnd_data()
 
     QTest::newRow("Next, no list") << next << 0 << 0 << 0 << last;
     QTest::newRow("Next, no list keeps an old cursor") << next << 0 << 2 << 2 << last;
-    QTest::newRow("Next, one deity") << next << 2 << 0 << 0 << last;
-    QTest::newRow("Next, first of two") << next << 3 << 0 << 1 << none;
-    QTest::newRow("Next, last of two") << next << 3 << 1 << 1 << last;
-    QTest::newRow("Next, middle of three") << next << 4 << 1 << 2 << none;
-    QTest::newRow("Next, past a shorter list") << next << 2 << 2 << 0 << last;
-    QTest::newRow("Next, before the list") << next << 4 << -1 << 0 << none;
-    QTest::newRow("Back, first") << back << 3 << 0 << 0 << first;
-    QTest::newRow("Back, second") << back << 3 << 1 << 0 << none;
-    QTest::newRow("Back, third") << back << 4 << 2 << 1 << none;
-    QTest::newRow("Back, past a shorter list") << back << 2 << 2 << 1 << none;
-    QTest::newRow("Back, before the list") << back << 4 << -1 << 0 << first;
+    QTest::newRow("Next, one deity") << next << 1 << 0 << 0 << last;
+    QTest::newRow("Next, first of two") << next << 2 << 0 << 1 << none;
+    QTest::newRow("Next, last of two") << next << 2 << 1 << 1 << last;
+    QTest::newRow("Next, middle of three") << next << 3 << 1 << 2 << none;
+    QTest::newRow("Next, last of three") << next << 3 << 2 << 2 << last;
+    QTest::newRow("Next, past a shorter list") << next << 1 << 2 << 0 << last;
+    QTest::newRow("Next, before the list") << next << 3 << -1 << 0 << none;
+    QTest::newRow("Back, first") << back << 2 << 0 << 0 << first;
+    QTest::newRow("Back, second") << back << 2 << 1 << 0 << none;
+    QTest::newRow("Back, third") << back << 3 << 2 << 1 << none;
+    QTest::newRow("Back, past a shorter list") << back << 1 << 2 << 1 << none;
+    QTest::newRow("Back, before the list") << back << 3 << -1 << 0 << first;
     QTest::newRow("Back, no list") << back << 0 << 0 << 0 << first;
 }
 
 void tst_DeityStepping::stepsStayWithinTheDeitiesAndRefuseAtEitherEnd()
 {
     QFETCH(QChar, button);
-    QFETCH(int, listSize);
+    QFETCH(int, deities);
     QFETCH(int, cursor);
     QFETCH(int, newCursor);
     QFETCH(StepRefusal, refusal);
 
-    const DeityStep step = button == u'N' ? StepNext(std::size_t(listSize), std::int16_t(cursor))
+    const DeityStep step = button == u'N' ? StepNext(std::size_t(deities), std::int16_t(cursor))
                                           : StepBack(std::int16_t(cursor));
     QCOMPARE(int(step.cursor), newCursor);
     QCOMPARE(step.refusal, refusal);

@@ -610,10 +610,10 @@ void tst_MainWindow::readingFillsBothPagesForEverySign()
     QCOMPARE(window->picSunSign->source(), window->IMG1.source(sign + 1));
     QCOMPARE(window->IMG1.key(sign + 1), toQString(SignPictureKey[i]));
 
-    const std::vector<std::string_view> expectedList = SplitDeityList(SignDeityIndexList.cells[i]);
-    QCOMPARE(window->reading.DeityList, expectedList);
+    const DeityIndexList &expectedList = SignDeities(SignIndex{sign});
+    QVERIFY(window->reading.DeityList == expectedList);
     QCOMPARE(int(window->reading.DeityCursor), 0);
-    const auto d = std::size_t(*ToDeityIndex(expectedList.front()));
+    const auto d = std::size_t(expectedList[0]);
     QCOMPARE(window->lblResult[10]->text(), toQString(DeityName.cells[d]).toUpper());
     QCOMPARE(window->lblResult[13]->text(), toQString(DeityColors.cells[d]));
     QCOMPARE(window->lblResult[14]->text(), toQString(DeitySymbols.cells[d]));
@@ -653,9 +653,7 @@ void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping()
     }
     QVERIFY2(textFits(window->lblResult[9]), qPrintable(window->lblResult[9]->text()));
 
-    static const char *const items[] = {"0", "1", "2", "3", "4", "5", "6",
-                                        "7", "8", "9", "10", "11", "12", "13"};
-    window->reading.DeityList = {items[deity], std::string_view()};
+    window->reading.DeityList = DeityIndexList{DeityIndex{deity}};
     window->reading.DeityCursor = 0;
     ShowDeityPage(*window, window->reading);
     QCOMPARE(window->lblResult[10]->text(), toQString(DeityName.cells[std::size_t(deity)]).toUpper());
@@ -836,7 +834,7 @@ void tst_MainWindow::nextAndBackStepThroughTheDeities()
     QCOMPARE(window->lblResult[10]->text(), deities.first());
     QCOMPARE(int(window->reading.DeityCursor), 0);
     QCOMPARE(window->imgRoman->source(),
-             window->IMG2.source(RowOf(*ToDeityIndex(window->reading.DeityList.front())) + 1));
+             window->IMG2.source(RowOf(window->reading.DeityList[0]) + 1));
 }
 
 void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
@@ -891,7 +889,7 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity()
     if (earlier >= 0) {
         // Leave the deity page on the earlier sign's last deity, then go back.
         readSign(earlier);
-        while (std::size_t(window->reading.DeityCursor) + 2 < window->reading.DeityList.size())
+        while (std::size_t(window->reading.DeityCursor) + 1 < window->reading.DeityList.size())
             QTest::mouseClick(window->cmdNext, Qt::LeftButton);
         QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
     }
@@ -909,7 +907,7 @@ void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()
 {
     readSign(0); // Mars
     const QString before = window->lblResult[23]->text();
-    window->reading.DeityCursor = 2; // the trailing empty item
+    window->reading.DeityCursor = 2; // one past the last deity
     ShowDeityPage(*window, window->reading);
     window->reading.DeityCursor = 5;
     ShowDeityPage(*window, window->reading);
@@ -918,7 +916,7 @@ void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()
     QCOMPARE(window->lblResult[10]->text(), u"MARS"_s);
     QCOMPARE(window->lblResult[23]->text(), before);
 
-    window->reading.DeityList.clear();
+    window->reading.DeityList = {};
     window->reading.DeityCursor = 0;
     QTest::mouseClick(window->cmdNext, Qt::LeftButton);
     QCOMPARE(desktop->messageTexts(), QStringList{u"You are at the last record"_s});
@@ -1041,7 +1039,7 @@ void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign()
         QTest::mouseClick(window->cmdNext, Qt::LeftButton);
     }
     QCOMPARE(window->lblResult[10]->text(), deity);
-    const DeityIndex shown = *ToDeityIndex(window->reading.DeityList[std::size_t(window->reading.DeityCursor)]);
+    const DeityIndex shown = window->reading.DeityList[std::size_t(window->reading.DeityCursor)];
     const std::optional<DeityReasonText> reason = DeityReason(SignIndex{sign}, shown);
     QVERIFY(reason.has_value());
     QCOMPARE(window->lblDeityReason->text(), toQString(reason->text));
@@ -1094,9 +1092,9 @@ void tst_MainWindow::everyReasonFitsTwoLinesBesideBack_data()
     QTest::addColumn<int>("sign");
     QTest::addColumn<int>("position");
     for (const SignIndex sign : AllSigns) {
-        const std::vector<std::string_view> list = SplitDeityList(SignDeityIndexList.cells[std::size_t(sign)]);
-        for (std::size_t position = 0; position + 1 < list.size(); ++position) {
-            const auto deity = std::size_t(*ToDeityIndex(list[position]));
+        const DeityIndexList &list = SignDeities(sign);
+        for (std::size_t position = 0; position < list.size(); ++position) {
+            const auto deity = std::size_t(list[position]);
             QTest::addRow("%s, %s", SignName.cells[std::size_t(sign)].data(), DeityName.cells[deity].data())
                 << RowOf(sign) << int(position);
         }
@@ -1271,7 +1269,7 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
     QCOMPARE(window->lblResult[9]->text(), toQString(SignFamousPersons.cells[cancer]));
     QCOMPARE(window->txtTraits[0]->toPlainText(), toQString(SignPositiveTraits.cells[cancer]));
     QCOMPARE(window->picSunSign->source(), window->IMG1.source(int(cancer) + 1));
-    QCOMPARE(window->reading.DeityList, SplitDeityList(SignDeityIndexList.cells[cancer]));
+    QVERIFY(window->reading.DeityList == SignDeities(SignIndex{int(cancer)}));
     QCOMPARE(int(window->reading.DeityCursor), 0);
     QCOMPARE(window->lblResult[10]->text(), u"MERCURY"_s);
     QCOMPARE(window->lblResult[11]->text(), u"Mercury"_s);

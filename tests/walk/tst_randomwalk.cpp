@@ -77,7 +77,7 @@ struct Model
     std::optional<SignIndex> sign;  // the sign on show
     std::optional<SignIndex> table; // the sign the dates of the signs give the last reading's date
     std::optional<DateSky> sky;     // what the Sun did on that date
-    std::vector<std::string_view> list;
+    DeityIndexList list;
     int cursor = 0;
     std::optional<DeityIndex> shownDeity;
     std::pair<QString, QString> planets{u"Mercury"_s, u"Pluto / Orcus"_s};
@@ -97,7 +97,7 @@ struct Model
 
     bool cursorWithinList() const
     {
-        const int last = list.empty() ? 0 : int(list.size()) - 2;
+        const int last = list.empty() ? 0 : int(list.size()) - 1;
         return cursor >= 0 && cursor <= last;
     }
 
@@ -105,13 +105,11 @@ struct Model
     {
         if (cursor < 0 || std::size_t(cursor) >= list.size())
             return;
-        const std::optional<DeityIndex> deity = ToDeityIndex(list[std::size_t(cursor)]);
-        if (!deity)
-            return;
+        const DeityIndex deity = list[std::size_t(cursor)];
         shownDeity = deity;
-        if (const auto pair = planetPair(sign, *deity))
+        if (const auto pair = planetPair(sign, deity))
             planets = *pair;
-        const std::optional<DeityReasonText> why = sign ? DeityReason(*sign, *deity) : std::nullopt;
+        const std::optional<DeityReasonText> why = sign ? DeityReason(*sign, deity) : std::nullopt;
         reason = why ? toQString(why->text) : QString();
     }
 
@@ -139,7 +137,7 @@ struct Model
                                        std::int16_t(day)));
         table = sign;
         sky = SkyOnDate(window.cboYear->currentText().toInt(), month, day);
-        list = SplitDeityList(SignDeityIndexList.cells[std::size_t(*sign)]);
+        list = SignDeities(*sign);
         cursorOfAnEarlierList = !cursorWithinList();
         showDeity();
         resultPage = true;
@@ -174,7 +172,7 @@ struct Model
             return;
         ++linksFollowed;
         sign = shown->otherSign;
-        list = SplitDeityList(SignDeityIndexList.cells[std::size_t(*sign)]);
+        list = SignDeities(*sign);
         cursor = 0;
         cursorOfAnEarlierList = false;
         showDeity();
@@ -186,7 +184,7 @@ struct Model
 
     void backToMain()
     {
-        list.clear();
+        list = {};
         cursor = 0;
         cursorOfAnEarlierList = false;
         resultPage = false;
@@ -405,7 +403,7 @@ QString tst_RandomWalk::mismatch() const
         return u"DeityList holds %1 items, expected %2"_s.arg(w.reading.DeityList.size()).arg(model.list.size());
     if (w.reading.DeityCursor != model.cursor)
         return u"DeityCursor %1, expected %2"_s.arg(w.reading.DeityCursor).arg(model.cursor);
-    const int last = w.reading.DeityList.empty() ? 0 : int(w.reading.DeityList.size()) - 2;
+    const int last = w.reading.DeityList.empty() ? 0 : int(w.reading.DeityList.size()) - 1;
     if ((w.reading.DeityCursor < 0 || w.reading.DeityCursor > last) && !model.cursorOfAnEarlierList)
         return u"DeityCursor %1 outside 0..%2"_s.arg(w.reading.DeityCursor).arg(last);
     if (model.sign && w.reading.CurrentSign != SignName.cells[std::size_t(*model.sign)])

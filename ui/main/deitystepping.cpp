@@ -1,10 +1,10 @@
 #include "main/deitystepping.h"
 
-DeityStep StepNext(std::size_t listSize, std::int16_t cursor)
+DeityStep StepNext(std::size_t deities, std::int16_t cursor)
 {
-    if (listSize == 0)
+    if (deities == 0)
         return {cursor, StepRefusal::AtLastRecord};
-    const auto last = std::int16_t(listSize - 2);
+    const auto last = std::int16_t(deities - 1);
     if (cursor < last)
         return {std::int16_t(cursor + 1), StepRefusal::None};
     return {last, StepRefusal::AtLastRecord};

@@ -18,9 +18,9 @@ struct DeityStep
     StepRefusal refusal;
 };
 
-// listSize counts the trailing empty item of the split list, so the last
-// deity is at listSize - 2. An empty list leaves the cursor where it is.
-DeityStep StepNext(std::size_t listSize, std::int16_t cursor);
+// deities: how many the sign has, the last at deities - 1. With none, Next
+// leaves the cursor where it is.
+DeityStep StepNext(std::size_t deities, std::int16_t cursor);
 DeityStep StepBack(std::int16_t cursor);
 
 // The message box text of a refusal; empty for None.

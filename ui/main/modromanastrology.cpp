@@ -106,7 +106,6 @@ std::optional<SkyNote> SkyNoteOf(const Reading &reading, SignIndex shown)
 
 void ShowSignPage(frmMain &window, Reading &reading, std::string_view signName)
 {
-    LoadCatalogues();
     const std::optional<SignIndex> row = FindSign(signName);
     if (!row)
         return;
@@ -129,19 +128,15 @@ void ShowSignPage(frmMain &window, Reading &reading, std::string_view signName)
     showRomanDate(window, reading.Born);
     showSkyNote(window, SkyNoteOf(reading, *row));
 
-    reading.DeityList = SplitDeityList(SignDeityIndexList.cells[i]);
+    reading.DeityList = SignDeities(*row);
     ShowDeityPage(window, reading);
 }
 
 void ShowDeityPage(frmMain &window, const Reading &reading)
 {
-    LoadCatalogues();
     if (reading.DeityCursor < 0 || std::size_t(reading.DeityCursor) >= reading.DeityList.size())
         return;
-    const std::optional<DeityIndex> deity =
-        ToDeityIndex(reading.DeityList[std::size_t(reading.DeityCursor)]);
-    if (!deity)
-        return;
+    const std::optional<DeityIndex> deity = reading.DeityList[std::size_t(reading.DeityCursor)];
     const std::size_t d = std::size_t(*deity);
 
     setValue(window, 10, text(DeityName.cells[d]).toUpper());

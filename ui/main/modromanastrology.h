@@ -1,12 +1,12 @@
 #pragma once
 
+#include "catalogue/deitylist.h"
 #include "catalogue/skynote.h"
 #include "catalogue/skyondate.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 class frmMain;
 
@@ -36,9 +36,9 @@ struct Reading
     // Where the Sun stood while that date lasted somewhere on Earth, worked
     // out once for each request; none before the first.
     std::optional<DateSky> Sky;
-    // The current sign's deity index list split at "/", trailing empty item
-    // included; no items before a reading and after leaving the result page.
-    std::vector<std::string_view> DeityList;
+    // The current sign's deities; none before a reading and after leaving the
+    // result page.
+    DeityIndexList DeityList;
     // Position in DeityList of the deity on show.
     std::int16_t DeityCursor = 0;
 };
