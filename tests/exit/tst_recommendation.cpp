@@ -1,4 +1,4 @@
-#include "links/modhelp.h"
+#include "links/webpages.h"
 #include "exit/recommendation.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 // old bytes or a whole new file carrying today's date, and a file that was no
 // file of ours lies beside it, whole, as Orvanta.conf.broken.
 #include "common/desktop.h"
-#include "links/modhelp.h"
+#include "links/updatereminder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Whatever a user types into the "Refer A Friend" form must reach the site
 // as typed: every value of the address decodes back to its input, the keys
 // stand in order, and the address stays on the referral page.
-#include "links/modhelp.h"
+#include "links/webpages.h"
 #include "exit/recommendation.h"
 
 #include <QString>

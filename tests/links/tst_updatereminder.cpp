@@ -1,6 +1,7 @@
 #include "support/fakedesktop.h"
-#include "links/modhelp.h"
+#include "links/reminderdate.h"
 #include "links/updatereminder.h"
+#include "links/webpages.h"
 
 #include <QDir>
 #include <QFile>

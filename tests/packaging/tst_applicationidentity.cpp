@@ -1,5 +1,5 @@
 #include "common/desktop.h"
-#include "links/modhelp.h"
+#include "links/updatereminder.h"
 #include "assets/programicon.h"
 #include "main/startup.h"
 

@@ -1,6 +1,6 @@
 #include "exit/recommendation.h"
 
-#include "links/modhelp.h"
+#include "links/webpages.h"
 
 #include <QUrl>
 #include <QUrlQuery>

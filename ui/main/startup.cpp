@@ -5,6 +5,7 @@
 #include "common/desktop.h"
 #include "main/frmmain.h"
 #include "links/modhelp.h"
+#include "links/updatereminder.h"
 #include "assets/programicon.h"
 #include "common/windows.h"
 #include "common/version.h"

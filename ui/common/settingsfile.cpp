@@ -1,0 +1,150 @@
+#include "common/settingsfile.h"
+
+#include "common/inivalues.h"
+#include "common/setaside.h"
+#include "common/tell.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QStringDecoder>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program writes a few short lines; a file far larger than that, or one
+// that does not read as a settings file, is no file of ours.
+constexpr qint64 LargestSettingsFile = 64 * 1024;
+
+QString settingsFilePath()
+{
+    // Found through a store of another name beside ours, so that our own file
+    // is not read before it has been looked at.
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, u"Orvanta"_s,
+                          u"orvanta-path-probe"_s);
+    return QFileInfo(probe.fileName()).absolutePath() + u"/Orvanta.conf"_s;
+}
+
+bool readsAsSettings(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > LargestSettingsFile)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // not ours to judge: the store simply cannot read it either
+    const QByteArray bytes = file.read(LargestSettingsFile + 1);
+    if (bytes.size() > LargestSettingsFile)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return false;
+    // Every line blank, a comment, a [group] or a key=value.
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        for (QChar c : line) {
+            if ((c.unicode() < 0x20 && c != u'\t' && c != u'\r') || c.unicode() == 0x7f)
+                return false;
+        }
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') ? !line.endsWith(u']') : !line.contains(u'='))
+            return false;
+    }
+    // A serialized Qt type (a Duration of "@Variant(...)", say) is none of
+    // ours, and QSettings would build it as it reads, of whatever size it
+    // claims: such a file is looked at here, never handed to QSettings.
+    if (holdsSerializedValue(text))
+        return false;
+    QSettings parsed(path, QSettings::IniFormat);
+    parsed.allKeys();
+    return parsed.status() == QSettings::NoError;
+}
+
+// The folder that holds path, open for the *at() calls; -1 when it cannot be opened.
+int openFolderOf(const QString &path)
+{
+    return ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Moves what is at path aside to path.broken in the same folder.
+bool moveAsideBeside(const QString &path, const QString &aside)
+{
+    const int folder = openFolderOf(path);
+    if (folder < 0)
+        return false;
+    const bool moved = moveAside(folder, QFile::encodeName(QFileInfo(path).fileName()),
+                                 QFile::encodeName(QFileInfo(aside).fileName()));
+    ::close(folder);
+    return moved;
+}
+
+// How long a write waits for the store's lock before it gives up for this run.
+constexpr int SettingsLockWaitMs = 1000;
+
+} // namespace
+
+bool settingsFileIsUsable()
+{
+    const QString path = settingsFilePath();
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || readsAsSettings(path))
+        return true;
+    const QString aside = path + u".broken"_s;
+    if (!moveAsideBeside(path, aside))
+        return false;
+    tell(u"%1 did not read as a settings file; moved it aside to %2"_s.arg(path, aside));
+    return true;
+}
+
+bool settingsLockCanBeHad()
+{
+    const QString path = settingsFilePath() + u".lock"_s;
+    const int folder = openFolderOf(path);
+    if (folder < 0)
+        return true; // no folder yet: the store makes it, and its lock at once
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    struct stat st;
+    if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        ::close(folder);
+        return true;
+    }
+    const bool held = S_ISREG(st.st_mode) && isHeldByAProcess(folder, name);
+    // Ours: a regular file of this user that is in use, empty (just made, or
+    // left by a write cut short) or names the process that made it.
+    const bool ours = S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+        && (held || st.st_size == 0 || QLockFile(path).getLockInfo(nullptr, nullptr, nullptr));
+    if (!ours) {
+        const QString aside = path + u".broken"_s;
+        const bool moved = moveAside(folder, name, QFile::encodeName(QFileInfo(aside).fileName()));
+        ::close(folder);
+        if (!moved) {
+            tell(u"%1 is a %2, not a lock file, and cannot be moved aside; today's date is not stored this time"_s
+                     .arg(path, kindOf(st)));
+            return false;
+        }
+        tell(u"%1 was a %2, not a lock file; moved it aside to %3"_s.arg(path, kindOf(st), aside));
+        return true;
+    }
+    ::close(folder);
+    // A lock of ours: QLockFile takes over one whose process has ended and
+    // waits for one in use, here for a short time only.
+    QLockFile lock(path);
+    if (lock.tryLock(SettingsLockWaitMs)) {
+        lock.unlock();
+        return true;
+    }
+    if (lock.error() == QLockFile::LockFailedError)
+        tell(held ? u"%1 is held by another process; today's date is not stored this time"_s.arg(path)
+                  : u"%1 could not be taken; today's date is not stored this time"_s.arg(path));
+    return false;
+}
+

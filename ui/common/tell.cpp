@@ -1,0 +1,10 @@
+#include "common/tell.h"
+
+#include <QString>
+
+#include <cstdio>
+
+void tell(const QString &line)
+{
+    std::fprintf(stderr, "Orvanta: %s\n", line.toLocal8Bit().constData());
+}
