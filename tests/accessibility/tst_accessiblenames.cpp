@@ -1,6 +1,8 @@
 #include "common/clickablelabel.h"
 #include "common/desktop.h"
 #include "support/fakedesktop.h"
+#include "support/valuerows.h"
+#include "support/widgetnamed.h"
 #include "about/frmabout.h"
 #include "exit/frmexit.h"
 #include "main/frmmain.h"
@@ -167,9 +169,9 @@ void tst_AccessibleNames::read(int day, int month)
 // Every value label reads "<caption>: <text on show>", whatever wrote it last.
 void tst_AccessibleNames::checkEveryValueLabel()
 {
-    for (int i = 0; i < int(window->lblResult.size()); ++i) {
-        QLabel *value = window->lblResult[std::size_t(i)];
-        const QString expected = window->captionOf(i)->text() + u": "_s + value->text();
+    for (const ValueRow &row : valueRows()) {
+        QLabel *value = widgetNamed<QLabel>(window.get(), row.value);
+        const QString expected = widgetNamed<QLabel>(window.get(), row.caption)->text() + u": "_s + value->text();
         QCOMPARE(nameOf(value), expected);
     }
 }
@@ -270,9 +272,10 @@ void tst_AccessibleNames::valueLabelsAreNamedAndLabelledByTheirCaptions()
     checkEveryValueLabel();
     QCOMPARE(nameOf(window->lblResult[0]), u"Sign: Sagittarius"_s);
     QCOMPARE(nameOf(window->lblResult[10]), u"Roman Sign: Castor and Pullux (Janus)"_s);
-    for (int i = 0; i < int(window->lblResult.size()); ++i) {
-        QLabel *value = window->lblResult[std::size_t(i)];
-        QVERIFY2(labelsOf(value).contains(window->captionOf(i)), qPrintable(value->objectName()));
+    for (const ValueRow &row : valueRows()) {
+        QLabel *value = widgetNamed<QLabel>(window.get(), row.value);
+        QVERIFY2(labelsOf(value).contains(widgetNamed<QLabel>(window.get(), row.caption)),
+                 qPrintable(value->objectName()));
     }
     QVERIFY(labelsOf(window->txtTraits[0]).contains(window->lblCaption[19]));
     QVERIFY(labelsOf(window->txtTraits[1]).contains(window->lblCaption[18]));

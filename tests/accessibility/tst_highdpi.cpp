@@ -4,6 +4,8 @@
 #include "support/imagecompare.h"
 #include "common/clickablelabel.h"
 #include "support/fakedesktop.h"
+#include "support/valuerows.h"
+#include "support/widgetnamed.h"
 #include "main/datevalidation.h"
 #include "main/frmmain.h"
 #include "main/modromanastrology.h"
@@ -153,9 +155,9 @@ void tst_HighDpi::captionsAndValuesFitAndKeepClear()
 {
     for (int sign = 1; sign <= 12; ++sign) {
         read(1, sign);
-        for (int i = 0; i < int(window->lblResult.size()); ++i) {
-            QLabel *value = window->lblResult[std::size_t(i)];
-            QLabel *caption = window->captionOf(i);
+        for (const ValueRow &row : valueRows()) {
+            QLabel *value = widgetNamed<QLabel>(window.get(), row.value);
+            QLabel *caption = widgetNamed<QLabel>(window.get(), row.caption);
             QVERIFY2(textFits(caption), qPrintable(caption->text()));
             // A caption ends before its value begins, on the same row.
             if (caption->y() < value->y() + value->height() && value->y() < caption->y() + caption->height())

@@ -394,7 +394,7 @@ void frmMain::createSunSignFrame()
             makeLabel(fraSunSign, arrayName("lblResult", value), row.value,
                       QString::fromUtf16(row.valueText),
                       value == 9 ? LabelKind::Wrapped : LabelKind::Value);
-        nameValueLabel(value);
+        nameValueLabel(lblResult[std::size_t(value)], lblCaption[std::size_t(row.caption)]);
         // Made here so that a screen reader comes to it right after the sign.
         if (value == 0)
             createSkyNote();
@@ -484,7 +484,7 @@ void frmMain::createDeityFrame()
             makeLabel(fraRoman, arrayName("lblResult", value), r.value,
                       QString::fromUtf16(r.valueText),
                       row >= 12 ? LabelKind::Wrapped : LabelKind::Value);
-        nameValueLabel(value);
+        nameValueLabel(lblResult[std::size_t(value)], lblCaption[std::size_t(row)]);
     }
     // The deity's name stands out: yellow and bold.
     QLabel *name = lblResult[10];
@@ -529,28 +529,104 @@ void frmMain::createBottomStrip(QWidget *client)
         paintBackground(banner, WindowAmber);
 }
 
-QLabel *frmMain::captionOf(int valueIndex) const
-{
-    // Sun-sign rows count their captions down from 29, deity rows up from 0.
-    if (valueIndex >= 0 && valueIndex < 10)
-        return lblCaption[std::size_t(29 - valueIndex)];
-    if (valueIndex >= 10 && valueIndex < int(lblResult.size()))
-        return lblCaption[std::size_t(valueIndex - 10)];
-    return nullptr;
-}
-
-QString frmMain::spokenValue(int valueIndex, const QString &value) const
-{
-    const QLabel *caption = captionOf(valueIndex);
-    return caption ? caption->text() + u": "_s + value : value;
-}
-
 // Ties a value label to its caption, for the screen reader's "labelled by".
-void frmMain::nameValueLabel(int valueIndex)
+void frmMain::nameValueLabel(QLabel *value, QLabel *caption)
 {
-    QLabel *value = lblResult[std::size_t(valueIndex)];
-    captionOf(valueIndex)->setBuddy(value);
-    value->setAccessibleName(spokenValue(valueIndex, value->text()));
+    caption->setBuddy(value);
+    value->setAccessibleName(caption->text() + u": "_s + value->text());
+}
+
+// Value labels that are sized to their text follow it; wrapped ones keep their box.
+void frmMain::setValue(QLabel *value, const QString &text)
+{
+    value->setText(text);
+    if (!value->wordWrap())
+        value->adjustSize();
+    const QLabel *caption = captionOf(value);
+    value->setAccessibleName(caption ? caption->text() + u": "_s + text : text);
+}
+
+QLabel *frmMain::captionOf(const QLabel *value) const
+{
+    const auto caption = std::find_if(lblCaption.begin(), lblCaption.end(),
+                                      [value](const QLabel *label) { return label && label->buddy() == value; });
+    return caption != lblCaption.end() ? *caption : nullptr;
+}
+
+void frmMain::showSignPage(const SignPage &page)
+{
+    setValue(lblResult[0], page.name);
+    setValue(lblResult[1], page.element);
+    setValue(lblResult[2], page.rulingPlanet);
+    setValue(lblResult[3], page.luckyNumber);
+    setValue(lblResult[4], page.luckyColor);
+    setValue(lblResult[5], page.luckyDay);
+    setValue(lblResult[6], page.birthStone);
+    setValue(lblResult[7], page.quality);
+    setValue(lblResult[8], page.compatibility);
+    setValue(lblResult[9], page.famousPersons);
+    txtTraits[0]->setPlainText(page.positiveTraits);
+    txtTraits[1]->setPlainText(page.negativeTraits);
+    picSunSign->setSource(IMG1.source(page.picture));
+    picSunSign->setAccessibleName(page.pictureName);
+    showRomanDate(page.romanDate);
+    showSkyNote(page.skyNote);
+}
+
+void frmMain::showDeityPage(const DeityPage &page)
+{
+    setValue(lblResult[10], page.name);
+    // Without a planet of its own the page keeps the planet it shows.
+    if (page.planet) {
+        setValue(lblResult[11], page.planet->name);
+        setValue(lblResult[12], page.planet->romanName);
+    }
+    setValue(lblResult[13], page.colors);
+    setValue(lblResult[14], page.symbols);
+    setValue(lblResult[15], page.gemsAndMetals);
+    setValue(lblResult[16], page.parents);
+    setValue(lblResult[17], page.spouse);
+    setValue(lblResult[18], page.children);
+    setValue(lblResult[19], page.plants);
+    setValue(lblResult[20], page.animals);
+    setValue(lblResult[21], page.perfumes);
+    setValue(lblResult[22], page.appearance);
+    setValue(lblResult[23], page.interpretation);
+    imgRoman->setSource(IMG2.source(page.picture));
+    imgRoman->setAccessibleName(page.pictureName);
+    lblDeityReason->setText(page.reason);
+    lblDeityReason->setAccessibleName(page.spokenReason);
+    updatePageNotes();
+}
+
+// The Latin of the date stands in italics; a screen reader hears the same words without the markup.
+void frmMain::showRomanDate(const MarkedUpLine &line)
+{
+    if (line.shown.isEmpty()) {
+        lblRomanDate->clear();
+        lblRomanDate->setAccessibleName(QString());
+        return;
+    }
+    lblRomanDate->setText(line.shown);
+    lblRomanDate->setAccessibleName(line.spoken);
+}
+
+// The note and its link beside the sign, the link just under the note's last line;
+// both hidden when there is nothing to say.
+void frmMain::showSkyNote(const std::optional<SkyNoteLines> &note)
+{
+    if (!note) {
+        lblSkyNote->hide();
+        lblOtherSign->hide();
+        return;
+    }
+    lblSkyNote->setText(note->text);
+    lblSkyNote->resize(lblSkyNote->width(), lblSkyNote->heightForWidth(lblSkyNote->width()));
+    lblOtherSign->setText(note->link);
+    lblOtherSign->adjustSize();
+    lblOtherSign->move(lblSkyNote->x(), lblSkyNote->geometry().bottom() + 1 + twips(60));
+    lblSkyNote->show();
+    lblOtherSign->show();
 }
 
 void frmMain::connectHandlers()

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 class ClickableLabel;
@@ -109,10 +110,10 @@ public:
     void mnuExit_Click();
     void mnuAbout_Click();
 
-    // The caption label that names the value label lblResult(valueIndex).
-    QLabel *captionOf(int valueIndex) const;
-    // What a screen reader says for a value label: "<caption>: <value>".
-    QString spokenValue(int valueIndex, const QString &value) const;
+    // Shows a page of the reading, every field of it, in the order the page
+    // lists them.
+    void showSignPage(const modRomanAstrology::SignPage &page);
+    void showDeityPage(const modRomanAstrology::DeityPage &page);
 
     // True while a reading request is being handled.
     bool isRequestRunning() const { return requestRunning; }
@@ -136,7 +137,13 @@ private:
     void createSkyNote();
     void createDeityFrame();
     void createBottomStrip(QWidget *client);
-    void nameValueLabel(int valueIndex);
+    void nameValueLabel(QLabel *value, QLabel *caption);
+    // The caption label on the row of a value label.
+    QLabel *captionOf(const QLabel *value) const;
+    // Writes a value label; a screen reader hears it with its caption, as "Element: Fire".
+    void setValue(QLabel *value, const QString &text);
+    void showRomanDate(const modRomanAstrology::MarkedUpLine &line);
+    void showSkyNote(const std::optional<modRomanAstrology::SkyNoteLines> &note);
     void connectHandlers();
     void createShortcuts();
     void switchResultTab(int step);
