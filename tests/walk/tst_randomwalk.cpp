@@ -11,8 +11,6 @@
 #include "common/clickablelabel.h"
 #include "main/datevalidation.h"
 #include "catalogue/deitylist.h"
-#include "catalogue/deityplanet.h"
-#include "catalogue/deityreason.h"
 #include "catalogue/skynote.h"
 #include "catalogue/skyondate.h"
 #include "main/deitystepping.h"
@@ -26,6 +24,7 @@
 #include "main/traitsbox.h"
 #include "common/windows.h"
 #include "support/stringview.h"
+#include "support/widgetnamed.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,33 +55,20 @@ constexpr int DefaultSteps = 3000;
 
 const QStringList months = toQStringList(MonthName);
 
-// The planet fields of the deity page for a deity read under a sign, by the
-// catalogue's pairing (tested on its own); without a sign both fields stay.
-std::optional<std::pair<QString, QString>> planetPair(std::optional<SignIndex> sign, DeityIndex deity)
-{
-    const std::optional<PlanetIndex> planet = sign ? DeityPlanet(*sign, deity) : std::nullopt;
-    if (!planet)
-        return std::nullopt;
-    return std::pair{toQString(PlanetName.cells[std::size_t(*planet)]),
-                     toQString(PlanetRomanName.cells[std::size_t(*planet)])};
-}
-
-// What the reading should be, kept by the rules of the handlers and moved on
-// by the clicks the window really received (a key, a mnemonic or a mouse click
-// all end in the same clicked() signal).
+// What the reading should be, moved on by the clicks the window really
+// received (a key, a mnemonic or a mouse click all end in the same clicked()
+// signal) and by the program's own rules: the date check, the sun sign, Next
+// and Back, the sky's note and the two pages as values.
 struct Model
 {
     bool resultPage = false;
     int tab = 0;
-    std::optional<SignIndex> sign;  // the sign on show
-    std::optional<SignIndex> table; // the sign the dates of the signs give the last reading's date
-    std::optional<DateSky> sky;     // what the Sun did on that date
-    DeityIndexList list;
-    int cursor = 0;
-    std::optional<DeityIndex> shownDeity;
+    Reading reading;
+    // The pages on show; none before the first reading.
+    std::optional<SignPage> signPage;
+    std::optional<DeityPage> deityPage;
+    // A deity without a planet of the pair leaves the planet fields as they were.
     std::pair<QString, QString> planets{u"Mercury"_s, u"Pluto / Orcus"_s};
-    // Why the deity on show watches over the sign, by the catalogue's table.
-    QString reason;
     QStringList messages;
     // The name message puts the focus into the name box even when the request
     // came by its mnemonic from the result page, which covers that box.
@@ -97,20 +83,24 @@ struct Model
 
     bool cursorWithinList() const
     {
-        const int last = list.empty() ? 0 : int(list.size()) - 1;
-        return cursor >= 0 && cursor <= last;
+        const int last = reading.DeityList.empty() ? 0 : int(reading.DeityList.size()) - 1;
+        return reading.DeityCursor >= 0 && reading.DeityCursor <= last;
     }
 
     void showDeity()
     {
-        if (cursor < 0 || std::size_t(cursor) >= list.size())
+        const std::optional<DeityPage> page = DeityPageOf(reading);
+        if (!page)
             return;
-        const DeityIndex deity = list[std::size_t(cursor)];
-        shownDeity = deity;
-        if (const auto pair = planetPair(sign, deity))
-            planets = *pair;
-        const std::optional<DeityReasonText> why = sign ? DeityReason(*sign, deity) : std::nullopt;
-        reason = why ? toQString(why->text) : QString();
+        deityPage = page;
+        if (page->planet)
+            planets = {page->planet->name, page->planet->romanName};
+    }
+
+    void showSign(SignIndex sign)
+    {
+        signPage = SignPageOf(reading, sign);
+        reading.DeityList = SignDeities(sign);
     }
 
     void proceed(const frmMain &window)
@@ -122,7 +112,8 @@ struct Model
         }
         const int day = window.cboDate->currentIndex() + 1;
         const int month = window.cboMonth->currentIndex() + 1;
-        switch (checkBirthDate(day - 1, month - 1, window.cboYear->currentText().toInt())) {
+        const int year = window.cboYear->currentText().toInt();
+        switch (checkBirthDate(day - 1, month - 1, year)) {
         case DateProblem::FebruaryTooLong:
             messages.append(u"Please Enter Correct Date Or Month!"_s);
             return;
@@ -132,17 +123,15 @@ struct Model
         case DateProblem::None:
             break;
         }
-        const QByteArray name = months[month - 1].toLatin1();
-        sign = FindSign(ResolveSunSign(std::string_view(name.constData(), std::size_t(name.size())),
-                                       std::int16_t(day)));
-        table = sign;
-        sky = SkyOnDate(window.cboYear->currentText().toInt(), month, day);
-        list = SignDeities(*sign);
+        reading.Born = BirthDate{year, month, day};
+        reading.Sky = SkyOnDate(year, month, day);
+        reading.CurrentSign = ResolveSunSign(MonthName[std::size_t(month - 1)], std::int16_t(day));
+        showSign(*FindSign(reading.CurrentSign));
         cursorOfAnEarlierList = !cursorWithinList();
         showDeity();
         resultPage = true;
         tab = 0;
-        readingsWithANote += bool(note());
+        readingsWithANote += bool(signPage->skyNote);
     }
 
     // Next and Back by the window's own rule; what the model keeps is the
@@ -151,41 +140,34 @@ struct Model
     {
         if (step.refusal != StepRefusal::None)
             messages.append(toQString(StepRefusalMessage(step.refusal)));
-        cursor = step.cursor;
+        reading.DeityCursor = step.cursor;
         cursorOfAnEarlierList = cursorOfAnEarlierList && !cursorWithinList();
         showDeity();
-    }
-
-    // The note beside the sign, by the same rule the page follows.
-    std::optional<SkyNote> note() const
-    {
-        if (!sign || !table || !sky)
-            return std::nullopt;
-        return SkyNoteFor(*sky, *table, *sign);
     }
 
     // The note's link: the other sign's whole reading, from its first deity.
     void readOtherSign()
     {
-        const std::optional<SkyNote> shown = note();
-        if (!shown)
+        const std::optional<SignIndex> shown = FindSign(reading.CurrentSign);
+        const std::optional<SkyNote> note = shown ? SkyNoteOf(reading, *shown) : std::nullopt;
+        if (!note)
             return;
         ++linksFollowed;
-        sign = shown->otherSign;
-        list = SignDeities(*sign);
-        cursor = 0;
+        reading.CurrentSign = SignName[note->otherSign];
+        reading.DeityCursor = 0;
+        showSign(note->otherSign);
         cursorOfAnEarlierList = false;
         showDeity();
         tab = 0;
     }
 
-    void next() { moveCursor(StepNext(list.size(), std::int16_t(cursor))); }
-    void back() { moveCursor(StepBack(std::int16_t(cursor))); }
+    void next() { moveCursor(StepNext(reading.DeityList.size(), reading.DeityCursor)); }
+    void back() { moveCursor(StepBack(reading.DeityCursor)); }
 
     void backToMain()
     {
-        list = {};
-        cursor = 0;
+        reading.DeityList = {};
+        reading.DeityCursor = 0;
         cursorOfAnEarlierList = false;
         resultPage = false;
     }
@@ -399,79 +381,75 @@ QString tst_RandomWalk::mismatch() const
             return u"focus on the covered control "_s + focus->objectName();
     }
 
-    if (w.reading.DeityList != model.list)
-        return u"DeityList holds %1 items, expected %2"_s.arg(w.reading.DeityList.size()).arg(model.list.size());
-    if (w.reading.DeityCursor != model.cursor)
-        return u"DeityCursor %1, expected %2"_s.arg(w.reading.DeityCursor).arg(model.cursor);
+    const Reading &expected = model.reading;
+    if (w.reading.DeityList != expected.DeityList)
+        return u"DeityList holds %1 items, expected %2"_s.arg(w.reading.DeityList.size()).arg(expected.DeityList.size());
+    if (w.reading.DeityCursor != expected.DeityCursor)
+        return u"DeityCursor %1, expected %2"_s.arg(w.reading.DeityCursor).arg(expected.DeityCursor);
     const int last = w.reading.DeityList.empty() ? 0 : int(w.reading.DeityList.size()) - 1;
     if ((w.reading.DeityCursor < 0 || w.reading.DeityCursor > last) && !model.cursorOfAnEarlierList)
         return u"DeityCursor %1 outside 0..%2"_s.arg(w.reading.DeityCursor).arg(last);
-    if (model.sign && w.reading.CurrentSign != SignName.cells[std::size_t(*model.sign)])
+    if (w.reading.CurrentSign != expected.CurrentSign)
         return u"CurrentSign "_s + toQString(w.reading.CurrentSign);
 
-    if (model.sign) {
-        const std::size_t i = std::size_t(*model.sign);
-        const QString expected[] = {
-            toQString(SignName.cells[i]).toUpper(), toQString(SignElement.cells[i]),
-            toQString(SignRulingPlanet.cells[i]),   toQString(SignLuckyNumber.cells[i]),
-            toQString(SignLuckyColor.cells[i]),     toQString(SignLuckyDay.cells[i]),
-            toQString(SignBirthStone.cells[i]),     toQString(SignQuality.cells[i]),
-            toQString(SignCompatibility.cells[i]),  toQString(SignFamousPersons.cells[i])};
-        for (int field = 0; field < 10; ++field) {
-            if (w.lblResult[std::size_t(field)]->text() != expected[field])
-                return u"lblResult_%1 reads \"%2\", expected \"%3\""_s.arg(field).arg(
-                    w.lblResult[std::size_t(field)]->text(), expected[field]);
+    // Each value label, found by its name, against its field of the page on show.
+    const auto differs = [&w](const char *name, const QString &value) -> QString {
+        const QString shown = widgetNamed<QLabel>(&w, QString::fromLatin1(name))->text();
+        return shown == value ? QString()
+                              : u"%1 reads \"%2\", expected \"%3\""_s.arg(QString::fromLatin1(name), shown, value);
+    };
+    if (const std::optional<SignPage> &page = model.signPage) {
+        const std::pair<const char *, QString> fields[] = {
+            {"lblResult_0", page->name},          {"lblResult_1", page->element},
+            {"lblResult_2", page->rulingPlanet},  {"lblResult_3", page->luckyNumber},
+            {"lblResult_4", page->luckyColor},    {"lblResult_5", page->luckyDay},
+            {"lblResult_6", page->birthStone},    {"lblResult_7", page->quality},
+            {"lblResult_8", page->compatibility}, {"lblResult_9", page->famousPersons}};
+        for (const auto &[name, value] : fields) {
+            if (const QString problem = differs(name, value); !problem.isEmpty())
+                return problem;
         }
-        if (w.txtTraits[0]->toPlainText() != toQString(SignPositiveTraits.cells[i])
-            || w.txtTraits[1]->toPlainText() != toQString(SignNegativeTraits.cells[i]))
+        if (widgetNamed<QPlainTextEdit>(&w, u"txtTraits_0"_s)->toPlainText() != page->positiveTraits
+            || widgetNamed<QPlainTextEdit>(&w, u"txtTraits_1"_s)->toPlainText() != page->negativeTraits)
             return u"traits of another sign"_s;
-        if (w.picSunSign->source() != w.IMG1.source(int(i) + 1))
+        if (w.picSunSign->source() != w.IMG1.source(page->picture))
             return u"sign picture "_s + w.picSunSign->source();
     }
 
-    // The sky's note beside the sign, and its link, by the note's rule.
-    const std::optional<SkyNote> note = model.note();
+    // The sky's note beside the sign, and its link.
+    const std::optional<SkyNoteLines> note = model.signPage ? model.signPage->skyNote : std::nullopt;
     if (w.lblSkyNote->isHidden() == bool(note) || w.lblOtherSign->isHidden() == bool(note))
-        return note ? u"no sky note, expected \""_s + QString::fromStdString(note->text) + u'"'
+        return note ? u"no sky note, expected \""_s + note->text + u'"'
                     : u"a sky note where the sky agrees with the sign"_s;
     if (note) {
-        if (w.lblSkyNote->text() != QString::fromStdString(note->text))
-            return u"sky note \"%1\", expected \"%2\""_s.arg(w.lblSkyNote->text(),
-                                                             QString::fromStdString(note->text));
-        if (w.lblOtherSign->text() != QString::fromStdString(ReadSignCaption(note->otherSign)))
+        if (w.lblSkyNote->text() != note->text)
+            return u"sky note \"%1\", expected \"%2\""_s.arg(w.lblSkyNote->text(), note->text);
+        if (w.lblOtherSign->text() != note->link)
             return u"link \""_s + w.lblOtherSign->text() + u'"';
     }
 
-    if (model.shownDeity) {
-        const std::size_t d = std::size_t(*model.shownDeity);
-        const std::pair<int, QString> expected[] = {
-            {10, toQString(DeityName.cells[d]).toUpper()},
-            {11, model.planets.first},
-            {12, model.planets.second},
-            {13, toQString(DeityColors.cells[d])},
-            {14, toQString(DeitySymbols.cells[d])},
-            {15, toQString(DeityGemsAndMetals.cells[d])},
-            {16, toQString(DeityParents.cells[d])},
-            {17, toQString(DeitySpouse.cells[d])},
-            {18, toQString(DeityChildren.cells[d])},
-            {19, toQString(DeityPlants.cells[d])},
-            {20, toQString(DeityAnimals.cells[d])},
-            {21, toQString(DeityPerfumes.cells[d])},
-            {22, toQString(DeityAppearance.cells[d])},
-            {23, toQString(DeityInterpretation.cells[d])}};
-        for (const auto &[field, value] : expected) {
-            if (w.lblResult[std::size_t(field)]->text() != value)
-                return u"lblResult_%1 reads \"%2\", expected \"%3\""_s.arg(field).arg(
-                    w.lblResult[std::size_t(field)]->text(), value);
+    if (const std::optional<DeityPage> &page = model.deityPage) {
+        const std::pair<const char *, QString> fields[] = {
+            {"lblResult_10", page->name},          {"lblResult_11", model.planets.first},
+            {"lblResult_12", model.planets.second}, {"lblResult_13", page->colors},
+            {"lblResult_14", page->symbols},       {"lblResult_15", page->gemsAndMetals},
+            {"lblResult_16", page->parents},       {"lblResult_17", page->spouse},
+            {"lblResult_18", page->children},      {"lblResult_19", page->plants},
+            {"lblResult_20", page->animals},       {"lblResult_21", page->perfumes},
+            {"lblResult_22", page->appearance},    {"lblResult_23", page->interpretation}};
+        for (const auto &[name, value] : fields) {
+            if (const QString problem = differs(name, value); !problem.isEmpty())
+                return problem;
         }
-        if (w.imgRoman->source() != w.IMG2.source(int(d) + 1))
+        if (w.imgRoman->source() != w.IMG2.source(page->picture))
             return u"deity picture "_s + w.imgRoman->source();
     }
 
     // The reason under the deity frame belongs to that frame and to the deity on show.
-    if (w.lblDeityReason->text() != model.reason)
-        return u"lblDeityReason reads \"%1\", expected \"%2\""_s.arg(w.lblDeityReason->text(), model.reason);
-    const bool reasonOnShow = model.resultPage && model.tab == 1 && !model.reason.isEmpty();
+    const QString reason = model.deityPage ? model.deityPage->reason : QString();
+    if (w.lblDeityReason->text() != reason)
+        return u"lblDeityReason reads \"%1\", expected \"%2\""_s.arg(w.lblDeityReason->text(), reason);
+    const bool reasonOnShow = model.resultPage && model.tab == 1 && !reason.isEmpty();
     if (w.lblDeityReason->isVisible() != reasonOnShow)
         return reasonOnShow ? u"the reason is not on show with the deity frame"_s
                             : u"the reason is on show without the deity frame"_s;
