@@ -3,6 +3,7 @@
 // decodes the pictures it shows and no more. Prints what it finds; exits 1
 // when either falls short.
 #include "support/fakedesktop.h"
+#include "support/widgetnamed.h"
 #include "firstframe.h"
 #include "main/frmmain.h"
 #include "main/picturebox.h"
@@ -24,7 +25,7 @@ namespace {
 QString decodedBoxes(const frmMain &window)
 {
     QStringList names;
-    for (const PictureBox *box : {window.picSunSign, window.imgRoman}) {
+    for (const PictureBox *box : {widgetNamed<PictureBox>(&window, u"picSunSign"_s), widgetNamed<PictureBox>(&window, u"imgRoman"_s)}) {
         if (box->isDecoded())
             names << box->objectName() + u" ("_s + box->source() + u')';
     }
@@ -53,28 +54,28 @@ int main(int argc, char *argv[])
     QApplication::exec();
 
     const int atStartUp = PictureBox::decodeCount();
-    const bool inputPicture = !window.Image1->pixmap().isNull();
+    const bool inputPicture = !widgetNamed<QLabel>(&window, u"Image1"_s)->pixmap().isNull();
     std::printf("start-up:      %d picture box decodes (%s); Image1 input picture %s\n", atStartUp,
                 qPrintable(decodedBoxes(window)), inputPicture ? "decoded" : "MISSING");
 
-    window.txtName->setText(u"Julia"_s);
-    window.cboDate->setCurrentIndex(0);
-    window.cboMonth->setCurrentIndex(8); // 1 September: Virgo
-    window.cboYear->setCurrentIndex(90);
-    window.cmdProceed_Click();
+    widgetNamed<QLineEdit>(&window, u"txtName"_s)->setText(u"Julia"_s);
+    widgetNamed<QComboBox>(&window, u"cboDate"_s)->setCurrentIndex(0);
+    widgetNamed<QComboBox>(&window, u"cboMonth"_s)->setCurrentIndex(8); // 1 September: Virgo
+    widgetNamed<QComboBox>(&window, u"cboYear"_s)->setCurrentIndex(90);
+    widgetNamed<QPushButton>(&window, u"cmdProceed"_s)->click();
     QTest::qWait(300);
     const int afterReading = PictureBox::decodeCount() - atStartUp;
     std::printf("first reading: %d picture box decodes (%s)\n", afterReading,
                 qPrintable(decodedBoxes(window)));
 
-    window.TS->setCurrentIndex(1);
+    widgetNamed<QTabBar>(&window, u"TS"_s)->setCurrentIndex(1);
     QTest::qWait(300);
     const int afterTab = PictureBox::decodeCount() - atStartUp;
     std::printf("deity tab:     %d picture box decodes in all (%s)\n", afterTab,
                 qPrintable(decodedBoxes(window)));
 
     const bool ok = atStartUp == 0 && inputPicture && afterReading <= 2 && afterTab == 2
-        && window.picSunSign->isDecoded() && window.imgRoman->isDecoded()
+        && widgetNamed<PictureBox>(&window, u"picSunSign"_s)->isDecoded() && widgetNamed<PictureBox>(&window, u"imgRoman"_s)->isDecoded()
         && desktop.messages.isEmpty();
     std::puts(ok ? "pictures: as expected" : "pictures: NOT as expected");
     return ok ? 0 : 1;

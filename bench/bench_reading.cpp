@@ -5,6 +5,7 @@
 // message box can block (and any message spoils the run).
 #include "common/clickablelabel.h"
 #include "support/fakedesktop.h"
+#include "support/widgetnamed.h"
 #include "main/frmmain.h"
 #include "main/modromanastrology.h"
 #include "main/traitsbox.h"
@@ -68,31 +69,31 @@ struct Fixture
     {
         window.show();
         QCoreApplication::processEvents();
-        window.txtName->setText(u"Julia"_s);
-        window.cboYear->setCurrentIndex(90);
+        widgetNamed<QLineEdit>(&window, u"txtName"_s)->setText(u"Julia"_s);
+        widgetNamed<QComboBox>(&window, u"cboYear"_s)->setCurrentIndex(90);
         for (int sign = 0; sign < int(birthDates.size()); ++sign) {
             request(sign);
             readings.push_back(capture());
         }
         for (const BirthDate &date : cuspDates) {
             chooseDate(date);
-            window.cmdProceed_Click();
+            widgetNamed<QPushButton>(&window, u"cmdProceed"_s)->click();
             cuspReadings.push_back(capture());
         }
         request(virgo);
         virgoDeities.push_back(capture());
-        window.cmdNext_Click();
+        widgetNamed<QPushButton>(&window, u"cmdNext"_s)->click();
         virgoDeities.push_back(capture());
-        window.cmdNext_Click();
+        widgetNamed<QPushButton>(&window, u"cmdNext"_s)->click();
         virgoDeities.push_back(capture());
-        window.cmdBack_Click();
-        window.cmdBack_Click();
+        widgetNamed<QPushButton>(&window, u"cmdBack"_s)->click();
+        widgetNamed<QPushButton>(&window, u"cmdBack"_s)->click();
     }
 
     void chooseDate(const BirthDate &date)
     {
-        window.cboDate->setCurrentIndex(date.day - 1);
-        window.cboMonth->setCurrentIndex(date.month - 1);
+        widgetNamed<QComboBox>(&window, u"cboDate"_s)->setCurrentIndex(date.day - 1);
+        widgetNamed<QComboBox>(&window, u"cboMonth"_s)->setCurrentIndex(date.month - 1);
     }
 
     void chooseDate(int sign) { chooseDate(birthDates[std::size_t(sign)]); }
@@ -100,21 +101,21 @@ struct Fixture
     void request(int sign)
     {
         chooseDate(sign);
-        window.cmdProceed_Click();
+        widgetNamed<QPushButton>(&window, u"cmdProceed"_s)->click();
     }
 
     Page capture() const
     {
         Page page;
         for (std::size_t i = 0; i < page.results.size(); ++i)
-            page.results[i] = window.lblResult[i]->text();
+            page.results[i] = widgetNamed<QLabel>(&window, u"lblResult_"_s + QString::number(i))->text();
         for (std::size_t i = 0; i < page.traits.size(); ++i)
-            page.traits[i] = window.txtTraits[i]->toPlainText();
-        page.romanDate = window.lblRomanDate->text();
-        page.reason = window.lblDeityReason->text();
-        if (!window.lblSkyNote->isHidden()) {
-            page.note = window.lblSkyNote->text();
-            page.link = window.lblOtherSign->text();
+            page.traits[i] = widgetNamed<TraitsBox>(&window, u"txtTraits_"_s + QString::number(i))->toPlainText();
+        page.romanDate = widgetNamed<QLabel>(&window, u"lblRomanDate"_s)->text();
+        page.reason = widgetNamed<QLabel>(&window, u"lblDeityReason"_s)->text();
+        if (!widgetNamed<QLabel>(&window, u"lblSkyNote"_s)->isHidden()) {
+            page.note = widgetNamed<QLabel>(&window, u"lblSkyNote"_s)->text();
+            page.link = widgetNamed<ClickableLabel>(&window, u"lblOtherSign"_s)->text();
         }
         return page;
     }
@@ -123,19 +124,19 @@ struct Fixture
     void setTexts(const Page &page, std::size_t firstResult)
     {
         for (std::size_t i = firstResult; i < page.results.size(); ++i) {
-            QLabel *label = window.lblResult[i];
+            QLabel *label = widgetNamed<QLabel>(&window, u"lblResult_"_s + QString::number(i));
             label->setText(page.results[i]);
             if (!label->wordWrap())
                 label->adjustSize();
         }
-        window.lblDeityReason->setText(page.reason);
+        widgetNamed<QLabel>(&window, u"lblDeityReason"_s)->setText(page.reason);
         if (firstResult == 0) {
             for (std::size_t i = 0; i < page.traits.size(); ++i)
-                window.txtTraits[i]->setPlainText(page.traits[i]);
-            window.lblRomanDate->setText(page.romanDate);
+                widgetNamed<TraitsBox>(&window, u"txtTraits_"_s + QString::number(i))->setPlainText(page.traits[i]);
+            widgetNamed<QLabel>(&window, u"lblRomanDate"_s)->setText(page.romanDate);
             // The note's box follows its text, and the link its last line.
-            QLabel *note = window.lblSkyNote;
-            QLabel *link = window.lblOtherSign;
+            QLabel *note = widgetNamed<QLabel>(&window, u"lblSkyNote"_s);
+            QLabel *link = widgetNamed<ClickableLabel>(&window, u"lblOtherSign"_s);
             if (page.note.isEmpty()) {
                 note->hide();
                 link->hide();
@@ -170,7 +171,7 @@ void BM_Reading(benchmark::State &state)
         state.PauseTiming();
         f.chooseDate(sign);
         state.ResumeTiming();
-        f.window.cmdProceed_Click();
+        widgetNamed<QPushButton>(&f.window, u"cmdProceed"_s)->click();
         sign = (sign + 1) % int(birthDates.size());
     }
     f.quiet(state);
@@ -199,7 +200,7 @@ void BM_CuspReading(benchmark::State &state)
         state.PauseTiming();
         f.chooseDate(cuspDates[date]);
         state.ResumeTiming();
-        f.window.cmdProceed_Click();
+        widgetNamed<QPushButton>(&f.window, u"cmdProceed"_s)->click();
         date = (date + 1) % cuspDates.size();
     }
     f.quiet(state);
@@ -224,12 +225,12 @@ void BM_NextBack(benchmark::State &state)
     Fixture &f = *fixture;
     f.request(virgo);
     for (auto _ : state) {
-        f.window.cmdNext_Click();
-        f.window.cmdNext_Click();
-        f.window.cmdBack_Click();
-        f.window.cmdBack_Click();
+        widgetNamed<QPushButton>(&f.window, u"cmdNext"_s)->click();
+        widgetNamed<QPushButton>(&f.window, u"cmdNext"_s)->click();
+        widgetNamed<QPushButton>(&f.window, u"cmdBack"_s)->click();
+        widgetNamed<QPushButton>(&f.window, u"cmdBack"_s)->click();
     }
-    if (f.quiet(state) && f.window.reading.DeityCursor != 0)
+    if (f.quiet(state) && f.window.currentReading().DeityCursor != 0)
         state.SkipWithError("the deity cursor did not come back to the first deity");
 }
 
@@ -270,7 +271,7 @@ int countInstructions(Fixture &f, const QByteArray &what)
         f.chooseDate(dates[date]);
         CALLGRIND_TOGGLE_COLLECT;
         if (reading)
-            f.window.cmdProceed_Click();
+            widgetNamed<QPushButton>(&f.window, u"cmdProceed"_s)->click();
         else
             f.setTexts(pages[date], 0);
         CALLGRIND_TOGGLE_COLLECT;

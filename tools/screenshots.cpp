@@ -9,6 +9,7 @@
 //     Run it with QT_SCALE_FACTOR=2 for the double-density pictures.
 
 #include "support/darkpalette.h"
+#include "support/widgetnamed.h"
 #include "support/virtualscreen.h"
 #include "common/desktop.h"
 #include "exit/exittexts.h"
@@ -68,11 +69,11 @@ bool save(QWidget *window, const QDir &folder, const QString &name)
 
 void readDate(frmMain &window, int day, int month, int year)
 {
-    window.txtName->setText(u"Livia"_s);
-    window.cboDate->setCurrentIndex(day - 1);
-    window.cboMonth->setCurrentIndex(month - 1);
-    window.cboYear->setCurrentIndex(year - 1900);
-    window.cmdProceed_Click();
+    widgetNamed<QLineEdit>(&window, u"txtName"_s)->setText(u"Livia"_s);
+    widgetNamed<QComboBox>(&window, u"cboDate"_s)->setCurrentIndex(day - 1);
+    widgetNamed<QComboBox>(&window, u"cboMonth"_s)->setCurrentIndex(month - 1);
+    widgetNamed<QComboBox>(&window, u"cboYear"_s)->setCurrentIndex(year - 1900);
+    widgetNamed<QPushButton>(&window, u"cmdProceed"_s)->click();
 }
 
 // 5 September 1990: Virgo, whose deities are Attis, Ceres and Adonis.
@@ -126,8 +127,8 @@ bool renderReading(const QDir &folder, const std::array<QString, 3> &names)
     ok &= save(&window, folder, names[0]);
     readVirgo(window);
     ok &= save(&window, folder, names[1]);
-    window.TS->setCurrentIndex(1);
-    window.cmdNext_Click();
+    widgetNamed<QTabBar>(&window, u"TS"_s)->setCurrentIndex(1);
+    widgetNamed<QPushButton>(&window, u"cmdNext"_s)->click();
     ok &= save(&window, folder, names[2]);
     return ok;
 }
@@ -154,9 +155,9 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
     {
         frmMain cusp;
         readDate(cusp, 22, 7, 1990);
-        cusp.lblOtherSign->activate();
+        widgetNamed<ClickableLabel>(&cusp, u"lblOtherSign"_s)->activate();
         ok &= save(&cusp, folder, u"main-sunsign-other-sign.png"_s);
-        cusp.lblOtherSign->setFocus(Qt::TabFocusReason);
+        widgetNamed<ClickableLabel>(&cusp, u"lblOtherSign"_s)->setFocus(Qt::TabFocusReason);
         ok &= save(&cusp, folder, u"main-sunsign-link-focused.png"_s);
     }
     // 22 December 1990: the solstice at 03:07 UT, the longest words the note has, and the
@@ -165,18 +166,18 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
         frmMain solstice;
         readDate(solstice, 22, 12, 1990);
         ok &= save(&solstice, folder, u"main-sunsign-longest-note.png"_s);
-        solstice.lblOtherSign->activate();
+        widgetNamed<ClickableLabel>(&solstice, u"lblOtherSign"_s)->activate();
         ok &= save(&solstice, folder, u"main-sunsign-longest-way-back.png"_s);
     }
 
     // 1 August: Leo, the longest strengths.
     frmMain leo;
-    leo.txtName->setText(u"Livia"_s);
-    leo.cboMonth->setCurrentIndex(7);
-    leo.cmdProceed_Click();
+    widgetNamed<QLineEdit>(&leo, u"txtName"_s)->setText(u"Livia"_s);
+    widgetNamed<QComboBox>(&leo, u"cboMonth"_s)->setCurrentIndex(7);
+    widgetNamed<QPushButton>(&leo, u"cmdProceed"_s)->click();
     ok &= save(&leo, folder, u"main-sunsign-leo.png"_s);
     // Leo's Venus has the longest of the reasons under the deity frame.
-    leo.TS->setCurrentIndex(1);
+    widgetNamed<QTabBar>(&leo, u"TS"_s)->setCurrentIndex(1);
     ok &= save(&leo, folder, u"main-deity-leo.png"_s);
     leo.hide();
 
@@ -184,11 +185,11 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
     for (const auto &[day, name] : {std::pair{21, u"main-sunsign-parilia.png"_s},
                                     std::pair{15, u"main-sunsign-fordicidia.png"_s}}) {
         frmMain april;
-        april.txtName->setText(u"Livia"_s);
-        april.cboDate->setCurrentIndex(day - 1);
-        april.cboMonth->setCurrentIndex(3);
-        april.cboYear->setCurrentIndex(90);
-        april.cmdProceed_Click();
+        widgetNamed<QLineEdit>(&april, u"txtName"_s)->setText(u"Livia"_s);
+        widgetNamed<QComboBox>(&april, u"cboDate"_s)->setCurrentIndex(day - 1);
+        widgetNamed<QComboBox>(&april, u"cboMonth"_s)->setCurrentIndex(3);
+        widgetNamed<QComboBox>(&april, u"cboYear"_s)->setCurrentIndex(90);
+        widgetNamed<QPushButton>(&april, u"cmdProceed"_s)->click();
         ok &= save(&april, folder, name);
         april.hide();
     }
@@ -196,17 +197,17 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
     // Every deity page as the program shows it: the fifth of each month falls in another sign.
     for (int month = 0; month < 12; ++month) {
         frmMain window;
-        window.txtName->setText(u"Livia"_s);
-        window.cboDate->setCurrentIndex(4);
-        window.cboMonth->setCurrentIndex(month);
-        window.cmdProceed_Click();
-        window.TS->setCurrentIndex(1);
-        const std::string_view sign = window.reading.CurrentSign;
+        widgetNamed<QLineEdit>(&window, u"txtName"_s)->setText(u"Livia"_s);
+        widgetNamed<QComboBox>(&window, u"cboDate"_s)->setCurrentIndex(4);
+        widgetNamed<QComboBox>(&window, u"cboMonth"_s)->setCurrentIndex(month);
+        widgetNamed<QPushButton>(&window, u"cmdProceed"_s)->click();
+        widgetNamed<QTabBar>(&window, u"TS"_s)->setCurrentIndex(1);
+        const std::string_view sign = window.currentReading().CurrentSign;
         const QString name = QString::fromUtf8(sign.data(), qsizetype(sign.size())).toLower();
-        const int deities = int(window.reading.DeityList.size());
+        const int deities = int(window.currentReading().DeityList.size());
         for (int position = 0; position < deities; ++position) {
             if (position > 0)
-                window.cmdNext_Click();
+                widgetNamed<QPushButton>(&window, u"cmdNext"_s)->click();
             ok &= save(&window, folder, u"deity-%1-%2.png"_s.arg(name).arg(position + 1));
         }
         window.hide();

@@ -7,6 +7,7 @@
 #include "common/clickablelabel.h"
 #include "common/colours.h"
 #include "support/contrast.h"
+#include "support/widgetnamed.h"
 #include "support/darkpalette.h"
 #include "support/fakedesktop.h"
 #include "about/frmabout.h"
@@ -184,21 +185,21 @@ std::unique_ptr<QWidget> tst_AnyTheme::openWindow(const QString &which)
     if (which.startsWith(u"sun-sign page, ")) {
         // 22 July 1990: Leo, with the sky's note and its link to Cancer, or Cancer's
         // reading with the way back.
-        window->txtName->setText(u"Livia"_s);
-        window->cboDate->setCurrentIndex(21);
-        window->cboMonth->setCurrentIndex(6);
-        window->cboYear->setCurrentIndex(90);
-        window->cmdProceed->click();
+        widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
+        widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(21);
+        widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(6);
+        widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setCurrentIndex(90);
+        widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)->click();
         if (which.endsWith(u"other sign"))
-            window->lblOtherSign->activate();
+            widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->activate();
     } else if (which != u"input page") {
         // 5 September: Virgo, whose Attis has long values on every row.
-        window->txtName->setText(u"Livia"_s);
-        window->cboDate->setCurrentIndex(4);
-        window->cboMonth->setCurrentIndex(8);
-        window->cmdProceed->click();
+        widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
+        widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(4);
+        widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(8);
+        widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)->click();
         if (which == u"deity page")
-            window->TS->setCurrentIndex(1);
+            widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
     }
     return window;
 }
@@ -264,7 +265,7 @@ void tst_AnyTheme::everyTextReadsOnItsBackground()
     if (window.startsWith(u"sun-sign page, "_s)) {
         // The sky's note and its link are on show, and so held to the same contrast.
         const auto *main = static_cast<frmMain *>(shown.get());
-        QVERIFY(main->lblSkyNote->isVisible() && main->lblOtherSign->isVisible());
+        QVERIFY(widgetNamed<QLabel>(&*main, u"lblSkyNote"_s)->isVisible() && widgetNamed<ClickableLabel>(&*main, u"lblOtherSign"_s)->isVisible());
     }
     if (window == u"deity page") {
         // The reason under the deity frame is on show, and so is held to its contrast too.
@@ -284,7 +285,7 @@ void tst_AnyTheme::scrollBarsOfTheTraitsBoxesFollowTheDesktop()
     auto *main = static_cast<frmMain *>(shown.get());
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    QScrollBar *bar = main->txtTraits[0]->verticalScrollBar();
+    QScrollBar *bar = widgetNamed<TraitsBox>(&*main, u"txtTraits_0"_s)->verticalScrollBar();
     QCOMPARE(bar->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
     QCOMPARE(bar->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::WindowText));
@@ -292,8 +293,8 @@ void tst_AnyTheme::scrollBarsOfTheTraitsBoxesFollowTheDesktop()
     QTRY_COMPARE(bar->palette().color(QPalette::Button), darkPalette().color(QPalette::Button));
     QCOMPARE(bar->palette().color(QPalette::WindowText), darkPalette().color(QPalette::WindowText));
     // The box itself keeps the page's white on brown.
-    QCOMPARE(main->txtTraits[0]->palette().color(QPalette::Base), QColor(105, 70, 22));
-    QCOMPARE(main->txtTraits[0]->palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(widgetNamed<TraitsBox>(&*main, u"txtTraits_0"_s)->palette().color(QPalette::Base), QColor(105, 70, 22));
+    QCOMPARE(widgetNamed<TraitsBox>(&*main, u"txtTraits_0"_s)->palette().color(QPalette::Text), QColor(Qt::white));
 }
 
 QTEST_MAIN(tst_AnyTheme)

@@ -91,11 +91,11 @@ void tst_HighDpi::cleanup()
 
 void tst_HighDpi::read(int day, int month, int year)
 {
-    window->txtName->setText(u"Livia"_s);
-    window->cboDate->setCurrentIndex(day - 1);
-    window->cboMonth->setCurrentIndex(month - 1);
-    window->cboYear->setCurrentIndex(year - 1900);
-    window->cmdProceed->click();
+    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
+    widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(day - 1);
+    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(month - 1);
+    widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setCurrentIndex(year - 1900);
+    widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)->click();
     QVERIFY(desktop->messages.isEmpty());
 }
 
@@ -109,9 +109,9 @@ void tst_HighDpi::screenHasTwoDevicePixelsPerPixel()
 void tst_HighDpi::sunSignPictureIsTheDoubleSizeRendering()
 {
     read(1, 8); // Leo
-    const QImage shown = window->picSunSign->grab(QRect(0, 0, 200, 200)).toImage();
+    const QImage shown = widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->grab(QRect(0, 0, 200, 200)).toImage();
     QCOMPARE(shown.size(), QSize(400, 400));
-    QCOMPARE(window->picSunSign->decodedRatio(), 2.0);
+    QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->decodedRatio(), 2.0);
     const QImage sharp(u":/pictures/signs/leo@2x.jpg"_s);
     const QImage blurred = QImage(u":/pictures/signs/leo.jpg"_s)
                                .scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -123,10 +123,10 @@ void tst_HighDpi::sunSignPictureIsTheDoubleSizeRendering()
 void tst_HighDpi::deityPictureIsStretchedFromTheDoubleSizeRendering()
 {
     read(1, 8); // Venus
-    window->TS->setCurrentIndex(1);
-    const QImage shown = window->imgRoman->grab().toImage();
-    QCOMPARE(shown.size(), window->imgRoman->size() * 2);
-    QCOMPARE(window->imgRoman->decodedRatio(), 2.0);
+    widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
+    const QImage shown = widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->grab().toImage();
+    QCOMPARE(shown.size(), widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->size() * 2);
+    QCOMPARE(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->decodedRatio(), 2.0);
     const double toSharp = meanDifference(shown, stretched(u":/pictures/deities/venus@2x.jpg"_s, shown.size()));
     const double toBlurred = meanDifference(shown, stretched(u":/pictures/deities/venus.jpg"_s, shown.size()));
     QVERIFY2(toSharp < 1.5, qPrintable(QString::number(toSharp)));
@@ -135,18 +135,18 @@ void tst_HighDpi::deityPictureIsStretchedFromTheDoubleSizeRendering()
 
 void tst_HighDpi::inputPictureIsTheDoubleSizeRendering()
 {
-    const QPixmap picture = window->Image1->pixmap();
-    QCOMPARE(picture.size(), window->Image1->size() * 2);
+    const QPixmap picture = widgetNamed<QLabel>(&*window, u"Image1"_s)->pixmap();
+    QCOMPARE(picture.size(), widgetNamed<QLabel>(&*window, u"Image1"_s)->size() * 2);
     QCOMPARE(picture.devicePixelRatio(), 2.0);
     // Already the box's device pixels: drawn as it is, not scaled again.
-    QVERIFY(!window->Image1->hasScaledContents());
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"Image1"_s)->hasScaledContents());
 }
 
 void tst_HighDpi::picturesStillWaitForTheirFirstPaint()
 {
     // The result page has never been on show: its pictures are names only.
-    QVERIFY(!window->picSunSign->isDecoded());
-    QVERIFY(!window->imgRoman->isDecoded());
+    QVERIFY(!widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->isDecoded());
+    QVERIFY(!widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->isDecoded());
 }
 
 // The window keeps its pixel layout; the fonts are drawn with twice the
@@ -167,10 +167,10 @@ void tst_HighDpi::captionsAndValuesFitAndKeepClear()
             QVERIFY2(textFits(value), qPrintable(value->text()));
         }
         for (int i = 0; i <= 8; ++i)
-            QVERIFY(window->lblResult[std::size_t(i)]->geometry().right() < window->picSunSign->x());
+            QVERIFY(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->geometry().right() < widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->x());
         // The reason under the deity frame keeps to its two lines.
-        window->TS->setCurrentIndex(1);
-        QVERIFY2(textFits(window->lblDeityReason), qPrintable(window->lblDeityReason->text()));
+        widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
+        QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)), qPrintable(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text()));
     }
 }
 
@@ -183,14 +183,14 @@ void tst_HighDpi::buttonsAndListsHoldTheirTexts()
         QVERIFY2(needed + 8 <= button->width(), qPrintable(button->objectName()));
         QVERIFY(button->fontMetrics().height() + 4 <= button->height());
     }
-    for (QComboBox *list : {window->cboDate, window->cboMonth, window->cboYear}) {
+    for (QComboBox *list : {widgetNamed<QComboBox>(&*window, u"cboDate"_s), widgetNamed<QComboBox>(&*window, u"cboMonth"_s), widgetNamed<QComboBox>(&*window, u"cboYear"_s)}) {
         int widest = 0;
         for (int i = 0; i < list->count(); ++i)
             widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
         QVERIFY2(widest < list->width(), qPrintable(list->objectName()));
     }
-    for (QLabel *wrapped : {window->lblLabel[4], static_cast<QLabel *>(window->lblFullBrand),
-                            static_cast<QLabel *>(window->lblCobrand)}) {
+    for (QLabel *wrapped : {widgetNamed<QLabel>(&*window, u"lblLabel_4"_s), static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)),
+                            static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))}) {
         QVERIFY2(textFits(wrapped), qPrintable(wrapped->objectName()));
     }
 }
@@ -200,14 +200,15 @@ void tst_HighDpi::buttonsAndListsHoldTheirTexts()
 void tst_HighDpi::romanDateFitsItsStripOnEveryDay()
 {
     read(21, 4);
-    QLabel *label = window->lblRomanDate;
-    QVERIFY(!label->geometry().intersects(window->cmdBackToMain->geometry()));
+    QLabel *label = widgetNamed<QLabel>(&*window, u"lblRomanDate"_s);
+    QVERIFY(!label->geometry().intersects(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->geometry()));
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
             if (checkBirthDate(day - 1, month - 1, 2000) != DateProblem::None)
                 continue;
-            window->reading.Born = modRomanAstrology::BirthDate{2000, month, day};
-            modRomanAstrology::ShowSignPage(*window, window->reading, "Taurus");
+            modRomanAstrology::Reading reading = window->currentReading();
+            reading.Born = modRomanAstrology::BirthDate{2000, month, day};
+            modRomanAstrology::ShowSignPage(*window, reading, "Taurus");
             QVERIFY2(textFits(label), qPrintable(label->text()));
         }
     }
@@ -236,9 +237,9 @@ void tst_HighDpi::skyNoteFitsItsBlock()
     QFETCH(bool, otherSign);
     read(day, month, year);
     if (otherSign)
-        window->lblOtherSign->activate();
-    QLabel *note = window->lblSkyNote;
-    QLabel *link = window->lblOtherSign;
+        widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->activate();
+    QLabel *note = widgetNamed<QLabel>(&*window, u"lblSkyNote"_s);
+    QLabel *link = widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
     QVERIFY(note->isVisible() && link->isVisible());
     QVERIFY2(textFits(note), qPrintable(note->text()));
     QVERIFY2(textFits(link), qPrintable(link->text()));
@@ -247,7 +248,7 @@ void tst_HighDpi::skyNoteFitsItsBlock()
              qPrintable(note->text()));
     QVERIFY(link->geometry().top() > note->geometry().bottom());
     for (int i = 0; i <= 8; ++i)
-        QVERIFY(window->lblResult[std::size_t(i)]->geometry().right() < note->x());
+        QVERIFY(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->geometry().right() < note->x());
 }
 
 int main(int argc, char *argv[])

@@ -7,6 +7,7 @@
 #include "main/frmmain.h"
 #include "main/traitsbox.h"
 #include "support/fakedesktop.h"
+#include "support/widgetnamed.h"
 #include "common/windows.h"
 
 #include <QAbstractItemView>
@@ -102,9 +103,9 @@ void tst_Keys::goTo(Place where)
 {
     if (where == Place::InputPage)
         return;
-    window->txtName->setText(u"Livia"_s);
-    window->cboMonth->setCurrentIndex(8);
-    window->cboYear->setCurrentIndex(90);
+    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
+    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(8);
+    widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setCurrentIndex(90);
     QTest::mouseClick(window->findChild<QPushButton *>(u"cmdProceed"_s), Qt::LeftButton);
     if (where == Place::DeityTab) {
         auto *tabs = window->findChild<QTabBar *>(u"TS"_s);
@@ -190,9 +191,9 @@ void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes()
         holder->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), holder);
     }
-    const std::int16_t cursor = window->reading.DeityCursor;
-    const qsizetype deities = window->reading.DeityList.size();
-    const QString name = window->txtName->text();
+    const std::int16_t cursor = window->currentReading().DeityCursor;
+    const qsizetype deities = window->currentReading().DeityList.size();
+    const QString name = widgetNamed<QLineEdit>(&*window, u"txtName"_s)->text();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
 
@@ -204,19 +205,19 @@ void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes()
         break;
     case Place::InputPage:
         // As "&Back" leaves it: the deity list emptied, the name kept and in focus.
-        QCOMPARE(window->reading.DeityList.size(), from == Place::InputPage ? deities : 0);
-        QCOMPARE(window->reading.DeityCursor, from == Place::InputPage ? cursor : 0);
-        QCOMPARE(window->txtName->text(), name);
+        QCOMPARE(window->currentReading().DeityList.size(), from == Place::InputPage ? deities : 0);
+        QCOMPARE(window->currentReading().DeityCursor, from == Place::InputPage ? cursor : 0);
+        QCOMPARE(widgetNamed<QLineEdit>(&*window, u"txtName"_s)->text(), name);
         if (from != Place::InputPage)
-            QCOMPARE(QApplication::focusWidget(), window->txtName);
+            QCOMPARE(QApplication::focusWidget(), widgetNamed<QLineEdit>(&*window, u"txtName"_s));
         QVERIFY(!exitScreenOnShow());
         break;
     case Place::SunSignTab:
     case Place::DeityTab: {
         // Switching tabs changes nothing else: the same deity, and the keyboard on a control
         // that is on show.
-        QCOMPARE(window->reading.DeityCursor, cursor);
-        QCOMPARE(window->reading.DeityList.size(), deities);
+        QCOMPARE(window->currentReading().DeityCursor, cursor);
+        QCOMPARE(window->currentReading().DeityList.size(), deities);
         QWidget *holder = QApplication::focusWidget();
         QVERIFY(holder);
         QVERIFY2(holder->isVisible() && holder->window() == window, qPrintable(holder->objectName()));
@@ -236,7 +237,7 @@ void tst_Keys::escapeOnAnOpenMenuClosesOnlyTheMenu()
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());
     QCOMPARE(place(), Place::DeityTab);
-    QCOMPARE(window->reading.DeityCursor, 1);
+    QCOMPARE(window->currentReading().DeityCursor, 1);
 }
 
 // An open date list takes its Escape, and the input page stays as it was.

@@ -5,6 +5,7 @@
 #include "catalogue/skynote.h"
 #include "catalogue/skyondate.h"
 #include "support/fakedesktop.h"
+#include "support/widgetnamed.h"
 #include "main/datevalidation.h"
 #include "main/frmmain.h"
 #include "links/modhelp.h"
@@ -13,6 +14,7 @@
 #include "catalogue/sunsign.h"
 #include "main/picturebox.h"
 #include "support/textfits.h"
+#include "support/valuerows.h"
 #include "main/traitsbox.h"
 #include "common/twips.h"
 #include "common/windows.h"
@@ -27,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -89,6 +92,7 @@ private slots:
 
     void readingFillsBothPagesForEverySign_data();
     void readingFillsBothPagesForEverySign();
+    void windowShowsEveryFieldOfAPageInItsPlace();
     void oneLineValuesAreNeitherClippedNorOverlapping_data();
     void oneLineValuesAreNeitherClippedNorOverlapping();
     void readingOpensOnTheSunSignTabEvenAfterTheDeityTab();
@@ -156,20 +160,20 @@ void tst_MainWindow::cleanup()
 
 void tst_MainWindow::request(const QString &name, int day, int month, int year)
 {
-    window->txtName->clear();
+    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->clear();
     if (!name.isEmpty())
-        QTest::keyClicks(window->txtName, name);
-    window->cboDate->setCurrentIndex(day - 1);
-    window->cboMonth->setCurrentIndex(month - 1);
-    window->cboYear->setCurrentIndex(year - 1900);
-    QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
+        QTest::keyClicks(widgetNamed<QLineEdit>(&*window, u"txtName"_s), name);
+    widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(day - 1);
+    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(month - 1);
+    widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setCurrentIndex(year - 1900);
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdProceed"_s), Qt::LeftButton);
 }
 
 void tst_MainWindow::readSign(int sign)
 {
     request(u"Livia"_s, signDates[sign].day, signDates[sign].month, 1990);
     QVERIFY(desktop->messages.isEmpty());
-    QCOMPARE(toQString(window->reading.CurrentSign), toQString(SignName.cells[std::size_t(sign)]));
+    QCOMPARE(toQString(window->currentReading().CurrentSign), toQString(SignName.cells[std::size_t(sign)]));
 }
 
 void tst_MainWindow::windowHasItsFixedClientAreaAndCaption()
@@ -181,8 +185,8 @@ void tst_MainWindow::windowHasItsFixedClientAreaAndCaption()
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(159, 94, 21));
-    QCOMPARE(window->Frame1->palette().color(QPalette::Window), QColor(105, 70, 22));
-    QCOMPARE(window->Frame2->palette().color(QPalette::Window), QColor(105, 70, 22));
+    QCOMPARE(widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->palette().color(QPalette::Window), QColor(105, 70, 22));
+    QCOMPARE(widgetNamed<QFrame>(&*window, u"Frame2"_s)->palette().color(QPalette::Window), QColor(105, 70, 22));
     QVERIFY(!window->windowIcon().isNull());
 }
 
@@ -229,48 +233,45 @@ void tst_MainWindow::controlsSitWhereTheLayoutPutsThem()
     QCOMPARE(widget->geometry(), rect);
     // At start the input page covers the result page, and lblCobrand lies
     // over lblFullBrand: what lies behind is hidden, everything else shown.
-    const bool covered = widget == window->Frame2 || window->Frame2->isAncestorOf(widget)
-        || widget == window->lblFullBrand;
+    const bool covered = widget == widgetNamed<QFrame>(&*window, u"Frame2"_s) || widgetNamed<QFrame>(&*window, u"Frame2"_s)->isAncestorOf(widget)
+        || widget == widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s);
     QCOMPARE(widget->isVisible(), !covered);
     QVERIFY(widget->isEnabled());
 }
 
 void tst_MainWindow::controlArraysAreAddressedByTheirIndices()
 {
+    // Each name is given once; lblCaption(14) to lblCaption(17) do not exist.
     for (int i = 0; i < 30; ++i) {
-        auto *caption = window->findChild<QLabel *>(u"lblCaption_"_s + QString::number(i));
-        if (i >= 14 && i <= 17) {
-            QVERIFY(!caption);
-            QVERIFY(!window->lblCaption[std::size_t(i)]);
-        } else {
-            QVERIFY(caption);
-            QCOMPARE(caption, window->lblCaption[std::size_t(i)]);
-        }
+        const QString name = u"lblCaption_"_s + QString::number(i);
+        QCOMPARE(window->findChildren<QLabel *>(name).size(), i >= 14 && i <= 17 ? 0 : 1);
     }
     for (int i = 0; i < 24; ++i)
-        QCOMPARE(window->findChild<QLabel *>(u"lblResult_"_s + QString::number(i)),
-                 window->lblResult[std::size_t(i)]);
-    // Captions and values share their rows: caption 29 - i stands beside value i.
-    for (int i = 0; i < 9; ++i)
-        QCOMPARE(window->lblCaption[std::size_t(29 - i)]->y(), window->lblResult[std::size_t(i)]->y()
-                 - (i == 2 ? twips(862) - twips(855) : 0));
-    QCOMPARE(window->lblCaption[0]->text(), u"Roman Sign"_s);
-    QCOMPARE(window->lblCaption[13]->text(), u"Interpretation"_s);
-    QCOMPARE(window->lblCaption[29]->text(), u"Sign"_s);
-    QCOMPARE(window->lblCaption[20]->text(), u"Famous Person"_s);
-    QCOMPARE(window->lblCaption[19]->text(), u"Positive Traits"_s);
-    QCOMPARE(window->lblCaption[18]->text(), u"Negative Traits"_s);
-    QCOMPARE(window->lblLabel[3]->text(), u"Name"_s);
-    QCOMPARE(window->lblLabel[0]->text(), u"Date"_s);
-    QCOMPARE(window->lblLabel[1]->text(), u"Month"_s);
-    QCOMPARE(window->lblLabel[2]->text(), u"Year"_s);
+        QCOMPARE(window->findChildren<QLabel *>(u"lblResult_"_s + QString::number(i)).size(), 1);
+    // Captions and values share their rows on the sun-sign page, the Ruling Planet's value
+    // a little lower than its caption.
+    for (std::size_t i = 0; i < 9; ++i) {
+        const ValueRow &row = valueRows()[i];
+        QCOMPARE(widgetNamed<QLabel>(&*window, row.caption)->y(),
+                 widgetNamed<QLabel>(&*window, row.value)->y() - (i == 2 ? twips(862) - twips(855) : 0));
+    }
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_0"_s)->text(), u"Roman Sign"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_13"_s)->text(), u"Interpretation"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_29"_s)->text(), u"Sign"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_20"_s)->text(), u"Famous Person"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_19"_s)->text(), u"Positive Traits"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_18"_s)->text(), u"Negative Traits"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblLabel_3"_s)->text(), u"Name"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblLabel_0"_s)->text(), u"Date"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblLabel_1"_s)->text(), u"Month"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblLabel_2"_s)->text(), u"Year"_s);
 }
 
 void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
 {
-    for (QLabel *caption : window->lblCaption) {
-        if (!caption)
-            continue;
+    const QList<QLabel *> captions = window->findChildren<QLabel *>(QRegularExpression(u"^lblCaption_\\d+$"_s));
+    QCOMPARE(captions.size(), 26); // lblCaption(14) to lblCaption(17) do not exist
+    for (QLabel *caption : captions) {
         QVERIFY(caption->font().bold());
         QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::white));
         QVERIFY(!caption->autoFillBackground());
@@ -278,8 +279,8 @@ void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
         QVERIFY(!caption->wordWrap());
         QVERIFY2(textFits(caption), qPrintable(caption->text()));
     }
-    for (std::size_t i = 0; i < window->lblResult.size(); ++i) {
-        QLabel *value = window->lblResult[i];
+    for (int i = 0; i < 24; ++i) {
+        QLabel *value = widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i));
         if (i == 10) {
             QVERIFY(value->font().bold());
             QCOMPARE(value->palette().color(QPalette::WindowText), QColor(255, 255, 0));
@@ -289,9 +290,9 @@ void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
         }
         QCOMPARE(value->wordWrap(), i == 9 || i == 22 || i == 23);
     }
-    for (QLabel *link : {static_cast<QLabel *>(window->Label14),
-                         static_cast<QLabel *>(window->lblFullBrand),
-                         static_cast<QLabel *>(window->lblCobrand)}) {
+    for (QLabel *link : {static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"Label14"_s)),
+                         static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)),
+                         static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))}) {
         QVERIFY(link->font().bold());
         QVERIFY(link->font().underline());
         QVERIFY(link->wordWrap());
@@ -299,40 +300,40 @@ void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
     // The Roman date: white and regular on the page, wrapped in its box, its Latin in italics.
-    QCOMPARE(window->lblRomanDate->palette().color(QPalette::WindowText), QColor(Qt::white));
-    QVERIFY(!window->lblRomanDate->autoFillBackground());
-    QVERIFY(!window->lblRomanDate->font().bold());
-    QCOMPARE(window->lblRomanDate->font().pointSizeF(), 8.25);
-    QVERIFY(window->lblRomanDate->wordWrap());
-    QVERIFY(window->lblFullBrand->autoFillBackground());
-    QVERIFY(window->lblCobrand->autoFillBackground());
-    QVERIFY(window->cmdProceed->font().bold());
-    QVERIFY(window->TS->font().bold());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->autoFillBackground());
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->font().bold());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->font().pointSizeF(), 8.25);
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->wordWrap());
+    QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)->autoFillBackground());
+    QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s)->autoFillBackground());
+    QVERIFY(widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)->font().bold());
+    QVERIFY(widgetNamed<QTabBar>(&*window, u"TS"_s)->font().bold());
     QCOMPARE(window->font().pointSizeF(), 8.25);
     QVERIFY(window->font().families().contains(u"Verdana"_s));
-    QCOMPARE(window->cmdBack->toolTip(), u"Back"_s);
-    QCOMPARE(window->cmdNext->toolTip(), u"Next"_s);
-    QCOMPARE(window->TS->count(), 2);
-    QCOMPARE(window->TS->tabText(0), u"Sun Sign Details"_s);
-    QCOMPARE(window->TS->tabText(1), u"Roman Astrology Details"_s);
+    QCOMPARE(widgetNamed<QPushButton>(&*window, u"cmdBack"_s)->toolTip(), u"Back"_s);
+    QCOMPARE(widgetNamed<QPushButton>(&*window, u"cmdNext"_s)->toolTip(), u"Next"_s);
+    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->count(), 2);
+    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->tabText(0), u"Sun Sign Details"_s);
+    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->tabText(1), u"Roman Astrology Details"_s);
     // The row of tabs stays above the frames' top edge.
-    QVERIFY(window->TS->tabRect(0).bottom() < window->fraSunSign->y());
-    QVERIFY(window->txtTraits[0]->isReadOnly());
-    QCOMPARE(window->txtTraits[0]->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).bottom() < widgetNamed<QFrame>(&*window, u"fraSunSign"_s)->y());
+    QVERIFY(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->isReadOnly());
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 void tst_MainWindow::menuBarShowsFileHelpAndDonateOnly()
 {
     QCOMPARE(visibleTexts(window->menuBar()->actions()),
              QStringList({u"&File"_s, u"&Help"_s, u"&Donate"_s}));
-    QCOMPARE(visibleTexts(window->mnuFile->actions()), QStringList({u"E&xit"_s}));
-    QCOMPARE(visibleTexts(window->mnuHelp->actions()),
+    QCOMPARE(visibleTexts(widgetNamed<QMenu>(&*window, u"mnuFile"_s)->actions()), QStringList({u"E&xit"_s}));
+    QCOMPARE(visibleTexts(widgetNamed<QMenu>(&*window, u"mnuHelp"_s)->actions()),
              QStringList({u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s,
                           u"Check for Software &Update"_s, u"-"_s, u"&About Software"_s}));
-    QVERIFY(!window->mnuMakeMoney->isVisible());
-    QVERIFY(!window->mnuMakeMoney->isEnabled());
-    QCOMPARE(window->mnuMakeMoney->text(), u"Make Money &Online"_s);
-    QVERIFY(!window->mnuCalculate->isVisible());
+    QVERIFY(!widgetNamed<QAction>(&*window, u"mnuMakeMoney"_s)->isVisible());
+    QVERIFY(!widgetNamed<QAction>(&*window, u"mnuMakeMoney"_s)->isEnabled());
+    QCOMPARE(widgetNamed<QAction>(&*window, u"mnuMakeMoney"_s)->text(), u"Make Money &Online"_s);
+    QVERIFY(!widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->isVisible());
     for (QAction *action : window->findChildren<QAction *>()) {
         QVERIFY(action->shortcut().isEmpty());
         QVERIFY(!action->isCheckable());
@@ -341,66 +342,66 @@ void tst_MainWindow::menuBarShowsFileHelpAndDonateOnly()
 
 void tst_MainWindow::windowOpensOnTheInputPageWithFocusInTheName()
 {
-    QVERIFY(liesAbove(window->Frame1, window->Frame2));
-    QCOMPARE(QApplication::focusWidget(), window->txtName);
-    QVERIFY(window->txtName->text().isEmpty());
-    QCOMPARE(window->Frame1->title(), u"Personal Details"_s);
-    QVERIFY(liesAbove(window->lblCobrand, window->lblFullBrand));
-    QVERIFY(liesAbove(window->TS, window->fraSunSign));
-    QVERIFY(liesAbove(window->fraSunSign, window->fraRoman));
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
+    QCOMPARE(QApplication::focusWidget(), widgetNamed<QLineEdit>(&*window, u"txtName"_s));
+    QVERIFY(widgetNamed<QLineEdit>(&*window, u"txtName"_s)->text().isEmpty());
+    QCOMPARE(widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->title(), u"Personal Details"_s);
+    QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s), widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)));
+    QVERIFY(liesAbove(widgetNamed<QTabBar>(&*window, u"TS"_s), widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
 }
 
 void tst_MainWindow::dateListsAreFilledInOrderWithTheFirstEntrySelected()
 {
-    QCOMPARE(window->cboDate->count(), 31);
-    QCOMPARE(window->cboMonth->count(), 12);
-    QCOMPARE(window->cboYear->count(), 151);
-    QCOMPARE(window->cboDate->currentText(), u"1"_s);
-    QCOMPARE(window->cboMonth->currentText(), u"January"_s);
-    QCOMPARE(window->cboYear->currentText(), u"1900"_s);
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboDate"_s)->count(), 31);
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->count(), 12);
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->count(), 151);
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboDate"_s)->currentText(), u"1"_s);
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->currentText(), u"January"_s);
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->currentText(), u"1900"_s);
     for (int i = 0; i < 31; ++i)
-        QCOMPARE(window->cboDate->itemText(i), QString::number(i + 1));
+        QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboDate"_s)->itemText(i), QString::number(i + 1));
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(window->cboMonth->itemText(i), months.at(i));
+        QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->itemText(i), months.at(i));
     for (int i = 0; i < 151; ++i)
-        QCOMPARE(window->cboYear->itemText(i), QString::number(1900 + i));
-    for (QComboBox *list : {window->cboDate, window->cboMonth, window->cboYear})
+        QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->itemText(i), QString::number(1900 + i));
+    for (QComboBox *list : {widgetNamed<QComboBox>(&*window, u"cboDate"_s), widgetNamed<QComboBox>(&*window, u"cboMonth"_s), widgetNamed<QComboBox>(&*window, u"cboYear"_s)})
         QVERIFY(!list->isEditable());
 }
 
 void tst_MainWindow::tabOrderFollowsTheForm()
 {
-    const QList<QWidget *> inputOrder{window->txtName, window->cboDate, window->cboMonth,
-                                      window->cboYear, window->cmdProceed};
-    window->txtName->setFocus();
+    const QList<QWidget *> inputOrder{widgetNamed<QLineEdit>(&*window, u"txtName"_s), widgetNamed<QComboBox>(&*window, u"cboDate"_s), widgetNamed<QComboBox>(&*window, u"cboMonth"_s),
+                                      widgetNamed<QComboBox>(&*window, u"cboYear"_s), widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)};
+    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setFocus();
     for (qsizetype i = 1; i < inputOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), inputOrder.at(i));
     }
     // Then the links: the forum link and the banner in front; the ring
     // stays on the page in front.
-    for (QWidget *next : {static_cast<QWidget *>(window->Label14),
-                          static_cast<QWidget *>(window->lblCobrand),
-                          static_cast<QWidget *>(window->txtName)}) {
+    for (QWidget *next : {static_cast<QWidget *>(widgetNamed<ClickableLabel>(&*window, u"Label14"_s)),
+                          static_cast<QWidget *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s)),
+                          static_cast<QWidget *>(widgetNamed<QLineEdit>(&*window, u"txtName"_s))}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
 
     readSign(0);
-    const QList<QWidget *> sunSignOrder{window->txtTraits[1], window->txtTraits[0],
-                                        window->cmdBackToMain, window->TS, window->Label14,
-                                        window->lblCobrand, window->txtTraits[1]};
-    window->txtTraits[1]->setFocus();
+    const QList<QWidget *> sunSignOrder{widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s), widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s),
+                                        widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), widgetNamed<QTabBar>(&*window, u"TS"_s), widgetNamed<ClickableLabel>(&*window, u"Label14"_s),
+                                        widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s), widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)};
+    widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->setFocus();
     for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), sunSignOrder.at(i));
     }
-    window->TS->setCurrentIndex(1);
-    window->bringToFront(window->lblFullBrand); // the other banner drawn at start-up
-    const QList<QWidget *> deityOrder{window->cmdBackToMain, window->TS, window->cmdBack,
-                                      window->cmdNext, window->Label14, window->lblFullBrand,
-                                      window->cmdBackToMain};
-    window->cmdBackToMain->setFocus();
+    widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
+    window->showBanner(Banner::FullBrand); // the other banner drawn at start-up
+    const QList<QWidget *> deityOrder{widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), widgetNamed<QTabBar>(&*window, u"TS"_s), widgetNamed<QPushButton>(&*window, u"cmdBack"_s),
+                                      widgetNamed<QPushButton>(&*window, u"cmdNext"_s), widgetNamed<ClickableLabel>(&*window, u"Label14"_s), widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s),
+                                      widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)};
+    widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->setFocus();
     for (qsizetype i = 1; i < deityOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), deityOrder.at(i));
@@ -448,34 +449,34 @@ void tst_MainWindow::returnAsksForTheReading()
     QFETCH(QString, name);
     QFETCH(QString, sign);
     QFETCH(QString, message);
-    window->txtName->setText(name);
-    window->cboDate->setCurrentIndex(4);
-    window->cboMonth->setCurrentIndex(7); // 5 August: Leo
+    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(name);
+    widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(4);
+    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(7); // 5 August: Leo
     QWidget *target = window->findChild<QWidget *>(control);
     QVERIFY(target);
     target->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(target->hasFocus());
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(desktop->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(liesAbove(window->Frame2, window->Frame1), !sign.isEmpty());
+    QCOMPARE(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)), !sign.isEmpty());
     if (!sign.isEmpty())
-        QCOMPARE(window->lblResult[0]->text(), sign);
+        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), sign);
 }
 
 void tst_MainWindow::returnOnAnOpenListOnlyPicks()
 {
-    window->txtName->setText(u"Livia"_s);
-    window->cboMonth->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(window->cboMonth->hasFocus());
-    window->cboMonth->showPopup();
-    QTRY_VERIFY(window->cboMonth->view()->isVisible());
-    QTest::keyClick(window->cboMonth->view(), Qt::Key_Down);
-    QTest::keyClick(window->cboMonth->view(), Qt::Key_Return);
-    QTRY_VERIFY(!window->cboMonth->view()->isVisible());
-    QCOMPARE(window->cboMonth->currentIndex(), 1);
-    QVERIFY(liesAbove(window->Frame1, window->Frame2)); // no reading yet
-    QTest::keyClick(window->cboMonth, Qt::Key_Return);  // closed now: asks
-    QVERIFY(liesAbove(window->Frame2, window->Frame1));
+    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
+    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->hasFocus());
+    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->showPopup();
+    QTRY_VERIFY(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->view()->isVisible());
+    QTest::keyClick(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->view(), Qt::Key_Down);
+    QTest::keyClick(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->view(), Qt::Key_Return);
+    QTRY_VERIFY(!widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->view()->isVisible());
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->currentIndex(), 1);
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s))); // no reading yet
+    QTest::keyClick(widgetNamed<QComboBox>(&*window, u"cboMonth"_s), Qt::Key_Return);  // closed now: asks
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
     QVERIFY(desktop->messages.isEmpty());
 }
 
@@ -539,47 +540,47 @@ void tst_MainWindow::requestValidatesBeforeReading()
     request(name, day, month, year);
     if (message.isEmpty()) {
         QVERIFY(desktop->messages.isEmpty());
-        QCOMPARE(toQString(window->reading.CurrentSign), sign);
-        QVERIFY(window->reading.Born == (BirthDate{year, month, day}));
-        QVERIFY(liesAbove(window->Frame2, window->Frame1));
-        QCOMPARE(window->lblResult[0]->text(), sign.toUpper());
+        QCOMPARE(toQString(window->currentReading().CurrentSign), sign);
+        QVERIFY(window->currentReading().Born == (BirthDate{year, month, day}));
+        QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), sign.toUpper());
     } else {
         QCOMPARE(desktop->messageTexts(), QStringList{message});
         const FakeDesktop::Message &shown = desktop->messages.constFirst();
         QCOMPARE(int(shown.icon), icon);
         QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
         QCOMPARE(shown.parent, window.get());
-        QVERIFY(window->reading.CurrentSign.empty());
-        QVERIFY(!window->reading.Born);
-        QVERIFY(liesAbove(window->Frame1, window->Frame2));
-        QCOMPARE(window->lblResult[0]->text(), u"Sagittarius"_s); // untouched placeholder
-        QVERIFY(window->reading.DeityList.empty());
+        QVERIFY(window->currentReading().CurrentSign.empty());
+        QVERIFY(!window->currentReading().Born);
+        QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
+        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"Sagittarius"_s); // untouched placeholder
+        QVERIFY(window->currentReading().DeityList.empty());
     }
     // The inputs keep what the user picked.
-    QCOMPARE(window->txtName->text(), name);
-    QCOMPARE(window->cboDate->currentIndex(), day - 1);
-    QCOMPARE(window->cboMonth->currentIndex(), month - 1);
-    QCOMPARE(window->cboYear->currentIndex(), year - 1900);
+    QCOMPARE(widgetNamed<QLineEdit>(&*window, u"txtName"_s)->text(), name);
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboDate"_s)->currentIndex(), day - 1);
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->currentIndex(), month - 1);
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->currentIndex(), year - 1900);
 }
 
 void tst_MainWindow::nameMessageGivesTheNameBoxTheFocus()
 {
-    window->cboYear->setFocus();
-    QCOMPARE(QApplication::focusWidget(), window->cboYear);
-    QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
+    widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), widgetNamed<QComboBox>(&*window, u"cboYear"_s));
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdProceed"_s), Qt::LeftButton);
     QCOMPARE(desktop->messageTexts(), QStringList{u"Please Enter Your Name"_s});
-    QCOMPARE(QApplication::focusWidget(), window->txtName);
+    QCOMPARE(QApplication::focusWidget(), widgetNamed<QLineEdit>(&*window, u"txtName"_s));
 }
 
 void tst_MainWindow::hiddenCalculateItemRunsTheSameRequest()
 {
-    window->mnuCalculate_Click();
+    widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
     QCOMPARE(desktop->messageTexts(), QStringList{u"Please Enter Your Name"_s});
-    QTest::keyClicks(window->txtName, u"Quintus"_s);
-    window->mnuCalculate_Click();
+    QTest::keyClicks(widgetNamed<QLineEdit>(&*window, u"txtName"_s), u"Quintus"_s);
+    widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
     QCOMPARE(desktop->messages.size(), 1);
-    QCOMPARE(window->lblResult[0]->text(), u"CAPRICORN"_s);
-    QCOMPARE(window->lblResult[10]->text(), u"PAN"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"CAPRICORN"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"PAN"_s);
 }
 
 void tst_MainWindow::readingFillsBothPagesForEverySign_data()
@@ -595,43 +596,128 @@ void tst_MainWindow::readingFillsBothPagesForEverySign()
     readSign(sign);
     const auto i = std::size_t(sign);
 
-    QCOMPARE(window->lblResult[0]->text(), toQString(SignName.cells[i]).toUpper());
-    QCOMPARE(window->lblResult[1]->text(), toQString(SignElement.cells[i]));
-    QCOMPARE(window->lblResult[2]->text(), toQString(SignRulingPlanet.cells[i]));
-    QCOMPARE(window->lblResult[3]->text(), toQString(SignLuckyNumber.cells[i]));
-    QCOMPARE(window->lblResult[4]->text(), toQString(SignLuckyColor.cells[i]));
-    QCOMPARE(window->lblResult[5]->text(), toQString(SignLuckyDay.cells[i]));
-    QCOMPARE(window->lblResult[6]->text(), toQString(SignBirthStone.cells[i]));
-    QCOMPARE(window->lblResult[7]->text(), toQString(SignQuality.cells[i]));
-    QCOMPARE(window->lblResult[8]->text(), toQString(SignCompatibility.cells[i]));
-    QCOMPARE(window->lblResult[9]->text(), toQString(SignFamousPersons.cells[i]));
-    QCOMPARE(window->txtTraits[0]->toPlainText(), toQString(SignPositiveTraits.cells[i]));
-    QCOMPARE(window->txtTraits[1]->toPlainText(), toQString(SignNegativeTraits.cells[i]));
-    QCOMPARE(window->picSunSign->source(), window->IMG1.source(sign + 1));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), toQString(SignName.cells[i]).toUpper());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_1"_s)->text(), toQString(SignElement.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_2"_s)->text(), toQString(SignRulingPlanet.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_3"_s)->text(), toQString(SignLuckyNumber.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_4"_s)->text(), toQString(SignLuckyColor.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_5"_s)->text(), toQString(SignLuckyDay.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_6"_s)->text(), toQString(SignBirthStone.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_7"_s)->text(), toQString(SignQuality.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_8"_s)->text(), toQString(SignCompatibility.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text(), toQString(SignFamousPersons.cells[i]));
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(), toQString(SignPositiveTraits.cells[i]));
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->toPlainText(), toQString(SignNegativeTraits.cells[i]));
+    QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->source(), window->IMG1.source(sign + 1));
     QCOMPARE(window->IMG1.key(sign + 1), toQString(SignPictureKey[i]));
 
     const DeityIndexList &expectedList = SignDeities(SignIndex{sign});
-    QVERIFY(window->reading.DeityList == expectedList);
-    QCOMPARE(int(window->reading.DeityCursor), 0);
+    QVERIFY(window->currentReading().DeityList == expectedList);
+    QCOMPARE(int(window->currentReading().DeityCursor), 0);
     const auto d = std::size_t(expectedList[0]);
-    QCOMPARE(window->lblResult[10]->text(), toQString(DeityName.cells[d]).toUpper());
-    QCOMPARE(window->lblResult[13]->text(), toQString(DeityColors.cells[d]));
-    QCOMPARE(window->lblResult[14]->text(), toQString(DeitySymbols.cells[d]));
-    QCOMPARE(window->lblResult[15]->text(), toQString(DeityGemsAndMetals.cells[d]));
-    QCOMPARE(window->lblResult[16]->text(), toQString(DeityParents.cells[d]));
-    QCOMPARE(window->lblResult[17]->text(), toQString(DeitySpouse.cells[d]));
-    QCOMPARE(window->lblResult[18]->text(), toQString(DeityChildren.cells[d]));
-    QCOMPARE(window->lblResult[19]->text(), toQString(DeityPlants.cells[d]));
-    QCOMPARE(window->lblResult[20]->text(), toQString(DeityAnimals.cells[d]));
-    QCOMPARE(window->lblResult[21]->text(), toQString(DeityPerfumes.cells[d]));
-    QCOMPARE(window->lblResult[22]->text(), toQString(DeityAppearance.cells[d]));
-    QCOMPARE(window->lblResult[23]->text(), toQString(DeityInterpretation.cells[d]));
-    QCOMPARE(window->imgRoman->source(), window->IMG2.source(int(d) + 1));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), toQString(DeityName.cells[d]).toUpper());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_13"_s)->text(), toQString(DeityColors.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_14"_s)->text(), toQString(DeitySymbols.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_15"_s)->text(), toQString(DeityGemsAndMetals.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_16"_s)->text(), toQString(DeityParents.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_17"_s)->text(), toQString(DeitySpouse.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_18"_s)->text(), toQString(DeityChildren.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_19"_s)->text(), toQString(DeityPlants.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_20"_s)->text(), toQString(DeityAnimals.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_21"_s)->text(), toQString(DeityPerfumes.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)->text(), toQString(DeityAppearance.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text(), toQString(DeityInterpretation.cells[d]));
+    QCOMPARE(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->source(), window->IMG2.source(int(d) + 1));
     QCOMPARE(window->IMG2.key(int(d) + 1), toQString(DeityPictureKey[d]));
 
-    QVERIFY(liesAbove(window->Frame2, window->Frame1));
-    QCOMPARE(window->TS->currentIndex(), 0);
-    QVERIFY(liesAbove(window->fraSunSign, window->fraRoman));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+}
+
+// Each field of a page value, made different from every other, lands in its own control.
+void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
+{
+    SignPage sign;
+    sign.name = u"NAME"_s;
+    sign.element = u"element"_s;
+    sign.rulingPlanet = u"ruling planet"_s;
+    sign.luckyNumber = u"lucky number"_s;
+    sign.luckyColor = u"lucky colour"_s;
+    sign.luckyDay = u"lucky day"_s;
+    sign.birthStone = u"birth stone"_s;
+    sign.quality = u"quality"_s;
+    sign.compatibility = u"compatibility"_s;
+    sign.famousPersons = u"famous persons"_s;
+    sign.positiveTraits = u"positive traits"_s;
+    sign.negativeTraits = u"negative traits"_s;
+    sign.picture = 7;
+    sign.pictureName = u"picture of the sign"_s;
+    sign.romanDate = {u"Born <i>Roman</i>"_s, u"Born Roman"_s};
+    sign.skyNote = SkyNoteLines{u"sky note"_s, u"Read other"_s};
+    window->showSignPage(sign);
+
+    DeityPage deity;
+    deity.name = u"DEITY"_s;
+    deity.planet = PlanetLines{u"planet"_s, u"Roman planet"_s};
+    deity.colors = u"colours"_s;
+    deity.symbols = u"symbols"_s;
+    deity.gemsAndMetals = u"gems and metals"_s;
+    deity.parents = u"parents"_s;
+    deity.spouse = u"spouse"_s;
+    deity.children = u"children"_s;
+    deity.plants = u"plants"_s;
+    deity.animals = u"animals"_s;
+    deity.perfumes = u"perfumes"_s;
+    deity.appearance = u"appearance"_s;
+    deity.interpretation = u"interpretation"_s;
+    deity.picture = 3;
+    deity.pictureName = u"picture of the deity"_s;
+    deity.reason = u"reason"_s;
+    deity.spokenReason = u"Why: reason"_s;
+    window->showDeityPage(deity);
+
+    const std::pair<const char16_t *, QString> values[] = {
+        {u"lblResult_0", sign.name},           {u"lblResult_1", sign.element},
+        {u"lblResult_2", sign.rulingPlanet},   {u"lblResult_3", sign.luckyNumber},
+        {u"lblResult_4", sign.luckyColor},     {u"lblResult_5", sign.luckyDay},
+        {u"lblResult_6", sign.birthStone},     {u"lblResult_7", sign.quality},
+        {u"lblResult_8", sign.compatibility},  {u"lblResult_9", sign.famousPersons},
+        {u"lblResult_10", deity.name},         {u"lblResult_11", deity.planet->name},
+        {u"lblResult_12", deity.planet->romanName}, {u"lblResult_13", deity.colors},
+        {u"lblResult_14", deity.symbols},      {u"lblResult_15", deity.gemsAndMetals},
+        {u"lblResult_16", deity.parents},      {u"lblResult_17", deity.spouse},
+        {u"lblResult_18", deity.children},     {u"lblResult_19", deity.plants},
+        {u"lblResult_20", deity.animals},      {u"lblResult_21", deity.perfumes},
+        {u"lblResult_22", deity.appearance},   {u"lblResult_23", deity.interpretation},
+        {u"lblSkyNote", sign.skyNote->text},   {u"lblOtherSign", sign.skyNote->link},
+        {u"lblRomanDate", sign.romanDate.shown}, {u"lblDeityReason", deity.reason}};
+    for (const auto &[name, value] : values)
+        QCOMPARE(widgetNamed<QLabel>(&*window, QString::fromUtf16(name))->text(), value);
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(), sign.positiveTraits);
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->toPlainText(), sign.negativeTraits);
+    const auto *signPicture = widgetNamed<PictureBox>(&*window, u"picSunSign"_s);
+    QCOMPARE(signPicture->source(), window->IMG1.source(7));
+    QCOMPARE(signPicture->accessibleName(), sign.pictureName);
+    const auto *deityPicture = widgetNamed<PictureBox>(&*window, u"imgRoman"_s);
+    QCOMPARE(deityPicture->source(), window->IMG2.source(3));
+    QCOMPARE(deityPicture->accessibleName(), deity.pictureName);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->accessibleName(), sign.romanDate.spoken);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->accessibleName(), deity.spokenReason);
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isHidden());
+
+    // A deity without a planet of the pair leaves the planet fields as they were.
+    deity.planet.reset();
+    deity.name = u"ANOTHER"_s;
+    window->showDeityPage(deity);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ANOTHER"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_11"_s)->text(), u"planet"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_12"_s)->text(), u"Roman planet"_s);
+    // No note: both the note and its link go.
+    sign.skyNote.reset();
+    window->showSignPage(sign);
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isHidden());
+    QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isHidden());
 }
 
 void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping_data()
@@ -647,35 +733,33 @@ void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping()
     readSign(deity < SignCount ? deity : 0);
     // Every one-line value of the sun-sign page fits and keeps clear of the picture.
     for (int i = 0; i <= 8; ++i) {
-        QLabel *value = window->lblResult[std::size_t(i)];
+        QLabel *value = widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i));
         QVERIFY2(textFits(value), qPrintable(value->text()));
-        QVERIFY(value->geometry().right() < window->picSunSign->x());
+        QVERIFY(value->geometry().right() < widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->x());
     }
-    QVERIFY2(textFits(window->lblResult[9]), qPrintable(window->lblResult[9]->text()));
+    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)), qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text()));
 
-    window->reading.DeityList = DeityIndexList{DeityIndex{deity}};
-    window->reading.DeityCursor = 0;
-    ShowDeityPage(*window, window->reading);
-    QCOMPARE(window->lblResult[10]->text(), toQString(DeityName.cells[std::size_t(deity)]).toUpper());
+    window->showDeityPage(DeityPageOf(FindSign(window->currentReading().CurrentSign), DeityIndex{deity}));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), toQString(DeityName.cells[std::size_t(deity)]).toUpper());
     for (int i = 10; i <= 21; ++i) {
-        QLabel *value = window->lblResult[std::size_t(i)];
+        QLabel *value = widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i));
         QVERIFY2(textFits(value), qPrintable(value->text()));
-        QVERIFY2(value->geometry().right() < window->imgRoman->x(), qPrintable(value->text()));
+        QVERIFY2(value->geometry().right() < widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->x(), qPrintable(value->text()));
     }
-    QVERIFY2(textFits(window->lblResult[22]), qPrintable(window->lblResult[22]->text()));
-    QVERIFY2(textFits(window->lblResult[23]), qPrintable(window->lblResult[23]->text()));
+    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)), qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)->text()));
+    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)), qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text()));
 }
 
 void tst_MainWindow::readingOpensOnTheSunSignTabEvenAfterTheDeityTab()
 {
     readSign(4);
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    QCOMPARE(window->TS->currentIndex(), 1);
-    QVERIFY(liesAbove(window->fraRoman, window->fraSunSign));
-    QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 1);
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraRoman"_s), widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     readSign(7);
-    QCOMPARE(window->TS->currentIndex(), 0);
-    QVERIFY(liesAbove(window->fraSunSign, window->fraRoman));
+    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
 }
 
 void tst_MainWindow::romanDateAndFestivalFollowTheBirthDate_data()
@@ -724,7 +808,7 @@ void tst_MainWindow::romanDateAndFestivalFollowTheBirthDate()
     request(u"Livia"_s, 13, 12, 1950); // the Ides of December, with the Ludi Plebeii long over
     request(u"Livia"_s, day, month, year);
     QVERIFY(desktop->messages.isEmpty());
-    QLabel *label = window->lblRomanDate;
+    QLabel *label = widgetNamed<QLabel>(&*window, u"lblRomanDate"_s);
     QCOMPARE(QTextDocumentFragment::fromHtml(label->text()).toPlainText().split(u'\n'), lines);
     QVERIFY2(label->text().contains(u"<i>"_s + latin + u"</i>"_s), qPrintable(label->text()));
     QCOMPARE(label->accessibleName(), lines.join(u' '));
@@ -735,13 +819,13 @@ void tst_MainWindow::romanDateAndFestivalFollowTheBirthDate()
 // common and of a leap year.
 void tst_MainWindow::romanDateFitsItsStripOnEveryDayOfTheYear()
 {
-    QLabel *label = window->lblRomanDate;
+    QLabel *label = widgetNamed<QLabel>(&*window, u"lblRomanDate"_s);
     const QRect strip = label->geometry();
-    QVERIFY(!strip.intersects(window->cmdBackToMain->geometry()));
-    QVERIFY(!strip.intersects(window->fraSunSign->geometry()));
-    QVERIFY(!strip.intersects(window->fraRoman->geometry()));
-    QVERIFY(window->Frame2->rect().contains(strip));
-    QVERIFY(strip.right() < window->cmdBackToMain->x());
+    QVERIFY(!strip.intersects(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->geometry()));
+    QVERIFY(!strip.intersects(widgetNamed<QFrame>(&*window, u"fraSunSign"_s)->geometry()));
+    QVERIFY(!strip.intersects(widgetNamed<QFrame>(&*window, u"fraRoman"_s)->geometry()));
+    QVERIFY(widgetNamed<QFrame>(&*window, u"Frame2"_s)->rect().contains(strip));
+    QVERIFY(strip.right() < widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->x());
 
     int filled = 0;
     for (const int year : {1999, 2000}) {
@@ -749,8 +833,9 @@ void tst_MainWindow::romanDateFitsItsStripOnEveryDayOfTheYear()
             for (int day = 1; day <= 31; ++day) {
                 if (checkBirthDate(day - 1, month - 1, year) != DateProblem::None)
                     continue;
-                window->reading.Born = BirthDate{year, month, day};
-                ShowSignPage(*window, window->reading, "Aries");
+                Reading reading = window->currentReading();
+                reading.Born = BirthDate{year, month, day};
+                ShowSignPage(*window, reading, "Aries");
                 QVERIFY2(label->text().startsWith(u"Born <i>"_s),
                          qPrintable(u"%1.%2.%3"_s.arg(day).arg(month).arg(year)));
                 QVERIFY2(textFits(label), qPrintable(label->text()));
@@ -765,16 +850,16 @@ void tst_MainWindow::romanDateFitsItsStripOnEveryDayOfTheYear()
 // and with the input page, back with the next reading.
 void tst_MainWindow::romanDateBelongsToTheSunSignTab()
 {
-    QLabel *label = window->lblRomanDate;
+    QLabel *label = widgetNamed<QLabel>(&*window, u"lblRomanDate"_s);
     QVERIFY(!label->isVisible());
     request(u"Livia"_s, 21, 4, 1990);
     QVERIFY(label->isVisible());
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     QVERIFY(!label->isVisible());
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
     QVERIFY(label->isVisible());
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     QVERIFY(!label->isVisible());
     // The covered page keeps what it showed.
     QVERIFY(label->text().contains(u"Parilia"_s));
@@ -783,11 +868,11 @@ void tst_MainWindow::romanDateBelongsToTheSunSignTab()
     request(u"Livia"_s, 2, 1, 1990);
     QVERIFY(label->isVisible());
     QVERIFY(!label->text().contains(u"Parilia"_s));
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    window->cboDate->setCurrentIndex(20);
-    window->cboMonth->setCurrentIndex(3);
-    window->mnuCalculate_Click();
-    QCOMPARE(window->TS->currentIndex(), 0);
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(20);
+    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(3);
+    widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
+    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
     QVERIFY(label->isVisible());
     QVERIFY(label->text().contains(u"Parilia"_s));
 }
@@ -808,33 +893,33 @@ void tst_MainWindow::nextAndBackStepThroughTheDeities()
     QFETCH(int, sign);
     QFETCH(QStringList, deities);
     readSign(sign);
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
 
-    QCOMPARE(window->lblResult[10]->text(), deities.first());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.first());
     for (qsizetype i = 1; i < deities.size(); ++i) {
-        QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-        QCOMPARE(window->lblResult[10]->text(), deities.at(i));
-        QCOMPARE(qsizetype(window->reading.DeityCursor), i);
+        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.at(i));
+        QCOMPARE(qsizetype(window->currentReading().DeityCursor), i);
     }
     QVERIFY(desktop->messages.isEmpty());
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
     QCOMPARE(desktop->messageTexts(), QStringList{u"You are at the last record"_s});
     QCOMPARE(desktop->messages.constLast().icon, Desktop::Icon::Critical);
-    QCOMPARE(window->lblResult[10]->text(), deities.last());
-    QCOMPARE(qsizetype(window->reading.DeityCursor), deities.size() - 1);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.last());
+    QCOMPARE(qsizetype(window->currentReading().DeityCursor), deities.size() - 1);
 
     for (qsizetype i = deities.size() - 2; i >= 0; --i) {
-        QTest::mouseClick(window->cmdBack, Qt::LeftButton);
-        QCOMPARE(window->lblResult[10]->text(), deities.at(i));
+        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBack"_s), Qt::LeftButton);
+        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.at(i));
     }
     QCOMPARE(desktop->messages.size(), 1);
-    QTest::mouseClick(window->cmdBack, Qt::LeftButton);
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBack"_s), Qt::LeftButton);
     QCOMPARE(desktop->messages.constLast().text, u"You are at the first record"_s);
     QCOMPARE(desktop->messages.constLast().icon, Desktop::Icon::Critical);
-    QCOMPARE(window->lblResult[10]->text(), deities.first());
-    QCOMPARE(int(window->reading.DeityCursor), 0);
-    QCOMPARE(window->imgRoman->source(),
-             window->IMG2.source(RowOf(window->reading.DeityList[0]) + 1));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.first());
+    QCOMPARE(int(window->currentReading().DeityCursor), 0);
+    QCOMPARE(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->source(),
+             window->IMG2.source(RowOf(window->currentReading().DeityList[0]) + 1));
 }
 
 void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
@@ -883,114 +968,116 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity()
     QFETCH(QString, roman);
 
     // Before any deity wrote them, the fields hold their placeholders.
-    QCOMPARE(window->lblResult[11]->text(), u"Mercury"_s);
-    QCOMPARE(window->lblResult[12]->text(), u"Pluto / Orcus"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_11"_s)->text(), u"Mercury"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_12"_s)->text(), u"Pluto / Orcus"_s);
 
     if (earlier >= 0) {
         // Leave the deity page on the earlier sign's last deity, then go back.
         readSign(earlier);
-        while (std::size_t(window->reading.DeityCursor) + 1 < window->reading.DeityList.size())
-            QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-        QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
+        while (std::size_t(window->currentReading().DeityCursor) + 1 < window->currentReading().DeityList.size())
+            QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     }
     readSign(sign);
     for (const QChar step : steps)
-        QTest::mouseClick(step == u'N' ? window->cmdNext : window->cmdBack, Qt::LeftButton);
+        QTest::mouseClick(step == u'N' ? widgetNamed<QPushButton>(&*window, u"cmdNext"_s) : widgetNamed<QPushButton>(&*window, u"cmdBack"_s), Qt::LeftButton);
     QVERIFY(desktop->messages.isEmpty());
 
-    QCOMPARE(window->lblResult[10]->text(), deity);
-    QCOMPARE(window->lblResult[11]->text(), planet);
-    QCOMPARE(window->lblResult[12]->text(), roman);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deity);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_11"_s)->text(), planet);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_12"_s)->text(), roman);
 }
 
 void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()
 {
     readSign(0); // Mars
-    const QString before = window->lblResult[23]->text();
-    window->reading.DeityCursor = 2; // one past the last deity
-    ShowDeityPage(*window, window->reading);
-    window->reading.DeityCursor = 5;
-    ShowDeityPage(*window, window->reading);
-    window->reading.DeityCursor = -1;
-    ShowDeityPage(*window, window->reading);
-    QCOMPARE(window->lblResult[10]->text(), u"MARS"_s);
-    QCOMPARE(window->lblResult[23]->text(), before);
+    const QString before = widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text();
+    Reading outside = window->currentReading();
+    outside.DeityCursor = 2; // one past the last deity
+    ShowDeityPage(*window, outside);
+    outside.DeityCursor = 5;
+    ShowDeityPage(*window, outside);
+    outside.DeityCursor = -1;
+    ShowDeityPage(*window, outside);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MARS"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text(), before);
 
-    window->reading.DeityList = {};
-    window->reading.DeityCursor = 0;
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+    // "&Back" empties the list; the buttons of the covered deity frame are pressed all the same.
+    widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->click();
+    QVERIFY(window->currentReading().DeityList.empty());
+    widgetNamed<QPushButton>(&*window, u"cmdNext"_s)->click();
     QCOMPARE(desktop->messageTexts(), QStringList{u"You are at the last record"_s});
-    QCOMPARE(int(window->reading.DeityCursor), 0);
-    QTest::mouseClick(window->cmdBack, Qt::LeftButton);
+    QCOMPARE(int(window->currentReading().DeityCursor), 0);
+    widgetNamed<QPushButton>(&*window, u"cmdBack"_s)->click();
     QCOMPARE(desktop->messages.constLast().text, u"You are at the first record"_s);
-    QCOMPARE(window->lblResult[10]->text(), u"MARS"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MARS"_s);
 }
 
 void tst_MainWindow::backToMainResetsTheDeityListAndCursor()
 {
     readSign(0);
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QCOMPARE(window->lblResult[10]->text(), u"MINERVA"_s);
-    QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
-    QVERIFY(window->reading.DeityList.empty());
-    QCOMPARE(int(window->reading.DeityCursor), 0);
-    QVERIFY(liesAbove(window->Frame1, window->Frame2));
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MINERVA"_s);
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
+    QVERIFY(window->currentReading().DeityList.empty());
+    QCOMPARE(int(window->currentReading().DeityCursor), 0);
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
     // The covered result page keeps what it showed.
-    QCOMPARE(window->lblResult[10]->text(), u"MINERVA"_s);
-    QCOMPARE(window->lblResult[0]->text(), u"ARIES"_s);
-    QCOMPARE(window->txtName->text(), u"Livia"_s);
-    QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
-    QCOMPARE(window->lblResult[10]->text(), u"MARS"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MINERVA"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"ARIES"_s);
+    QCOMPARE(widgetNamed<QLineEdit>(&*window, u"txtName"_s)->text(), u"Livia"_s);
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdProceed"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MARS"_s);
 }
 
 void tst_MainWindow::requestWhileResultsShowKeepsTheDeityOnShow()
 {
     readSign(5); // Virgo: Attis, Ceres, Adonis
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
-    window->mnuCalculate_Click();
-    QCOMPARE(toQString(window->reading.CurrentSign), u"Virgo"_s);
-    QCOMPARE(int(window->reading.DeityCursor), 2);
-    QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ADONIS"_s);
+    widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
+    QCOMPARE(toQString(window->currentReading().CurrentSign), u"Virgo"_s);
+    QCOMPARE(int(window->currentReading().DeityCursor), 2);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ADONIS"_s);
 
     // A shorter list leaves the cursor beyond it: the deity page keeps its text.
-    window->cboMonth->setCurrentIndex(4); // 1 May: Taurus, Venus alone
-    window->mnuCalculate_Click();
-    QCOMPARE(toQString(window->reading.CurrentSign), u"Taurus"_s);
-    QCOMPARE(window->lblResult[0]->text(), u"TAURUS"_s);
-    QCOMPARE(window->lblResult[10]->text(), u"ADONIS"_s);
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QCOMPARE(int(window->reading.DeityCursor), 0);
-    QCOMPARE(window->lblResult[10]->text(), u"VENUS"_s);
+    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(4); // 1 May: Taurus, Venus alone
+    widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
+    QCOMPARE(toQString(window->currentReading().CurrentSign), u"Taurus"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"TAURUS"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ADONIS"_s);
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(int(window->currentReading().DeityCursor), 0);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VENUS"_s);
 }
 
 void tst_MainWindow::tabsSwitchFramesAndKeepBothPages()
 {
     readSign(9);
-    const QString sign = window->lblResult[0]->text();
-    const QString traits = window->txtTraits[0]->toPlainText();
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    QVERIFY(liesAbove(window->fraRoman, window->fraSunSign));
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QCOMPARE(window->lblResult[10]->text(), u"VESTA"_s);
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
-    QVERIFY(liesAbove(window->fraSunSign, window->fraRoman));
-    QCOMPARE(window->lblResult[0]->text(), sign);
-    QCOMPARE(window->txtTraits[0]->toPlainText(), traits);
-    QCOMPARE(window->lblResult[10]->text(), u"VESTA"_s);
-    QVERIFY(liesAbove(window->Frame2, window->Frame1));
+    const QString sign = widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text();
+    const QString traits = widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText();
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraRoman"_s), widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VESTA"_s);
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), sign);
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(), traits);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VESTA"_s);
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
     // Every control stays enabled and keeps its contents; what lies behind
     // (the input page, the deity frame, the covered banner) is hidden.
     for (QWidget *widget : window->centralWidget()->findChildren<QWidget *>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s)
             || qobject_cast<QTabBar *>(widget->parentWidget()))
             continue; // the toolkit's own parts, such as scroll buttons
-        const bool covered = widget == window->Frame1 || window->Frame1->isAncestorOf(widget)
-            || widget == window->fraRoman || window->fraRoman->isAncestorOf(widget)
-            || widget == window->lblDeityReason || widget == window->lblFullBrand;
+        const bool covered = widget == widgetNamed<QGroupBox>(&*window, u"Frame1"_s) || widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->isAncestorOf(widget)
+            || widget == widgetNamed<QFrame>(&*window, u"fraRoman"_s) || widgetNamed<QFrame>(&*window, u"fraRoman"_s)->isAncestorOf(widget)
+            || widget == widgetNamed<QLabel>(&*window, u"lblDeityReason"_s) || widget == widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s);
         // 1 January: nothing for the sky note to say, so it stays hidden.
-        const bool noNote = widget == window->lblSkyNote || widget == window->lblOtherSign;
+        const bool noNote = widget == widgetNamed<QLabel>(&*window, u"lblSkyNote"_s) || widget == widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
         QVERIFY2(widget->isVisible() == (!covered && !noNote), qPrintable(widget->objectName()));
         QVERIFY(widget->isEnabled());
     }
@@ -1001,11 +1088,11 @@ void tst_MainWindow::sameDeityShowsTheSameFieldsWhicheverSignListsIt()
     readSign(0); // Aries: Mars
     QStringList fromAries;
     for (int i = 10; i <= 23; ++i)
-        fromAries.append(window->lblResult[std::size_t(i)]->text());
-    QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
+        fromAries.append(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->text());
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     readSign(7); // Scorpio: Mars
     for (int i = 10; i <= 23; ++i)
-        QCOMPARE(window->lblResult[std::size_t(i)]->text(), fromAries.at(i - 10));
+        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->text(), fromAries.at(i - 10));
 }
 
 void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign_data()
@@ -1033,19 +1120,19 @@ void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign()
     QFETCH(QString, deity);
     QFETCH(QStringList, says);
     readSign(sign);
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     for (const QChar step : steps) {
         Q_UNUSED(step);
-        QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
     }
-    QCOMPARE(window->lblResult[10]->text(), deity);
-    const DeityIndex shown = window->reading.DeityList[std::size_t(window->reading.DeityCursor)];
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deity);
+    const DeityIndex shown = window->currentReading().DeityList[std::size_t(window->currentReading().DeityCursor)];
     const std::optional<DeityReasonText> reason = DeityReason(SignIndex{sign}, shown);
     QVERIFY(reason.has_value());
-    QCOMPARE(window->lblDeityReason->text(), toQString(reason->text));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), toQString(reason->text));
     for (const QString &phrase : says)
-        QVERIFY2(window->lblDeityReason->text().contains(phrase), qPrintable(phrase));
-    QVERIFY(window->lblDeityReason->isVisible());
+        QVERIFY2(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text().contains(phrase), qPrintable(phrase));
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
 }
 
 // The reason is a line of the deity page: on screen with the deity frame,
@@ -1056,35 +1143,35 @@ void tst_MainWindow::reasonIsOnScreenWithTheDeityFrameOnly()
     const auto why = [](SignIndex sign, DeityIndex deity) {
         return toQString(DeityReason(sign, deity)->text);
     };
-    QVERIFY(!window->lblDeityReason->isVisible());
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
     readSign(0); // Aries: Mars, Minerva
-    QVERIFY(!window->lblDeityReason->isVisible());
-    QCOMPARE(window->lblDeityReason->text(), why(SignIndex{0}, DeityIndex{0}));
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{0}));
 
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    QVERIFY(window->lblDeityReason->isVisible());
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QCOMPARE(window->lblDeityReason->text(), why(SignIndex{0}, DeityIndex{1}));
-    QVERIFY(window->lblDeityReason->isVisible());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{1}));
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
 
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
-    QVERIFY(!window->lblDeityReason->isVisible());
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    QVERIFY(window->lblDeityReason->isVisible());
-    QCOMPARE(window->lblDeityReason->text(), why(SignIndex{0}, DeityIndex{1}));
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{1}));
 
-    QTest::mouseClick(window->cmdBack, Qt::LeftButton);
-    QCOMPARE(window->lblDeityReason->text(), why(SignIndex{0}, DeityIndex{0}));
-    QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
-    QVERIFY(!window->lblDeityReason->isVisible());
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBack"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{0}));
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
 
     // A new reading opens on the sun-sign tab: the reason waits with its page.
     readSign(7); // Scorpio: Mars again, for another reason
-    QVERIFY(!window->lblDeityReason->isVisible());
-    QCOMPARE(window->lblDeityReason->text(), why(SignIndex{7}, DeityIndex{0}));
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    QVERIFY(window->lblDeityReason->isVisible());
-    QVERIFY(window->lblDeityReason->text() != why(SignIndex{0}, DeityIndex{0}));
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), why(SignIndex{7}, DeityIndex{0}));
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text() != why(SignIndex{0}, DeityIndex{0}));
 }
 
 void tst_MainWindow::everyReasonFitsTwoLinesBesideBack_data()
@@ -1106,17 +1193,17 @@ void tst_MainWindow::everyReasonFitsTwoLinesBesideBack()
     QFETCH(int, sign);
     QFETCH(int, position);
     readSign(sign);
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     for (int step = 0; step < position; ++step)
-        QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QLabel *why = window->lblDeityReason;
+        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QLabel *why = widgetNamed<QLabel>(&*window, u"lblDeityReason"_s);
     QVERIFY(!why->text().isEmpty());
     QVERIFY2(textFits(why), qPrintable(why->text()));
     QVERIFY2(textNeeds(why).height() <= 2 * why->fontMetrics().lineSpacing(), qPrintable(why->text()));
     // In the strip under the frames, clear of "&Back".
-    QVERIFY(why->geometry().top() >= window->fraRoman->geometry().bottom());
-    QVERIFY(why->geometry().right() < window->cmdBackToMain->geometry().left());
-    QVERIFY(why->geometry().bottom() < window->Frame2->height());
+    QVERIFY(why->geometry().top() >= widgetNamed<QFrame>(&*window, u"fraRoman"_s)->geometry().bottom());
+    QVERIFY(why->geometry().right() < widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->geometry().left());
+    QVERIFY(why->geometry().bottom() < widgetNamed<QFrame>(&*window, u"Frame2"_s)->height());
     QVERIFY(why->font().italic());
     QCOMPARE(why->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
@@ -1139,7 +1226,7 @@ void tst_MainWindow::linksOpenExactlyTheirPages()
     QFETCH(QString, control);
     QFETCH(QString, page);
     readSign(3);
-    const QString shown = window->lblResult[0]->text();
+    const QString shown = widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text();
     for (int click = 1; click <= 2; ++click) {
         if (auto *action = window->findChild<QAction *>(control)) {
             action->trigger();
@@ -1147,21 +1234,21 @@ void tst_MainWindow::linksOpenExactlyTheirPages()
             auto *label = window->findChild<ClickableLabel *>(control);
             QVERIFY(label);
             // Bring the banner forward, as the draw at start-up may.
-            window->bringToFront(label);
+            window->showBanner(control == u"lblFullBrand" ? Banner::FullBrand : Banner::CoBrand);
             QTest::mouseClick(label, Qt::LeftButton);
         }
         QCOMPARE(desktop->openedUrls.size(), click);
         QCOMPARE(desktop->openedUrls.constLast(), QUrl(page));
     }
     QVERIFY(desktop->messages.isEmpty());
-    QCOMPARE(window->lblResult[0]->text(), shown);
-    QVERIFY(liesAbove(window->Frame2, window->Frame1));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), shown);
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
 }
 
 void tst_MainWindow::donateBarEntryIsACommandWithoutAMenu()
 {
-    QVERIFY(!window->mnuDonate->menu());
-    const QRect entry = window->menuBar()->actionGeometry(window->mnuDonate);
+    QVERIFY(!widgetNamed<QAction>(&*window, u"mnuDonate"_s)->menu());
+    const QRect entry = window->menuBar()->actionGeometry(widgetNamed<QAction>(&*window, u"mnuDonate"_s));
     QVERIFY(entry.isValid());
     QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, entry.center());
     QTRY_COMPARE(desktop->openedUrls.size(), 1);
@@ -1175,22 +1262,22 @@ void tst_MainWindow::cuspDateShowsWhatTheSkyDid()
 {
     request(u"Livia"_s, 22, 7, 1990);
     QVERIFY(desktop->messages.isEmpty());
-    QCOMPARE(window->lblResult[0]->text(), u"LEO"_s);
-    QCOMPARE(window->TS->currentIndex(), 0);
-    QVERIFY(liesAbove(window->fraSunSign, window->fraRoman));
-    QVERIFY(window->lblSkyNote->isVisible());
-    QVERIFY(window->lblOtherSign->isVisible());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
+    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isVisible());
+    QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isVisible());
 
     const DateSky sky = SkyOnDate(1990, 7, 22);
-    QVERIFY(window->reading.Sky == sky);
+    QVERIFY(window->currentReading().Sky == sky);
     const std::optional<SkyNote> note = SkyNoteFor(sky, SignIndex{4}, SignIndex{4});
     QVERIFY(note);
-    const QString text = window->lblSkyNote->text();
+    const QString text = widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text();
     QCOMPARE(text, QString::fromStdString(note->text));
     QVERIFY2(text.startsWith(u"On this date the Sun was in Cancer in most of the world: it entered "
                              u"Leo at about 02:"_s), qPrintable(text));
     QVERIFY2(text.endsWith(u" UT on 23 July."_s), qPrintable(text));
-    QCOMPARE(window->lblOtherSign->text(), u"Read Cancer"_s);
+    QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
 }
 
 void tst_MainWindow::otherDatesShowNoNote_data()
@@ -1216,19 +1303,19 @@ void tst_MainWindow::otherDatesShowNoNote()
     QFETCH(int, year);
     if (earlierDay) {
         request(u"Livia"_s, earlierDay, earlierMonth, year);
-        QVERIFY(window->lblSkyNote->isVisible());
-        QTest::mouseClick(window->cmdBackToMain, Qt::LeftButton);
+        QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isVisible());
+        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     }
     request(u"Livia"_s, day, month, year);
     QVERIFY(desktop->messages.isEmpty());
-    QVERIFY(liesAbove(window->Frame2, window->Frame1));
-    QVERIFY(!window->lblSkyNote->isVisible());
-    QVERIFY(!window->lblOtherSign->isVisible());
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isVisible());
+    QVERIFY(!widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isVisible());
 }
 
 void tst_MainWindow::followSkyLink(const QString &how)
 {
-    ClickableLabel *link = window->lblOtherSign;
+    ClickableLabel *link = widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
     if (how == u"click") {
         QTest::mouseClick(link, Qt::LeftButton);
         return;
@@ -1258,40 +1345,40 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
 {
     QFETCH(QString, how);
     request(u"Livia"_s, 22, 7, 1990);
-    const DateSky sky = *window->reading.Sky;
+    const DateSky sky = *window->currentReading().Sky;
 
     followSkyLink(how);
     // Cancer's whole reading: both pages, Mercury on the deity page, the sun-sign tab in front.
     const std::size_t cancer = 3;
-    QCOMPARE(toQString(window->reading.CurrentSign), u"Cancer"_s);
-    QCOMPARE(window->lblResult[0]->text(), u"CANCER"_s);
-    QCOMPARE(window->lblResult[1]->text(), toQString(SignElement.cells[cancer]));
-    QCOMPARE(window->lblResult[9]->text(), toQString(SignFamousPersons.cells[cancer]));
-    QCOMPARE(window->txtTraits[0]->toPlainText(), toQString(SignPositiveTraits.cells[cancer]));
-    QCOMPARE(window->picSunSign->source(), window->IMG1.source(int(cancer) + 1));
-    QVERIFY(window->reading.DeityList == SignDeities(SignIndex{int(cancer)}));
-    QCOMPARE(int(window->reading.DeityCursor), 0);
-    QCOMPARE(window->lblResult[10]->text(), u"MERCURY"_s);
-    QCOMPARE(window->lblResult[11]->text(), u"Mercury"_s);
-    QCOMPARE(window->TS->currentIndex(), 0);
-    QVERIFY(liesAbove(window->fraSunSign, window->fraRoman));
-    QVERIFY(liesAbove(window->Frame2, window->Frame1));
+    QCOMPARE(toQString(window->currentReading().CurrentSign), u"Cancer"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"CANCER"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_1"_s)->text(), toQString(SignElement.cells[cancer]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text(), toQString(SignFamousPersons.cells[cancer]));
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(), toQString(SignPositiveTraits.cells[cancer]));
+    QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->source(), window->IMG1.source(int(cancer) + 1));
+    QVERIFY(window->currentReading().DeityList == SignDeities(SignIndex{int(cancer)}));
+    QCOMPARE(int(window->currentReading().DeityCursor), 0);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MERCURY"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_11"_s)->text(), u"Mercury"_s);
+    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
     // The date stays the one asked for, and the way back is offered in the same way.
-    QVERIFY(window->reading.Born == (BirthDate{1990, 7, 22}));
-    QVERIFY(window->reading.Sky == sky);
-    QCOMPARE(window->lblSkyNote->text(), QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{3})->text));
-    QVERIFY(window->lblSkyNote->text().startsWith(u"This is the reading for Cancer"_s));
-    QCOMPARE(window->lblOtherSign->text(), u"Read Leo"_s);
-    QVERIFY(window->lblOtherSign->isVisible());
+    QVERIFY(window->currentReading().Born == (BirthDate{1990, 7, 22}));
+    QVERIFY(window->currentReading().Sky == sky);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text(), QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{3})->text));
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text().startsWith(u"This is the reading for Cancer"_s));
+    QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Leo"_s);
+    QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isVisible());
     if (how != u"click")
-        QCOMPARE(QApplication::focusWidget(), window->lblOtherSign);
+        QCOMPARE(QApplication::focusWidget(), widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s));
 
     followSkyLink(how);
-    QCOMPARE(toQString(window->reading.CurrentSign), u"Leo"_s);
-    QCOMPARE(window->lblResult[0]->text(), u"LEO"_s);
-    QCOMPARE(window->lblResult[10]->text(), u"VENUS"_s);
-    QCOMPARE(window->lblSkyNote->text(), QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{4})->text));
-    QCOMPARE(window->lblOtherSign->text(), u"Read Cancer"_s);
+    QCOMPARE(toQString(window->currentReading().CurrentSign), u"Leo"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VENUS"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text(), QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{4})->text));
+    QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
     QVERIFY(desktop->messages.isEmpty());
     QVERIFY(desktop->openedUrls.isEmpty());
 }
@@ -1301,25 +1388,25 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
 void tst_MainWindow::skyLinkStartsTheOtherSignAtItsFirstDeity()
 {
     request(u"Livia"_s, 22, 8, 1990);
-    QCOMPARE(window->lblResult[0]->text(), u"VIRGO"_s);
-    QCOMPARE(window->lblOtherSign->text(), u"Read Leo"_s);
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QCOMPARE(window->lblResult[10]->text(), u"CERES"_s);
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"VIRGO"_s);
+    QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Leo"_s);
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"CERES"_s);
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
 
-    QTest::mouseClick(window->lblOtherSign, Qt::LeftButton);
-    QCOMPARE(window->lblResult[0]->text(), u"LEO"_s);
-    QCOMPARE(int(window->reading.DeityCursor), 0);
-    QCOMPARE(window->lblResult[10]->text(), u"VENUS"_s);
-    QCOMPARE(window->lblOtherSign->text(), u"Read Virgo"_s);
+    QTest::mouseClick(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
+    QCOMPARE(int(window->currentReading().DeityCursor), 0);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VENUS"_s);
+    QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Virgo"_s);
 
-    QTest::mouseClick(window->lblOtherSign, Qt::LeftButton);
-    QCOMPARE(window->lblResult[0]->text(), u"VIRGO"_s);
-    QCOMPARE(window->lblResult[10]->text(), u"ATTIS"_s);
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-    QCOMPARE(window->lblResult[10]->text(), u"CERES"_s);
+    QTest::mouseClick(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"VIRGO"_s);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ATTIS"_s);
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"CERES"_s);
     QVERIFY(desktop->messages.isEmpty());
 }
 
@@ -1327,29 +1414,29 @@ void tst_MainWindow::skyLinkJoinsTheTabRingOnlyWhileShown()
 {
     request(u"Livia"_s, 22, 7, 1990);
     // The link comes first among the window's links, while the sun-sign page shows it.
-    const QList<QWidget *> sunSignOrder{window->txtTraits[1], window->txtTraits[0],
-                                        window->cmdBackToMain, window->TS, window->lblOtherSign,
-                                        window->Label14, window->lblCobrand, window->txtTraits[1]};
-    window->txtTraits[1]->setFocus();
+    const QList<QWidget *> sunSignOrder{widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s), widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s),
+                                        widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), widgetNamed<QTabBar>(&*window, u"TS"_s), widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s),
+                                        widgetNamed<ClickableLabel>(&*window, u"Label14"_s), widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s), widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)};
+    widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->setFocus();
     for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), sunSignOrder.at(i));
     }
     // Covered by the deity page, it is out of the ring.
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    const QList<QWidget *> deityOrder{window->cmdBackToMain, window->TS, window->cmdBack,
-                                      window->cmdNext, window->Label14, window->lblCobrand,
-                                      window->cmdBackToMain};
-    window->cmdBackToMain->setFocus();
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    const QList<QWidget *> deityOrder{widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), widgetNamed<QTabBar>(&*window, u"TS"_s), widgetNamed<QPushButton>(&*window, u"cmdBack"_s),
+                                      widgetNamed<QPushButton>(&*window, u"cmdNext"_s), widgetNamed<ClickableLabel>(&*window, u"Label14"_s), widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
+                                      widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)};
+    widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->setFocus();
     for (qsizetype i = 1; i < deityOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), deityOrder.at(i));
     }
     // And a mouse click follows it without taking the keyboard there.
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
-    QTest::mouseClick(window->lblOtherSign, Qt::LeftButton);
-    QCOMPARE(window->lblResult[0]->text(), u"CANCER"_s);
-    QVERIFY(!window->lblOtherSign->hasFocus());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QTest::mouseClick(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s), Qt::LeftButton);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"CANCER"_s);
+    QVERIFY(!widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->hasFocus());
 }
 
 void tst_MainWindow::skyNoteFitsBesideTheSign_data()
@@ -1388,13 +1475,14 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
         sky.change->moment = midnight + 0.5;
     else
         sky.change.reset();
-    window->reading.Born = BirthDate{2000, month, 22};
-    window->reading.Sky = sky;
+    Reading reading = window->currentReading();
+    reading.Born = BirthDate{2000, month, 22};
+    reading.Sky = sky;
     const int shown = kind == u"way back" ? from : to;
-    ShowSignPage(*window, window->reading, SignName.cells[std::size_t(shown)]);
+    ShowSignPage(*window, reading, SignName.cells[std::size_t(shown)]);
 
-    QLabel *note = window->lblSkyNote;
-    QLabel *link = window->lblOtherSign;
+    QLabel *note = widgetNamed<QLabel>(&*window, u"lblSkyNote"_s);
+    QLabel *link = widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
     QVERIFY(note->isVisible() && link->isVisible());
     QVERIFY2(textFits(note), qPrintable(note->text()));
     QVERIFY2(textFits(link), qPrintable(link->text()));
@@ -1403,7 +1491,7 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     QVERIFY2(block.contains(note->geometry()), qPrintable(note->text()));
     QVERIFY2(block.contains(link->geometry()), qPrintable(note->text()));
     QVERIFY(link->geometry().top() > note->geometry().bottom());
-    for (QWidget *other : window->fraSunSign->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *other : widgetNamed<QFrame>(&*window, u"fraSunSign"_s)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (other == note || other == link || !other->isVisible())
             continue;
         QVERIFY2(!other->geometry().intersects(note->geometry()), qPrintable(other->objectName()));
@@ -1415,23 +1503,23 @@ void tst_MainWindow::firstReadingDecodesOnlyThePicturesItShows()
 {
     const int before = PictureBox::decodeCount();
     readSign(10); // Aquarius, whose picture is also the placeholder
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
-    QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
-    QVERIFY(window->picSunSign->grab().width() > 0);
-    QVERIFY(window->imgRoman->grab().width() > 0);
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QVERIFY(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->grab().width() > 0);
+    QVERIFY(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->grab().width() > 0);
     QCOMPARE(PictureBox::decodeCount() - before, 2);
-    QVERIFY(window->picSunSign->isDecoded());
-    QVERIFY(window->imgRoman->isDecoded());
+    QVERIFY(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->isDecoded());
+    QVERIFY(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->isDecoded());
 }
 
 // The input picture is rendered at its box's size: the window shows its pixels unchanged,
 // with no stretching pass at the first paint.
 void tst_MainWindow::inputPictureIsShownPixelForPixel()
 {
-    QVERIFY(!window->Image1->hasScaledContents());
+    QVERIFY(!widgetNamed<QLabel>(&*window, u"Image1"_s)->hasScaledContents());
     const QImage picture = QImage(u":/pictures/input.jpg"_s).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(picture.size(), window->Image1->size());
-    const QImage shown = window->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), widgetNamed<QLabel>(&*window, u"Image1"_s)->size());
+    const QImage shown = widgetNamed<QLabel>(&*window, u"Image1"_s)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), picture.size());
     QVERIFY(shown == picture);
 }

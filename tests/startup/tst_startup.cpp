@@ -1,5 +1,6 @@
 #include "common/clickablelabel.h"
 #include "support/fakedesktop.h"
+#include "support/widgetnamed.h"
 #include "exit/frmexit.h"
 #include "main/frmmain.h"
 #include "common/instancelock.h"
@@ -112,10 +113,10 @@ void tst_StartUp::startUpRunsItsStepsInOrder()
     QCOMPARE(desktop->seedCount, 1);
     QVERIFY(desktop->messages.isEmpty()); // nothing due: the date is today
     QVERIFY(window->isVisible());
-    QVERIFY(liesAbove(window->Frame1, window->Frame2));
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
     QCOMPARE(intCoBrandRandomNumber, 1);
-    QVERIFY(liesAbove(window->lblCobrand, window->lblFullBrand));
-    QCOMPARE(window->cboYear->currentText(), u"1900"_s);
+    QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s), widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)));
+    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->currentText(), u"1900"_s);
     // The window opens centred on its screen.
     const QRect screen = window->screen()->availableGeometry();
     QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 2);
@@ -140,7 +141,7 @@ void tst_StartUp::dueQuestionComesBeforeTheMainWindow()
     QCOMPARE(seedsWhenAsked, 1);
     QVERIFY(!windowWhenAsked);
     QCOMPARE(desktop->settings.value(u"Settings/Duration"_s), u"2026-12-13"_s);
-    QVERIFY(liesAbove(window->lblFullBrand, window->lblCobrand)); // 0.9 draws 6
+    QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s), widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))); // 0.9 draws 6
 }
 
 // A build whose updates come from a distribution leaves the question out, and with it the
@@ -175,11 +176,11 @@ void tst_StartUp::withoutTheReminderNothingIsAskedOrStored()
     // The rest of the start as ever: seeded, shown on the input page, the banner drawn.
     QCOMPARE(desktop->seedCount, 1);
     QVERIFY(window->isVisible());
-    QVERIFY(liesAbove(window->Frame1, window->Frame2));
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
     QCOMPARE(intCoBrandRandomNumber, 6);
     // The Help menu still leads to the download page.
-    QVERIFY(window->mnuUpdate->isVisible());
-    window->mnuUpdate->trigger();
+    QVERIFY(widgetNamed<QAction>(&*window, u"mnuUpdate"_s)->isVisible());
+    widgetNamed<QAction>(&*window, u"mnuUpdate"_s)->trigger();
     QCOMPARE(desktop->openedUrls, QList<QUrl>{QUrl(QString(modHelp::DownloadPage))});
 }
 
@@ -224,16 +225,16 @@ void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand()
     frmMain window;
     // Put the other banner in front first, so the draw has to move it.
     if (draw % 2 == 0)
-        window.lblCobrand->raise();
+        widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s)->raise();
     else
-        window.lblFullBrand->raise();
+        widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s)->raise();
     desktop->setRandomDraws({r});
     CoBrand_Randomize(window);
     QCOMPARE(int(intCoBrandRandomNumber), draw);
     if (draw % 2 == 0)
-        QVERIFY(liesAbove(window.lblFullBrand, window.lblCobrand));
+        QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s), widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s)));
     else
-        QVERIFY(liesAbove(window.lblCobrand, window.lblFullBrand));
+        QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s), widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s)));
 }
 
 void tst_StartUp::bothBannersWinAboutHalfOfTheRealDraws()
@@ -248,7 +249,7 @@ void tst_StartUp::bothBannersWinAboutHalfOfTheRealDraws()
         CoBrand_Randomize(window);
         QVERIFY(intCoBrandRandomNumber >= 1 && intCoBrandRandomNumber <= 6);
         ++seen[intCoBrandRandomNumber];
-        if (liesAbove(window.lblFullBrand, window.lblCobrand))
+        if (liesAbove(widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s), widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s)))
             ++fullBrand;
     }
     for (int n = 1; n <= 6; ++n)
@@ -274,14 +275,14 @@ void tst_StartUp::closingLeadsToTheExitScreenWithoutAPrompt()
     QPointer<frmMain> window = start();
     QVERIFY(window);
     if (state != u"fresh"_s) {
-        QTest::keyClicks(window->txtName, u"Aulus"_s);
-        window->cboMonth->setCurrentIndex(8); // 1 September: Virgo
-        QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
+        QTest::keyClicks(widgetNamed<QLineEdit>(&*window, u"txtName"_s), u"Aulus"_s);
+        widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(8); // 1 September: Virgo
+        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdProceed"_s), Qt::LeftButton);
         if (state == u"deity browsed"_s)
-            QTest::mouseClick(window->cmdNext, Qt::LeftButton);
+            QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
     }
     if (how == u"E&xit"_s)
-        window->mnuExit->trigger();
+        widgetNamed<QAction>(&*window, u"mnuExit"_s)->trigger();
     else
         window->close();
 
@@ -308,7 +309,7 @@ void tst_StartUp::closeDuringARequestWaitsForTheRequestToEnd()
         window->close();
         closedWhileAsking = !window->isVisible();
     };
-    QTest::mouseClick(window->cmdProceed, Qt::LeftButton);
+    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdProceed"_s), Qt::LeftButton);
     QCOMPARE(desktop->messageTexts(), QStringList{u"Please Enter Your Name"_s});
     QVERIFY(!closedWhileAsking);
     // Once the request is over, the close goes ahead as usual.

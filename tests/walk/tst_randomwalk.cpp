@@ -105,14 +105,14 @@ struct Model
 
     void proceed(const frmMain &window)
     {
-        if (window.txtName->text().isEmpty()) {
+        if (widgetNamed<QLineEdit>(&window, u"txtName"_s)->text().isEmpty()) {
             messages.append(u"Please Enter Your Name"_s);
             nameBoxFocusCovered = resultPage;
             return;
         }
-        const int day = window.cboDate->currentIndex() + 1;
-        const int month = window.cboMonth->currentIndex() + 1;
-        const int year = window.cboYear->currentText().toInt();
+        const int day = widgetNamed<QComboBox>(&window, u"cboDate"_s)->currentIndex() + 1;
+        const int month = widgetNamed<QComboBox>(&window, u"cboMonth"_s)->currentIndex() + 1;
+        const int year = widgetNamed<QComboBox>(&window, u"cboYear"_s)->currentText().toInt();
         switch (checkBirthDate(day - 1, month - 1, year)) {
         case DateProblem::FebruaryTooLong:
             messages.append(u"Please Enter Correct Date Or Month!"_s);
@@ -259,12 +259,12 @@ void tst_RandomWalk::openMainWindow()
     // Connected after the window's own handlers, so the model moves on once
     // the handler is done, whatever made the button fire.
     frmMain *w = window.get();
-    connect(w->cmdProceed, &QPushButton::clicked, w, [this] { model.proceed(*window); });
-    connect(w->cmdNext, &QPushButton::clicked, w, [this] { model.next(); });
-    connect(w->cmdBack, &QPushButton::clicked, w, [this] { model.back(); });
-    connect(w->cmdBackToMain, &QPushButton::clicked, w, [this] { model.backToMain(); });
-    connect(w->TS, &QTabBar::currentChanged, w, [this](int index) { model.tab = index; });
-    connect(w->lblOtherSign, &ClickableLabel::clicked, w, [this] { model.readOtherSign(); });
+    connect(widgetNamed<QPushButton>(&*w, u"cmdProceed"_s), &QPushButton::clicked, w, [this] { model.proceed(*window); });
+    connect(widgetNamed<QPushButton>(&*w, u"cmdNext"_s), &QPushButton::clicked, w, [this] { model.next(); });
+    connect(widgetNamed<QPushButton>(&*w, u"cmdBack"_s), &QPushButton::clicked, w, [this] { model.back(); });
+    connect(widgetNamed<QPushButton>(&*w, u"cmdBackToMain"_s), &QPushButton::clicked, w, [this] { model.backToMain(); });
+    connect(widgetNamed<QTabBar>(&*w, u"TS"_s), &QTabBar::currentChanged, w, [this](int index) { model.tab = index; });
+    connect(widgetNamed<ClickableLabel>(&*w, u"lblOtherSign"_s), &ClickableLabel::clicked, w, [this] { model.readOtherSign(); });
     centreOnScreen(w);
     w->show();
     w->activateWindow();
@@ -292,11 +292,11 @@ void tst_RandomWalk::mainWindowStep()
     if (kind < 12) {
         const QString name = randomName();
         lastAction = u"type name \""_s + name + u'"';
-        w.txtName->clear();
+        widgetNamed<QLineEdit>(&w, u"txtName"_s)->clear();
         if (!name.isEmpty())
-            typeText(w.txtName, name);
+            typeText(widgetNamed<QLineEdit>(&w, u"txtName"_s), name);
     } else if (kind < 22) {
-        QComboBox *lists[] = {w.cboDate, w.cboMonth, w.cboYear};
+        QComboBox *lists[] = {widgetNamed<QComboBox>(&w, u"cboDate"_s), widgetNamed<QComboBox>(&w, u"cboMonth"_s), widgetNamed<QComboBox>(&w, u"cboYear"_s)};
         QComboBox *list = lists[pick(3)];
         const int index = pick(list->count());
         lastAction = u"pick "_s + list->objectName() + u' ' + list->itemText(index);
@@ -304,33 +304,33 @@ void tst_RandomWalk::mainWindowStep()
     } else if (kind < 26) {
         // The days around the Sun's change of sign, where the sky's note may show.
         const int index = 17 + pick(8);
-        lastAction = u"pick cboDate "_s + w.cboDate->itemText(index);
-        w.cboDate->setCurrentIndex(index);
+        lastAction = u"pick cboDate "_s + widgetNamed<QComboBox>(&w, u"cboDate"_s)->itemText(index);
+        widgetNamed<QComboBox>(&w, u"cboDate"_s)->setCurrentIndex(index);
     } else if (kind < 34) {
         lastAction = u"click cmdProceed"_s;
         if (!model.resultPage)
-            QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
+            QTest::mouseClick(widgetNamed<QPushButton>(&w, u"cmdProceed"_s), Qt::LeftButton);
     } else if (kind < 48) {
         const int tab = pick(2);
         lastAction = u"click tab "_s + QString::number(tab);
         if (model.resultPage)
-            QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(tab).center());
+            QTest::mouseClick(widgetNamed<QTabBar>(&w, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&w, u"TS"_s)->tabRect(tab).center());
     } else if (kind < 62) {
         lastAction = u"click cmdNext"_s;
         if (model.resultPage && model.tab == 1)
-            QTest::mouseClick(w.cmdNext, Qt::LeftButton);
+            QTest::mouseClick(widgetNamed<QPushButton>(&w, u"cmdNext"_s), Qt::LeftButton);
     } else if (kind < 74) {
         lastAction = u"click cmdBack"_s;
         if (model.resultPage && model.tab == 1)
-            QTest::mouseClick(w.cmdBack, Qt::LeftButton);
+            QTest::mouseClick(widgetNamed<QPushButton>(&w, u"cmdBack"_s), Qt::LeftButton);
     } else if (kind < 79) {
         lastAction = u"click cmdBackToMain"_s;
         if (model.resultPage)
-            QTest::mouseClick(w.cmdBackToMain, Qt::LeftButton);
+            QTest::mouseClick(widgetNamed<QPushButton>(&w, u"cmdBackToMain"_s), Qt::LeftButton);
     } else if (kind < 83) {
         lastAction = u"click lblOtherSign"_s;
-        if (w.lblOtherSign->isVisible())
-            QTest::mouseClick(w.lblOtherSign, Qt::LeftButton);
+        if (widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s)->isVisible())
+            QTest::mouseClick(widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s), Qt::LeftButton);
     } else if (kind < 97) {
         static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,
                                        Qt::Key_Return, Qt::Key_Left, Qt::Key_Right,
@@ -343,7 +343,7 @@ void tst_RandomWalk::mainWindowStep()
     } else {
         // Mnemonics: they fire by a short animated click, so wait for it.
         const bool getReading = pick(2) == 0;
-        QPushButton *button = getReading ? w.cmdProceed : w.cmdBackToMain;
+        QPushButton *button = getReading ? widgetNamed<QPushButton>(&w, u"cmdProceed"_s) : widgetNamed<QPushButton>(&w, u"cmdBackToMain"_s);
         lastAction = getReading ? u"Alt+G"_s : u"Alt+B"_s;
         // An open drop-down list takes the keys; the user closes it first.
         if (QWidget *popup = QApplication::activePopupWidget())
@@ -362,35 +362,35 @@ QString tst_RandomWalk::mismatch() const
     if (messages != model.messages)
         return u"messages %1, expected %2"_s.arg(messages.join(u'|'), model.messages.join(u'|'));
 
-    const bool inputInFront = liesAbove(w.Frame1, w.Frame2);
-    const bool resultInFront = liesAbove(w.Frame2, w.Frame1);
+    const bool inputInFront = liesAbove(widgetNamed<QGroupBox>(&w, u"Frame1"_s), widgetNamed<QFrame>(&w, u"Frame2"_s));
+    const bool resultInFront = liesAbove(widgetNamed<QFrame>(&w, u"Frame2"_s), widgetNamed<QGroupBox>(&w, u"Frame1"_s));
     if (inputInFront == resultInFront)
         return u"not exactly one page in front"_s;
     if (resultInFront != model.resultPage)
         return resultInFront ? u"result page in front, expected the input page"_s
                              : u"input page in front, expected the result page"_s;
-    if (w.TS->currentIndex() != model.tab)
-        return u"tab %1 selected, expected %2"_s.arg(w.TS->currentIndex()).arg(model.tab);
-    if (liesAbove(w.fraSunSign, w.fraRoman) != (model.tab == 0))
+    if (widgetNamed<QTabBar>(&w, u"TS"_s)->currentIndex() != model.tab)
+        return u"tab %1 selected, expected %2"_s.arg(widgetNamed<QTabBar>(&w, u"TS"_s)->currentIndex()).arg(model.tab);
+    if (liesAbove(widgetNamed<QFrame>(&w, u"fraSunSign"_s), widgetNamed<QFrame>(&w, u"fraRoman"_s)) != (model.tab == 0))
         return u"the frame in front does not belong to the selected tab"_s;
 
     // Keyboard focus never rests on a control hidden behind the page in front.
     if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == &w) {
-        const QWidget *covered = resultInFront ? static_cast<const QWidget *>(w.Frame1) : w.Frame2;
-        if (within(focus, covered) && !(focus == w.txtName && model.nameBoxFocusCovered))
+        const QWidget *covered = resultInFront ? static_cast<const QWidget *>(widgetNamed<QGroupBox>(&w, u"Frame1"_s)) : widgetNamed<QFrame>(&w, u"Frame2"_s);
+        if (within(focus, covered) && !(focus == widgetNamed<QLineEdit>(&w, u"txtName"_s) && model.nameBoxFocusCovered))
             return u"focus on the covered control "_s + focus->objectName();
     }
 
     const Reading &expected = model.reading;
-    if (w.reading.DeityList != expected.DeityList)
-        return u"DeityList holds %1 items, expected %2"_s.arg(w.reading.DeityList.size()).arg(expected.DeityList.size());
-    if (w.reading.DeityCursor != expected.DeityCursor)
-        return u"DeityCursor %1, expected %2"_s.arg(w.reading.DeityCursor).arg(expected.DeityCursor);
-    const int last = w.reading.DeityList.empty() ? 0 : int(w.reading.DeityList.size()) - 1;
-    if ((w.reading.DeityCursor < 0 || w.reading.DeityCursor > last) && !model.cursorOfAnEarlierList)
-        return u"DeityCursor %1 outside 0..%2"_s.arg(w.reading.DeityCursor).arg(last);
-    if (w.reading.CurrentSign != expected.CurrentSign)
-        return u"CurrentSign "_s + toQString(w.reading.CurrentSign);
+    if (w.currentReading().DeityList != expected.DeityList)
+        return u"DeityList holds %1 items, expected %2"_s.arg(w.currentReading().DeityList.size()).arg(expected.DeityList.size());
+    if (w.currentReading().DeityCursor != expected.DeityCursor)
+        return u"DeityCursor %1, expected %2"_s.arg(w.currentReading().DeityCursor).arg(expected.DeityCursor);
+    const int last = w.currentReading().DeityList.empty() ? 0 : int(w.currentReading().DeityList.size()) - 1;
+    if ((w.currentReading().DeityCursor < 0 || w.currentReading().DeityCursor > last) && !model.cursorOfAnEarlierList)
+        return u"DeityCursor %1 outside 0..%2"_s.arg(w.currentReading().DeityCursor).arg(last);
+    if (w.currentReading().CurrentSign != expected.CurrentSign)
+        return u"CurrentSign "_s + toQString(w.currentReading().CurrentSign);
 
     // Each value label, found by its name, against its field of the page on show.
     const auto differs = [&w](const char *name, const QString &value) -> QString {
@@ -412,20 +412,20 @@ QString tst_RandomWalk::mismatch() const
         if (widgetNamed<QPlainTextEdit>(&w, u"txtTraits_0"_s)->toPlainText() != page->positiveTraits
             || widgetNamed<QPlainTextEdit>(&w, u"txtTraits_1"_s)->toPlainText() != page->negativeTraits)
             return u"traits of another sign"_s;
-        if (w.picSunSign->source() != w.IMG1.source(page->picture))
-            return u"sign picture "_s + w.picSunSign->source();
+        if (widgetNamed<PictureBox>(&w, u"picSunSign"_s)->source() != w.IMG1.source(page->picture))
+            return u"sign picture "_s + widgetNamed<PictureBox>(&w, u"picSunSign"_s)->source();
     }
 
     // The sky's note beside the sign, and its link.
     const std::optional<SkyNoteLines> note = model.signPage ? model.signPage->skyNote : std::nullopt;
-    if (w.lblSkyNote->isHidden() == bool(note) || w.lblOtherSign->isHidden() == bool(note))
+    if (widgetNamed<QLabel>(&w, u"lblSkyNote"_s)->isHidden() == bool(note) || widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s)->isHidden() == bool(note))
         return note ? u"no sky note, expected \""_s + note->text + u'"'
                     : u"a sky note where the sky agrees with the sign"_s;
     if (note) {
-        if (w.lblSkyNote->text() != note->text)
-            return u"sky note \"%1\", expected \"%2\""_s.arg(w.lblSkyNote->text(), note->text);
-        if (w.lblOtherSign->text() != note->link)
-            return u"link \""_s + w.lblOtherSign->text() + u'"';
+        if (widgetNamed<QLabel>(&w, u"lblSkyNote"_s)->text() != note->text)
+            return u"sky note \"%1\", expected \"%2\""_s.arg(widgetNamed<QLabel>(&w, u"lblSkyNote"_s)->text(), note->text);
+        if (widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s)->text() != note->link)
+            return u"link \""_s + widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s)->text() + u'"';
     }
 
     if (const std::optional<DeityPage> &page = model.deityPage) {
@@ -441,16 +441,16 @@ QString tst_RandomWalk::mismatch() const
             if (const QString problem = differs(name, value); !problem.isEmpty())
                 return problem;
         }
-        if (w.imgRoman->source() != w.IMG2.source(page->picture))
-            return u"deity picture "_s + w.imgRoman->source();
+        if (widgetNamed<PictureBox>(&w, u"imgRoman"_s)->source() != w.IMG2.source(page->picture))
+            return u"deity picture "_s + widgetNamed<PictureBox>(&w, u"imgRoman"_s)->source();
     }
 
     // The reason under the deity frame belongs to that frame and to the deity on show.
     const QString reason = model.deityPage ? model.deityPage->reason : QString();
-    if (w.lblDeityReason->text() != reason)
-        return u"lblDeityReason reads \"%1\", expected \"%2\""_s.arg(w.lblDeityReason->text(), reason);
+    if (widgetNamed<QLabel>(&w, u"lblDeityReason"_s)->text() != reason)
+        return u"lblDeityReason reads \"%1\", expected \"%2\""_s.arg(widgetNamed<QLabel>(&w, u"lblDeityReason"_s)->text(), reason);
     const bool reasonOnShow = model.resultPage && model.tab == 1 && !reason.isEmpty();
-    if (w.lblDeityReason->isVisible() != reasonOnShow)
+    if (widgetNamed<QLabel>(&w, u"lblDeityReason"_s)->isVisible() != reasonOnShow)
         return reasonOnShow ? u"the reason is not on show with the deity frame"_s
                             : u"the reason is on show without the deity frame"_s;
     return {};
@@ -507,7 +507,7 @@ QString tst_RandomWalk::typingMismatch(const QLineEdit &box, const QString &type
 void tst_RandomWalk::exitScreenVisit()
 {
     lastAction = u"File > Exit"_s;
-    window->mnuExit->trigger();
+    widgetNamed<QAction>(&*window, u"mnuExit"_s)->trigger();
     frmExit *screen = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *candidate = qobject_cast<frmExit *>(widget); candidate && candidate->isVisible())
@@ -605,7 +605,7 @@ void tst_RandomWalk::randomStepsKeepTheWindowsAndTheReadingConsistent()
     while (step < steps) {
         ++step;
         mainWindowStep();
-        if (QApplication::focusWidget() != window->txtName)
+        if (QApplication::focusWidget() != widgetNamed<QLineEdit>(&*window, u"txtName"_s))
             model.nameBoxFocusCovered = false;
         problem = mismatch();
         if (!problem.isEmpty())

@@ -727,6 +727,11 @@ void frmMain::Form_Load()
     txtName->setFocus(Qt::OtherFocusReason);
 }
 
+void frmMain::showBanner(Banner banner)
+{
+    bringToFront(banner == Banner::FullBrand ? lblFullBrand : lblCobrand);
+}
+
 void frmMain::bringToFront(QWidget *widget)
 {
     widget->raise();

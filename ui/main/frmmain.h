@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/bannerdraw.h"
 #include "main/modromanastrology.h"
 #include "main/picturestore.h"
 
@@ -34,7 +35,29 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // Controls, named and indexed as the rest of the program addresses them.
+    // The sign and deity image lists, in catalogue order from 1.
+    const PictureStore IMG1;
+    const PictureStore IMG2;
+
+    // The reading on show: its sign, date and deities.
+    const modRomanAstrology::Reading &currentReading() const { return reading; }
+
+    // Shows a page of the reading, every field of it, in the order the page
+    // lists them.
+    void showSignPage(const modRomanAstrology::SignPage &page);
+    void showDeityPage(const modRomanAstrology::DeityPage &page);
+
+    // Brings the banner the draw at start-up chose in front of the other.
+    void showBanner(Banner banner);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Controls, each with its own name as its objectName (array members as
+    // lblResult_11), by which tests and assistive technology find them.
     ClickableLabel *Label14 = nullptr;
 
     QGroupBox *Frame1 = nullptr;
@@ -46,6 +69,7 @@ public:
     QComboBox *cboYear = nullptr;
     QPushButton *cmdProceed = nullptr;
 
+    // The result page. (The exit screen has a Frame2 of its own: frmExit::Frame2.)
     QFrame *Frame2 = nullptr;
     QTabBar *TS = nullptr;
     QFrame *fraSunSign = nullptr;
@@ -70,6 +94,8 @@ public:
 
     QFrame *fraFullBrand = nullptr;
     ClickableLabel *lblFullBrand = nullptr;
+    // The co-brand banner of the bottom strip, on the spot of lblFullBrand. Not
+    // the About box's frmAbout::lblCoBrand (capital B), a link of its own.
     ClickableLabel *lblCobrand = nullptr;
 
     QMenu *mnuFile = nullptr;
@@ -85,9 +111,6 @@ public:
     QAction *mnuAbout = nullptr;
     QAction *mnuDonate = nullptr;
     QAction *mnuMakeMoney = nullptr;
-
-    const PictureStore IMG1;
-    const PictureStore IMG2;
 
     // The sign and deities on show.
     modRomanAstrology::Reading reading;
@@ -110,20 +133,6 @@ public:
     void mnuExit_Click();
     void mnuAbout_Click();
 
-    // Shows a page of the reading, every field of it, in the order the page
-    // lists them.
-    void showSignPage(const modRomanAstrology::SignPage &page);
-    void showDeityPage(const modRomanAstrology::DeityPage &page);
-
-    // True while a reading request is being handled.
-    bool isRequestRunning() const { return requestRunning; }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void Form_Load();
     bool ValidateInput();
     // Moves the deity cursor as Next or Back decided, with its message if refused.

@@ -47,7 +47,7 @@ void CoBrand_Randomize(frmMain &window)
 {
     const BannerDraw draw = DrawBanner(Desktop::current().nextRandom());
     intCoBrandRandomNumber = draw.number;
-    window.bringToFront(draw.banner == Banner::FullBrand ? window.lblFullBrand : window.lblCobrand);
+    window.showBanner(draw.banner);
 }
 
 StartUpResult StartUp(StartUpOptions options)
