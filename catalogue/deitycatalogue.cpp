@@ -1,4 +1,4 @@
-#include "catalogue/catalogue.h"
+#include "catalogue/deitycatalogue.h"
 
 // Planet tables (indexed by PlanetIndex) and deity tables (indexed by
 // DeityIndex); the last slot of each is the spare slot and stays empty.

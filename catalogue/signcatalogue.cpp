@@ -1,4 +1,4 @@
-#include "catalogue/catalogue.h"
+#include "catalogue/signcatalogue.h"
 
 // One table per attribute, indexed by SignIndex; the last slot of each is the
 // spare slot and stays empty.
