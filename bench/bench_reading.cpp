@@ -65,35 +65,55 @@ struct Fixture
     std::vector<Page> cuspReadings; // one per cusp date
     std::vector<Page> virgoDeities; // Virgo's deities at cursor 0, 1, 2
 
+    // The controls, looked up by name once, so that no search is timed.
+    QComboBox *cboDate = widgetNamed<QComboBox>(&window, u"cboDate"_s);
+    QComboBox *cboMonth = widgetNamed<QComboBox>(&window, u"cboMonth"_s);
+    QComboBox *cboYear = widgetNamed<QComboBox>(&window, u"cboYear"_s);
+    QPushButton *cmdProceed = widgetNamed<QPushButton>(&window, u"cmdProceed"_s);
+    QPushButton *cmdNext = widgetNamed<QPushButton>(&window, u"cmdNext"_s);
+    QPushButton *cmdBack = widgetNamed<QPushButton>(&window, u"cmdBack"_s);
+    std::array<QLabel *, 24> lblResult = [this] {
+        std::array<QLabel *, 24> labels{};
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i] = widgetNamed<QLabel>(&window, u"lblResult_"_s + QString::number(i));
+        return labels;
+    }();
+    std::array<TraitsBox *, 2> txtTraits{widgetNamed<TraitsBox>(&window, u"txtTraits_0"_s),
+                                         widgetNamed<TraitsBox>(&window, u"txtTraits_1"_s)};
+    QLabel *lblRomanDate = widgetNamed<QLabel>(&window, u"lblRomanDate"_s);
+    QLabel *lblDeityReason = widgetNamed<QLabel>(&window, u"lblDeityReason"_s);
+    QLabel *lblSkyNote = widgetNamed<QLabel>(&window, u"lblSkyNote"_s);
+    ClickableLabel *lblOtherSign = widgetNamed<ClickableLabel>(&window, u"lblOtherSign"_s);
+
     Fixture()
     {
         window.show();
         QCoreApplication::processEvents();
         widgetNamed<QLineEdit>(&window, u"txtName"_s)->setText(u"Julia"_s);
-        widgetNamed<QComboBox>(&window, u"cboYear"_s)->setCurrentIndex(90);
+        cboYear->setCurrentIndex(90);
         for (int sign = 0; sign < int(birthDates.size()); ++sign) {
             request(sign);
             readings.push_back(capture());
         }
         for (const BirthDate &date : cuspDates) {
             chooseDate(date);
-            widgetNamed<QPushButton>(&window, u"cmdProceed"_s)->click();
+            cmdProceed->click();
             cuspReadings.push_back(capture());
         }
         request(virgo);
         virgoDeities.push_back(capture());
-        widgetNamed<QPushButton>(&window, u"cmdNext"_s)->click();
+        cmdNext->click();
         virgoDeities.push_back(capture());
-        widgetNamed<QPushButton>(&window, u"cmdNext"_s)->click();
+        cmdNext->click();
         virgoDeities.push_back(capture());
-        widgetNamed<QPushButton>(&window, u"cmdBack"_s)->click();
-        widgetNamed<QPushButton>(&window, u"cmdBack"_s)->click();
+        cmdBack->click();
+        cmdBack->click();
     }
 
     void chooseDate(const BirthDate &date)
     {
-        widgetNamed<QComboBox>(&window, u"cboDate"_s)->setCurrentIndex(date.day - 1);
-        widgetNamed<QComboBox>(&window, u"cboMonth"_s)->setCurrentIndex(date.month - 1);
+        cboDate->setCurrentIndex(date.day - 1);
+        cboMonth->setCurrentIndex(date.month - 1);
     }
 
     void chooseDate(int sign) { chooseDate(birthDates[std::size_t(sign)]); }
@@ -101,21 +121,21 @@ struct Fixture
     void request(int sign)
     {
         chooseDate(sign);
-        widgetNamed<QPushButton>(&window, u"cmdProceed"_s)->click();
+        cmdProceed->click();
     }
 
     Page capture() const
     {
         Page page;
         for (std::size_t i = 0; i < page.results.size(); ++i)
-            page.results[i] = widgetNamed<QLabel>(&window, u"lblResult_"_s + QString::number(i))->text();
+            page.results[i] = lblResult[i]->text();
         for (std::size_t i = 0; i < page.traits.size(); ++i)
-            page.traits[i] = widgetNamed<TraitsBox>(&window, u"txtTraits_"_s + QString::number(i))->toPlainText();
-        page.romanDate = widgetNamed<QLabel>(&window, u"lblRomanDate"_s)->text();
-        page.reason = widgetNamed<QLabel>(&window, u"lblDeityReason"_s)->text();
-        if (!widgetNamed<QLabel>(&window, u"lblSkyNote"_s)->isHidden()) {
-            page.note = widgetNamed<QLabel>(&window, u"lblSkyNote"_s)->text();
-            page.link = widgetNamed<ClickableLabel>(&window, u"lblOtherSign"_s)->text();
+            page.traits[i] = txtTraits[i]->toPlainText();
+        page.romanDate = lblRomanDate->text();
+        page.reason = lblDeityReason->text();
+        if (!lblSkyNote->isHidden()) {
+            page.note = lblSkyNote->text();
+            page.link = lblOtherSign->text();
         }
         return page;
     }
@@ -124,19 +144,19 @@ struct Fixture
     void setTexts(const Page &page, std::size_t firstResult)
     {
         for (std::size_t i = firstResult; i < page.results.size(); ++i) {
-            QLabel *label = widgetNamed<QLabel>(&window, u"lblResult_"_s + QString::number(i));
+            QLabel *label = lblResult[i];
             label->setText(page.results[i]);
             if (!label->wordWrap())
                 label->adjustSize();
         }
-        widgetNamed<QLabel>(&window, u"lblDeityReason"_s)->setText(page.reason);
+        lblDeityReason->setText(page.reason);
         if (firstResult == 0) {
             for (std::size_t i = 0; i < page.traits.size(); ++i)
-                widgetNamed<TraitsBox>(&window, u"txtTraits_"_s + QString::number(i))->setPlainText(page.traits[i]);
-            widgetNamed<QLabel>(&window, u"lblRomanDate"_s)->setText(page.romanDate);
+                txtTraits[i]->setPlainText(page.traits[i]);
+            lblRomanDate->setText(page.romanDate);
             // The note's box follows its text, and the link its last line.
-            QLabel *note = widgetNamed<QLabel>(&window, u"lblSkyNote"_s);
-            QLabel *link = widgetNamed<ClickableLabel>(&window, u"lblOtherSign"_s);
+            QLabel *note = lblSkyNote;
+            QLabel *link = lblOtherSign;
             if (page.note.isEmpty()) {
                 note->hide();
                 link->hide();
@@ -171,7 +191,7 @@ void BM_Reading(benchmark::State &state)
         state.PauseTiming();
         f.chooseDate(sign);
         state.ResumeTiming();
-        widgetNamed<QPushButton>(&f.window, u"cmdProceed"_s)->click();
+        f.cmdProceed->click();
         sign = (sign + 1) % int(birthDates.size());
     }
     f.quiet(state);
@@ -200,7 +220,7 @@ void BM_CuspReading(benchmark::State &state)
         state.PauseTiming();
         f.chooseDate(cuspDates[date]);
         state.ResumeTiming();
-        widgetNamed<QPushButton>(&f.window, u"cmdProceed"_s)->click();
+        f.cmdProceed->click();
         date = (date + 1) % cuspDates.size();
     }
     f.quiet(state);
@@ -225,10 +245,10 @@ void BM_NextBack(benchmark::State &state)
     Fixture &f = *fixture;
     f.request(virgo);
     for (auto _ : state) {
-        widgetNamed<QPushButton>(&f.window, u"cmdNext"_s)->click();
-        widgetNamed<QPushButton>(&f.window, u"cmdNext"_s)->click();
-        widgetNamed<QPushButton>(&f.window, u"cmdBack"_s)->click();
-        widgetNamed<QPushButton>(&f.window, u"cmdBack"_s)->click();
+        f.cmdNext->click();
+        f.cmdNext->click();
+        f.cmdBack->click();
+        f.cmdBack->click();
     }
     if (f.quiet(state) && f.window.currentReading().DeityCursor != 0)
         state.SkipWithError("the deity cursor did not come back to the first deity");
@@ -271,7 +291,7 @@ int countInstructions(Fixture &f, const QByteArray &what)
         f.chooseDate(dates[date]);
         CALLGRIND_TOGGLE_COLLECT;
         if (reading)
-            widgetNamed<QPushButton>(&f.window, u"cmdProceed"_s)->click();
+            f.cmdProceed->click();
         else
             f.setTexts(pages[date], 0);
         CALLGRIND_TOGGLE_COLLECT;
