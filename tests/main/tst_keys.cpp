@@ -5,6 +5,7 @@
 #include "common/clickablelabel.h"
 #include "exit/frmexit.h"
 #include "main/frmmain.h"
+#include "main/program.h"
 #include "main/traitsbox.h"
 #include "support/fakedesktop.h"
 #include "common/windows.h"
@@ -68,6 +69,7 @@ private:
     Place place() const;
 
     std::unique_ptr<FakeDesktop> desktop;
+    Program program; // closing the window leads to the exit screen
     QPointer<frmMain> window;
 };
 
@@ -81,6 +83,7 @@ void tst_Keys::init()
 {
     desktop = std::make_unique<FakeDesktop>();
     window = new frmMain;
+    program.setMainWindow(window);
     centreOnScreen(window);
     window->show();
     window->activateWindow();

@@ -1413,13 +1413,13 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
 
 void tst_MainWindow::firstReadingDecodesOnlyThePicturesItShows()
 {
-    const int before = PictureBox::decodeCount();
+    const int before = PictureBox::decodeCount(*window);
     readSign(10); // Aquarius, whose picture is also the placeholder
     QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(1).center());
     QTest::mouseClick(window->TS, Qt::LeftButton, {}, window->TS->tabRect(0).center());
     QVERIFY(window->picSunSign->grab().width() > 0);
     QVERIFY(window->imgRoman->grab().width() > 0);
-    QCOMPARE(PictureBox::decodeCount() - before, 2);
+    QCOMPARE(PictureBox::decodeCount(*window) - before, 2);
     QVERIFY(window->picSunSign->isDecoded());
     QVERIFY(window->imgRoman->isDecoded());
 }

@@ -19,6 +19,7 @@
 #include "support/fakedesktop.h"
 #include "exit/frmexit.h"
 #include "main/frmmain.h"
+#include "main/program.h"
 #include "main/modromanastrology.h"
 #include "main/picturebox.h"
 #include "exit/referralcheck.h"
@@ -242,6 +243,7 @@ private:
     int pick(int bound) { return int(random.bounded(bound)); }
 
     std::unique_ptr<FakeDesktop> desktop;
+    Program program; // closing the window leads to the exit screen, leaving that out
     std::unique_ptr<frmMain> window;
     Model model;
     QRandomGenerator random;
@@ -277,6 +279,7 @@ void tst_RandomWalk::openMainWindow()
     // Connected after the window's own handlers, so the model moves on once
     // the handler is done, whatever made the button fire.
     frmMain *w = window.get();
+    program.setMainWindow(w);
     connect(w->cmdProceed, &QPushButton::clicked, w, [this] { model.proceed(*window); });
     connect(w->cmdNext, &QPushButton::clicked, w, [this] { model.next(); });
     connect(w->cmdBack, &QPushButton::clicked, w, [this] { model.back(); });

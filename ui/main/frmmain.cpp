@@ -6,7 +6,6 @@
 #include "common/desktop.h"
 #include "common/fonts.h"
 #include "about/frmabout.h"
-#include "exit/frmexit.h"
 #include "links/modhelp.h"
 #include "main/modromanastrology.h"
 #include "main/picturebox.h"
@@ -667,6 +666,11 @@ void frmMain::bringToFront(QWidget *widget)
     updatePageNotes();
 }
 
+void frmMain::bringBannerToFront(Banner banner)
+{
+    bringToFront(banner == Banner::FullBrand ? lblFullBrand : lblCobrand);
+}
+
 // The strip below the frames holds one line for each tab: the Roman date
 // under the sun-sign frame, the deity's reason under the deity frame. Each is
 // on show with its frame only, and read after it (a frame brought forward
@@ -910,8 +914,6 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // When the whole program is on its way out, there is nothing to show.
-    if (!modHelp::isQuitting())
-        frmExit::showExitScreen();
+    emit unloaded();
     event->accept();
 }

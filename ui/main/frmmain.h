@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/bannerdraw.h"
 #include "main/modromanastrology.h"
 #include "main/picturestore.h"
 
@@ -93,6 +94,8 @@ public:
 
     // Brings one of two overlapping pages or frames in front of the other.
     void bringToFront(QWidget *widget);
+    // Brings the banner a start has drawn in front of the other.
+    void bringBannerToFront(Banner banner);
     // Shows the line under the frames that belongs to the frame in front: the
     // Roman date under the sun-sign frame, the deity's reason (when there is
     // one) under the deity frame.
@@ -116,6 +119,10 @@ public:
 
     // True while a reading request is being handled.
     bool isRequestRunning() const { return requestRunning; }
+
+signals:
+    // The window is closing for good (its unload handler): the exit screen takes its place.
+    void unloaded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
