@@ -41,6 +41,7 @@ private slots:
     void withoutTheReminderNothingIsAskedOrStored_data();
     void withoutTheReminderNothingIsAskedOrStored();
     void aSecondCopyIsToldAndEnds();
+    void theLockIsHeldForTheProgramsLife();
     void bannerDrawMapsEvenToFullBrandAndOddToCobrand_data();
     void bannerDrawMapsEvenToFullBrandAndOddToCobrand();
     void bothBannersWinAboutHalfOfTheRealDraws();
@@ -209,6 +210,19 @@ void tst_StartUp::aSecondCopyIsToldAndEnds()
     for (QWidget *top : QApplication::topLevelWidgets())
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
     QVERIFY(running.isHeld());
+}
+
+void tst_StartUp::theLockIsHeldForTheProgramsLife()
+{
+    QVERIFY(start());
+    // While this program runs, another copy is kept out, its window closed or not.
+    InstanceLock second(desktop->lockFolder(nullptr));
+    QCOMPARE(second.claim(), InstanceLock::Claim::Refused);
+    program->mainWindow()->close();
+    QCOMPARE(second.claim(), InstanceLock::Claim::Refused);
+    // Once it has ended, the next start gets in.
+    program.reset();
+    QCOMPARE(second.claim(), InstanceLock::Claim::Held);
 }
 
 void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand_data()
