@@ -1,5 +1,6 @@
 #include "common/clickablelabel.h"
 #include "support/fakedesktop.h"
+#include "support/widgetnamed.h"
 #include "exit/frmexit.h"
 #include "main/frmmain.h"
 #include "common/instancelock.h"
@@ -412,7 +413,7 @@ void tst_StartUp::leavingTheExitScreenEndsTheProgram()
 
     runUntilQuit([screen, how] {
         if (how == u"E&xit"_s)
-            QTest::mouseClick(screen->findChild<QPushButton *>(u"cmdClose"_s), Qt::LeftButton);
+            QTest::mouseClick(widgetNamed<QPushButton>(screen, u"cmdClose"_s), Qt::LeftButton);
         else if (how == u"close box"_s)
             screen->close();
         else
