@@ -36,12 +36,10 @@ Program::Program(StartUpOptions options)
 {
 }
 
-Program::~Program()
-{
-    delete exitScreen;
-    if (ownsWindow)
-        delete window;
-}
+// The windows delete themselves once closed; whatever is still open when the
+// program ends goes with the process: taking the main window apart widget by
+// widget would only slow the way out.
+Program::~Program() = default;
 
 StartUpResult Program::StartUp()
 {
@@ -59,7 +57,6 @@ StartUpResult Program::StartUp()
     auto *made = new frmMain;
     made->setAttribute(Qt::WA_DeleteOnClose);
     setMainWindow(made);
-    ownsWindow = true;
     made->adjustSize();
     centreOnScreen(made);
     made->show();
@@ -108,7 +105,6 @@ frmMain *Program::mainWindow() const
 void Program::setMainWindow(frmMain *mainWindow)
 {
     window = mainWindow;
-    ownsWindow = false;
     connect(mainWindow, &frmMain::unloaded, this, &Program::mainWindowUnloaded);
 }
 

@@ -51,7 +51,7 @@ public:
 
     // Makes this the program's main window: the banner draw shows on it, and
     // closing it leads to the exit screen. StartUp does it for the window it
-    // makes and owns; a window given here from elsewhere (tests) stays its maker's.
+    // makes; tests do it for a window of their own.
     void setMainWindow(frmMain *window);
 
     // Creates the exit screen on first use and shows it modeless, with no
@@ -71,7 +71,6 @@ private:
     StartUpOptions options;
     std::unique_ptr<InstanceLock> lock;
     QPointer<frmMain> window;
-    bool ownsWindow = false;
     QPointer<frmExit> exitScreen;
     std::int16_t coBrandNumber = 0;
     // Set only while QuitAll closes the windows: that is the way out, and a
