@@ -7,7 +7,7 @@
 #include "firstframe.h"
 #include "main/frmmain.h"
 #include "main/picturebox.h"
-#include "main/startup.h"
+#include "main/program.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,15 +45,16 @@ int main(int argc, char *argv[])
     desktop.todayDate = QDate::currentDate();
     desktop.settings.insert(u"Settings/Duration"_s, desktop.todayDate.toString(u"yyyy-MM-dd"_s));
 
-    if (StartUp() != StartUpResult::Running || !mainWindow()) {
+    Program program;
+    if (program.StartUp() != StartUpResult::Running || !program.mainWindow()) {
         std::fputs("start-up did not bring up the main window\n", stderr);
         return 1;
     }
-    frmMain &window = *mainWindow();
+    frmMain &window = *program.mainWindow();
     new QuitAfterFirstFrame(&window);
     QApplication::exec();
 
-    const int atStartUp = PictureBox::decodeCount();
+    const int atStartUp = PictureBox::decodeCount(window);
     const bool inputPicture = !widgetNamed<QLabel>(&window, u"Image1"_s)->pixmap().isNull();
     std::printf("start-up:      %d picture box decodes (%s); Image1 input picture %s\n", atStartUp,
                 qPrintable(decodedBoxes(window)), inputPicture ? "decoded" : "MISSING");
@@ -64,13 +65,13 @@ int main(int argc, char *argv[])
     widgetNamed<QComboBox>(&window, u"cboYear"_s)->setCurrentIndex(90);
     widgetNamed<QPushButton>(&window, u"cmdProceed"_s)->click();
     QTest::qWait(300);
-    const int afterReading = PictureBox::decodeCount() - atStartUp;
+    const int afterReading = PictureBox::decodeCount(window) - atStartUp;
     std::printf("first reading: %d picture box decodes (%s)\n", afterReading,
                 qPrintable(decodedBoxes(window)));
 
     widgetNamed<QTabBar>(&window, u"TS"_s)->setCurrentIndex(1);
     QTest::qWait(300);
-    const int afterTab = PictureBox::decodeCount() - atStartUp;
+    const int afterTab = PictureBox::decodeCount(window) - atStartUp;
     std::printf("deity tab:     %d picture box decodes in all (%s)\n", afterTab,
                 qPrintable(decodedBoxes(window)));
 

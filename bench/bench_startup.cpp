@@ -3,7 +3,7 @@
 // then quit once the frame is flushed. Compared with bare_window.
 #include "firstframe.h"
 #include "main/frmmain.h"
-#include "main/startup.h"
+#include "main/program.h"
 
 #include <QApplication>
 
@@ -11,9 +11,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication();
+    Program program;
 
-    if (StartUp() != StartUpResult::Running || !mainWindow())
+    if (program.StartUp() != StartUpResult::Running || !program.mainWindow())
         return 1;
-    new QuitAfterFirstFrame(mainWindow());
+    new QuitAfterFirstFrame(program.mainWindow());
     return app.exec();
 }

@@ -8,7 +8,7 @@
 class QUrl;
 class QWidget;
 
-// Opening the web pages of webpages.h, and the way out of the program.
+// Opening the web pages of webpages.h.
 namespace modHelp {
 
 // Hands the address to the desktop's browser and returns at once. When it
@@ -20,11 +20,5 @@ void OpenWebPage(QLatin1StringView address);
 // the page, never its query (which may hold what the user typed).
 void ReportNoBrowser(QWidget *parent, const QUrl &address);
 QString noBrowserMessage(const QUrl &address);
-
-// Closes every open window of the program, then ends it.
-void QuitAll();
-
-// True while QuitAll closes the windows: windows closing then must not open others.
-bool isQuitting();
 
 } // namespace modHelp

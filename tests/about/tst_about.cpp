@@ -3,6 +3,7 @@
 #include "about/frmabout.h"
 #include "links/modhelp.h"
 #include "support/textfits.h"
+#include "support/widgetnamed.h"
 #include "common/twips.h"
 #include "common/version.h"
 
@@ -109,12 +110,12 @@ void tst_About::opensModalToTheWholeProgram()
         QCOMPARE(QApplication::activeModalWidget(), box);
         QVERIFY(box->isModal());
         // OK answers Enter wherever the focus is.
-        QVERIFY(box->cmdOK->isDefault());
+        QVERIFY(widgetNamed<QPushButton>(box, u"cmdOK"_s)->isDefault());
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         QVERIFY(!box->parentWidget());
         QCOMPARE(box->windowTitle(), QString(ProgramTitle));
         QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
-        box->cmdOK->click();
+        widgetNamed<QPushButton>(box, u"cmdOK"_s)->click();
     });
 }
 
@@ -136,7 +137,7 @@ void tst_About::otherWindowsTakeNoInputWhileItIsUp()
     whileShown([&](frmAbout *box) {
         QTest::mouseClick(mainWindow.windowHandle(), Qt::LeftButton, {}, onButton);
         QCOMPARE(clicks.size(), 1);
-        box->cmdOK->click();
+        widgetNamed<QPushButton>(box, u"cmdOK"_s)->click();
     });
 
     QTest::mouseClick(mainWindow.windowHandle(), Qt::LeftButton, {}, onButton);
@@ -164,11 +165,11 @@ void tst_About::closesAndIsGone()
     int pressed = -1;
     whileShown([&](frmAbout *box) {
         shown = box;
-        QSignalSpy presses(box->cmdOK, &QPushButton::clicked);
+        QSignalSpy presses(widgetNamed<QPushButton>(box, u"cmdOK"_s), &QPushButton::clicked);
         // Keys go where the user's keyboard would send them.
         QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
         if (how == u"click")
-            QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(widgetNamed<QPushButton>(box, u"cmdOK"_s), Qt::LeftButton);
         else if (how == u"return")
             QTest::keyClick(focus, Qt::Key_Return);
         else if (how == u"enter")
@@ -200,9 +201,9 @@ void tst_About::twoShowingsLookTheSame()
         first = box->grab().toImage();
         firstTexts = texts(box);
         // Disturb the box: a later showing must not see any of it.
-        box->lblCoBrand->setText(u"changed"_s);
-        box->Label1->move(0, 0);
-        box->cmdOK->click();
+        widgetNamed<ClickableLabel>(box, u"lblCoBrand"_s)->setText(u"changed"_s);
+        widgetNamed<QLabel>(box, u"Label1"_s)->move(0, 0);
+        widgetNamed<QPushButton>(box, u"cmdOK"_s)->click();
     });
     QVERIFY(!first.isNull());
     QVERIFY(first.save(QStringLiteral(ORVANTA_ABOUT_PICTURE)));
@@ -210,7 +211,7 @@ void tst_About::twoShowingsLookTheSame()
     whileShown([&](frmAbout *box) {
         QCOMPARE(texts(box), firstTexts);
         QCOMPARE(box->grab().toImage(), first);
-        box->cmdOK->click();
+        widgetNamed<QPushButton>(box, u"cmdOK"_s)->click();
     });
 }
 
@@ -243,7 +244,7 @@ void tst_About::linkOpensItsPageOnEveryClickAndTheBoxStaysOpen()
         QVERIFY(box->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), box);
         QVERIFY(desktop->messages.isEmpty());
-        box->cmdOK->click();
+        widgetNamed<QPushButton>(box, u"cmdOK"_s)->click();
     });
 }
 
@@ -298,8 +299,8 @@ void tst_About::ruleCrossesTheWholeWidthAboveTheButton()
     QCOMPARE(rule->y(), twips(2910));
     QVERIFY(rule->geometry().left() <= 0);
     QVERIFY(rule->geometry().right() >= box.width() - 1);
-    QVERIFY(rule->geometry().bottom() < box.cmdOK->y());
-    QVERIFY(rule->y() > box.lblCoBrand->geometry().bottom());
+    QVERIFY(rule->geometry().bottom() < widgetNamed<QPushButton>(&box, u"cmdOK"_s)->y());
+    QVERIFY(rule->y() > widgetNamed<ClickableLabel>(&box, u"lblCoBrand"_s)->geometry().bottom());
 
     // Drawn, not just placed: the row differs from the background beside it.
     const QImage image = box.grab().toImage();
@@ -412,7 +413,7 @@ void tst_About::backgroundShowsThroughTheLabels()
 
     // A bare corner of the window, and the unused right end of each link label.
     QCOMPARE(image.pixelColor(2, box.height() - 2), brown);
-    for (const QLabel *label : {static_cast<QLabel *>(box.Label2), static_cast<QLabel *>(box.lblCoBrand)}) {
+    for (const QLabel *label : {widgetNamed<QLabel>(&box, u"Label2"_s), widgetNamed<QLabel>(&box, u"lblCoBrand"_s)}) {
         const QPoint corner = label->geometry().bottomRight() - QPoint(1, 1);
         QCOMPARE(image.pixelColor(corner), brown);
         QVERIFY(!label->autoFillBackground());
@@ -423,8 +424,9 @@ void tst_About::showsTheProgramIcon()
 {
     frmAbout box;
     QVERIFY(!box.windowIcon().isNull());
-    QVERIFY(!box.picIcon->pixmap().isNull());
-    QCOMPARE(box.picIcon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+    const QLabel *icon = widgetNamed<QLabel>(&box, u"picIcon"_s);
+    QVERIFY(!icon->pixmap().isNull());
+    QCOMPARE(icon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
 }
 
 QTEST_MAIN(tst_About)

@@ -10,7 +10,7 @@
 #include "links/modhelp.h"
 #include "main/modromanastrology.h"
 #include "main/picturebox.h"
-#include "main/startup.h"
+#include "main/program.h"
 #include "common/windows.h"
 #include "common/version.h"
 
@@ -561,7 +561,9 @@ void tst_AccessibleNames::onlyWhatIsInFrontIsExposed()
             widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->click();
         } else if (step == u"draw full brand") {
             desktop->setRandomDraws({0.2}); // draws 2: even, the full-brand banner
-            CoBrand_Randomize(*window);
+            Program program;
+            program.setMainWindow(window.get());
+            program.CoBrand_Randomize();
         }
     }
     QSet<QObject *> found;

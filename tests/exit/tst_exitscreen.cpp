@@ -5,6 +5,7 @@
 #include "links/modhelp.h"
 #include "exit/recommendation.h"
 #include "support/textfits.h"
+#include "support/widgetnamed.h"
 #include "common/twips.h"
 #include "common/version.h"
 
@@ -24,13 +25,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QTextCursor>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -48,18 +47,6 @@ public:
     }
     QList<int> seedsAtDraw;
 };
-
-// Runs the application's own event loop until something ends it, as the
-// program's main() would; a guard ends it with 1 if nothing does.
-int runEventLoop(const std::function<void()> &action)
-{
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    guard.start(10000);
-    QTimer::singleShot(0, qApp, action);
-    return QCoreApplication::exec();
-}
 
 } // namespace
 
@@ -130,18 +117,14 @@ private slots:
     void collectionLinkOpensTheSoftwareDirectory();
 
     // Leaving
-    void exitButtonEndsTheProgram();
-    void closeBoxEndsTheProgram();
-    void showExitScreenCreatesOneOwnerlessWindow();
+    void leavingSaysSoOnce_data();
+    void leavingSaysSoOnce();
 
 private:
     template<typename T>
     T *child(const QString &name) const
     {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return widgetNamed<T>(window.get(), name);
     }
     void showActive();
     void fillValidForm();
@@ -153,7 +136,7 @@ private:
 
 void tst_ExitScreen::initTestCase()
 {
-    // QuitAll decides when the program ends; the toolkit must not end the
+    // The way out decides when the program ends; the toolkit must not end the
     // test's event loop on its own when the window closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
@@ -362,13 +345,13 @@ void tst_ExitScreen::escapeLeavesAsExitDoes()
 {
     showActive();
     QSignalSpy exitPressed(child<QPushButton>(u"cmdClose"_s), &QPushButton::clicked);
+    QSignalSpy left(window.get(), &frmExit::left);
     auto *name = child<QLineEdit>(u"txtName"_s);
     name->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(name->hasFocus());
-    const int result = runEventLoop([name] { QTest::keyClick(name, Qt::Key_Escape); });
-    QCOMPARE(result, 0);
+    QTest::keyClick(name, Qt::Key_Escape);
     QCOMPARE(exitPressed.size(), 1);
-    QVERIFY(!window->isVisible());
+    QCOMPARE(left.size(), 1);
 }
 
 void tst_ExitScreen::tabOrderFollowsTheForm()
@@ -1104,38 +1087,28 @@ void tst_ExitScreen::collectionLinkOpensTheSoftwareDirectory()
 
 // --- Leaving ---------------------------------------------------------------------
 
-void tst_ExitScreen::exitButtonEndsTheProgram()
+void tst_ExitScreen::leavingSaysSoOnce_data()
 {
-    window->show();
-    auto *exit = child<QPushButton>(u"cmdClose"_s);
-    const int result = runEventLoop([exit] { QTest::mouseClick(exit, Qt::LeftButton); });
-    QCOMPARE(result, 0);
-    QVERIFY(!window->isVisible());
+    QTest::addColumn<bool>("byExitButton"); // otherwise by the close box
+    QTest::newRow("E&xit") << true;
+    QTest::newRow("close box") << false;
 }
 
-void tst_ExitScreen::closeBoxEndsTheProgram()
+// Leaving is said once: the way out, which then closes every window, this
+// one included, does not make the screen leave a second time.
+void tst_ExitScreen::leavingSaysSoOnce()
 {
+    QFETCH(bool, byExitButton);
     window->show();
-    frmExit *screen = window.get();
-    const int result = runEventLoop([screen] { screen->close(); });
-    QCOMPARE(result, 0);
+    QSignalSpy left(window.get(), &frmExit::left);
+    if (byExitButton)
+        QTest::mouseClick(child<QPushButton>(u"cmdClose"_s), Qt::LeftButton);
+    else
+        window->close();
+    QCOMPARE(left.size(), 1);
+    window->close();
+    QCOMPARE(left.size(), 1);
     QVERIFY(!window->isVisible());
-}
-
-void tst_ExitScreen::showExitScreenCreatesOneOwnerlessWindow()
-{
-    window.reset();
-    QPointer<frmExit> screen = frmExit::showExitScreen();
-    QVERIFY(screen);
-    QVERIFY(screen->isVisible());
-    QCOMPARE(screen->parentWidget(), nullptr);
-    QVERIFY(!screen->isModal());
-    QCOMPARE(frmExit::showExitScreen(), screen.data());
-
-    const int result = runEventLoop([screen] { screen->close(); });
-    QCOMPARE(result, 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!screen);
 }
 
 QTEST_MAIN(tst_ExitScreen)

@@ -5,6 +5,7 @@
 #include "common/clickablelabel.h"
 #include "exit/frmexit.h"
 #include "main/frmmain.h"
+#include "main/program.h"
 #include "main/traitsbox.h"
 #include "support/fakedesktop.h"
 #include "support/widgetnamed.h"
@@ -69,6 +70,7 @@ private:
     Place place() const;
 
     std::unique_ptr<FakeDesktop> desktop;
+    Program program; // closing the window leads to the exit screen
     QPointer<frmMain> window;
 };
 
@@ -82,6 +84,7 @@ void tst_Keys::init()
 {
     desktop = std::make_unique<FakeDesktop>();
     window = new frmMain;
+    program.setMainWindow(window);
     centreOnScreen(window);
     window->show();
     window->activateWindow();

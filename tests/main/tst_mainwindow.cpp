@@ -1501,13 +1501,13 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
 
 void tst_MainWindow::firstReadingDecodesOnlyThePicturesItShows()
 {
-    const int before = PictureBox::decodeCount();
+    const int before = PictureBox::decodeCount(*window);
     readSign(10); // Aquarius, whose picture is also the placeholder
     QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
     QVERIFY(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->grab().width() > 0);
     QVERIFY(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->grab().width() > 0);
-    QCOMPARE(PictureBox::decodeCount() - before, 2);
+    QCOMPARE(PictureBox::decodeCount(*window) - before, 2);
     QVERIFY(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->isDecoded());
     QVERIFY(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->isDecoded());
 }

@@ -1,7 +1,7 @@
 #include "common/desktop.h"
 #include "links/updatereminder.h"
 #include "assets/programicon.h"
-#include "main/startup.h"
+#include "main/program.h"
 
 #include <QApplication>
 #include <QDate>

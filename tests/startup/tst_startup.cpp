@@ -6,7 +6,7 @@
 #include "common/instancelock.h"
 #include "links/modhelp.h"
 #include "main/modromanastrology.h"
-#include "main/startup.h"
+#include "main/program.h"
 #include "common/windows.h"
 
 #include <QAction>
@@ -42,6 +42,7 @@ private slots:
     void withoutTheReminderNothingIsAskedOrStored_data();
     void withoutTheReminderNothingIsAskedOrStored();
     void aSecondCopyIsToldAndEnds();
+    void theLockIsHeldForTheProgramsLife();
     void bannerDrawMapsEvenToFullBrandAndOddToCobrand_data();
     void bannerDrawMapsEvenToFullBrandAndOddToCobrand();
     void bothBannersWinAboutHalfOfTheRealDraws();
@@ -50,6 +51,9 @@ private slots:
     void closingLeadsToTheExitScreenWithoutAPrompt_data();
     void closingLeadsToTheExitScreenWithoutAPrompt();
     void closeDuringARequestWaitsForTheRequestToEnd();
+    void exitScreenIsMadeOnceWithoutAnOwner();
+    void leavingTheExitScreenEndsTheProgram_data();
+    void leavingTheExitScreenEndsTheProgram();
 
 private:
     frmMain *start();
@@ -57,6 +61,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> runtime;
     std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<Program> program;
 };
 
 void tst_StartUp::initTestCase()
@@ -71,6 +76,7 @@ void tst_StartUp::init()
 {
     desktop = std::make_unique<FakeDesktop>();
     desktop->settings.insert(u"Settings/Duration"_s, u"2026-12-13"_s);
+    program = std::make_unique<Program>();
 }
 
 void tst_StartUp::cleanup()
@@ -81,15 +87,16 @@ void tst_StartUp::cleanup()
             windows.append(window);
     }
     qDeleteAll(windows); // QPointer: a window may take another down with it
+    program.reset();
     desktop.reset();
 }
 
 frmMain *tst_StartUp::start()
 {
-    const StartUpResult result = StartUp();
+    const StartUpResult result = program->StartUp();
     if (result != StartUpResult::Running)
         return nullptr;
-    frmMain *window = mainWindow();
+    frmMain *window = program->mainWindow();
     if (window)
         window->activateWindow();
     return window;
@@ -114,7 +121,7 @@ void tst_StartUp::startUpRunsItsStepsInOrder()
     QVERIFY(desktop->messages.isEmpty()); // nothing due: the date is today
     QVERIFY(window->isVisible());
     QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
-    QCOMPARE(intCoBrandRandomNumber, 1);
+    QCOMPARE(program->intCoBrandRandomNumber(), 1);
     QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s), widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)));
     QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->currentText(), u"1900"_s);
     // The window opens centred on its screen.
@@ -131,7 +138,7 @@ void tst_StartUp::dueQuestionComesBeforeTheMainWindow()
     bool windowWhenAsked = true;
     desktop->onMessage = [&](const FakeDesktop::Message &) {
         seedsWhenAsked = desktop->seedCount;
-        windowWhenAsked = mainWindow() != nullptr;
+        windowWhenAsked = program->mainWindow() != nullptr;
     };
     desktop->setRandomDraws({0.9});
     frmMain *window = start();
@@ -166,8 +173,9 @@ void tst_StartUp::withoutTheReminderNothingIsAskedOrStored()
 
     StartUpOptions options;
     options.askAboutUpdates = false;
-    QCOMPARE(StartUp(options), StartUpResult::Running);
-    frmMain *window = mainWindow();
+    program = std::make_unique<Program>(options);
+    QCOMPARE(program->StartUp(), StartUpResult::Running);
+    frmMain *window = program->mainWindow();
     QVERIFY(window);
     QVERIFY(desktop->messages.isEmpty());
     QCOMPARE(desktop->settings, before);
@@ -177,7 +185,7 @@ void tst_StartUp::withoutTheReminderNothingIsAskedOrStored()
     QCOMPARE(desktop->seedCount, 1);
     QVERIFY(window->isVisible());
     QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
-    QCOMPARE(intCoBrandRandomNumber, 6);
+    QCOMPARE(program->intCoBrandRandomNumber(), 6);
     // The Help menu still leads to the download page.
     QVERIFY(widgetNamed<QAction>(&*window, u"mnuUpdate"_s)->isVisible());
     widgetNamed<QAction>(&*window, u"mnuUpdate"_s)->trigger();
@@ -191,7 +199,7 @@ void tst_StartUp::aSecondCopyIsToldAndEnds()
     QCOMPARE(running.claim(), InstanceLock::Claim::Held);
     desktop->settings.insert(u"Settings/Duration"_s, u"2026-11-01"_s); // a reminder would be due
 
-    QCOMPARE(StartUp(), StartUpResult::Refused);
+    QCOMPARE(program->StartUp(), StartUpResult::Refused);
     QCOMPARE(desktop->messageTexts(), QStringList{u"Application is already running"_s});
     const FakeDesktop::Message &said = desktop->messages.constFirst();
     QCOMPARE(said.icon, Desktop::Icon::Information);
@@ -199,10 +207,23 @@ void tst_StartUp::aSecondCopyIsToldAndEnds()
     QVERIFY(!said.parent);
     // Nothing else of a start: no seeding, no window.
     QCOMPARE(desktop->seedCount, 0);
-    QVERIFY(!mainWindow());
+    QVERIFY(!program->mainWindow());
     for (QWidget *top : QApplication::topLevelWidgets())
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
     QVERIFY(running.isHeld());
+}
+
+void tst_StartUp::theLockIsHeldForTheProgramsLife()
+{
+    QVERIFY(start());
+    // While this program runs, another copy is kept out, its window closed or not.
+    InstanceLock second(desktop->lockFolder(nullptr));
+    QCOMPARE(second.claim(), InstanceLock::Claim::Refused);
+    program->mainWindow()->close();
+    QCOMPARE(second.claim(), InstanceLock::Claim::Refused);
+    // Once it has ended, the next start gets in.
+    program.reset();
+    QCOMPARE(second.claim(), InstanceLock::Claim::Held);
 }
 
 void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand_data()
@@ -229,8 +250,9 @@ void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand()
     else
         widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s)->raise();
     desktop->setRandomDraws({r});
-    CoBrand_Randomize(window);
-    QCOMPARE(int(intCoBrandRandomNumber), draw);
+    program->setMainWindow(&window);
+    program->CoBrand_Randomize();
+    QCOMPARE(int(program->intCoBrandRandomNumber()), draw);
     if (draw % 2 == 0)
         QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s), widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s)));
     else
@@ -242,13 +264,15 @@ void tst_StartUp::bothBannersWinAboutHalfOfTheRealDraws()
     desktop.reset(); // the real generator
     Desktop::current().seedRandom();
     frmMain window;
+    program->setMainWindow(&window);
     int fullBrand = 0;
     int seen[7] = {};
     const int draws = 2000;
     for (int i = 0; i < draws; ++i) {
-        CoBrand_Randomize(window);
-        QVERIFY(intCoBrandRandomNumber >= 1 && intCoBrandRandomNumber <= 6);
-        ++seen[intCoBrandRandomNumber];
+        program->CoBrand_Randomize();
+        const int number = program->intCoBrandRandomNumber();
+        QVERIFY(number >= 1 && number <= 6);
+        ++seen[number];
         if (liesAbove(widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s), widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s)))
             ++fullBrand;
     }
@@ -327,7 +351,7 @@ void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
     QPointer<QWidget> extra = new QWidget;
     extra->setAttribute(Qt::WA_DeleteOnClose);
     extra->show();
-    runUntilQuit([] { modHelp::QuitAll(); });
+    runUntilQuit([this] { program->QuitAll(); });
     QTRY_VERIFY(window.isNull());
     QTRY_VERIFY(extra.isNull());
     // Closing the main window on the way out does not bring up the exit screen.
@@ -337,7 +361,6 @@ void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
     }
     // Once QuitAll is done, a main window closed afterwards leads to the exit
     // screen as usual.
-    QVERIFY(!modHelp::isQuitting());
     QPointer<frmMain> next = start();
     QVERIFY(next);
     next->close();
@@ -346,6 +369,60 @@ void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
     for (QWidget *top : QApplication::topLevelWidgets())
         exitShown |= qobject_cast<frmExit *>(top) && top->isVisible();
     QVERIFY(exitShown);
+}
+
+void tst_StartUp::exitScreenIsMadeOnceWithoutAnOwner()
+{
+    QPointer<frmExit> screen = program->showExitScreen();
+    QVERIFY(screen);
+    QVERIFY(screen->isVisible());
+    QCOMPARE(screen->parentWidget(), nullptr);
+    QVERIFY(!screen->isModal());
+    QVERIFY(screen->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(program->showExitScreen(), screen.data());
+}
+
+void tst_StartUp::leavingTheExitScreenEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("E&xit") << u"E&xit"_s;
+    QTest::newRow("close box") << u"close box"_s;
+    QTest::newRow("Escape") << u"Escape"_s;
+}
+
+// The whole way out: the main window closes, the exit screen takes its place,
+// and leaving that closes every window and ends the event loop with 0.
+void tst_StartUp::leavingTheExitScreenEndsTheProgram()
+{
+    QFETCH(QString, how);
+    QPointer<frmMain> window = start();
+    QVERIFY(window);
+    widgetNamed<QAction>(window.data(), u"mnuExit"_s)->trigger();
+    QTRY_VERIFY(window.isNull());
+    QPointer<frmExit> screen;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *candidate = qobject_cast<frmExit *>(top); candidate && candidate->isVisible())
+            screen = candidate;
+    }
+    QVERIFY(screen);
+    QPointer<QWidget> extra = new QWidget;
+    extra->setAttribute(Qt::WA_DeleteOnClose);
+    extra->show();
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+
+    runUntilQuit([screen, how] {
+        if (how == u"E&xit"_s)
+            QTest::mouseClick(widgetNamed<QPushButton>(screen, u"cmdClose"_s), Qt::LeftButton);
+        else if (how == u"close box"_s)
+            screen->close();
+        else
+            QTest::keyClick(screen, Qt::Key_Escape);
+    });
+    QTRY_VERIFY(screen.isNull());
+    QTRY_VERIFY(extra.isNull());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
 }
 
 QTEST_MAIN(tst_StartUp)

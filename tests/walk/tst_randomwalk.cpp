@@ -17,6 +17,7 @@
 #include "support/fakedesktop.h"
 #include "exit/frmexit.h"
 #include "main/frmmain.h"
+#include "main/program.h"
 #include "main/modromanastrology.h"
 #include "main/picturebox.h"
 #include "exit/referralcheck.h"
@@ -224,6 +225,7 @@ private:
     int pick(int bound) { return int(random.bounded(bound)); }
 
     std::unique_ptr<FakeDesktop> desktop;
+    Program program; // closing the window leads to the exit screen, leaving that out
     std::unique_ptr<frmMain> window;
     Model model;
     QRandomGenerator random;
@@ -259,6 +261,7 @@ void tst_RandomWalk::openMainWindow()
     // Connected after the window's own handlers, so the model moves on once
     // the handler is done, whatever made the button fire.
     frmMain *w = window.get();
+    program.setMainWindow(w);
     connect(widgetNamed<QPushButton>(&*w, u"cmdProceed"_s), &QPushButton::clicked, w, [this] { model.proceed(*window); });
     connect(widgetNamed<QPushButton>(&*w, u"cmdNext"_s), &QPushButton::clicked, w, [this] { model.next(); });
     connect(widgetNamed<QPushButton>(&*w, u"cmdBack"_s), &QPushButton::clicked, w, [this] { model.back(); });

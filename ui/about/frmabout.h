@@ -16,15 +16,6 @@ class frmAbout : public QDialog
 public:
     explicit frmAbout(QWidget *parent = nullptr);
 
-    QLabel *picIcon = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label1 = nullptr;
-    ClickableLabel *lblHomePage = nullptr;
-    QLabel *Label3 = nullptr;
-    ClickableLabel *lblCoBrand = nullptr;
-    QFrame *Line2 = nullptr;
-    QPushButton *cmdOK = nullptr;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -37,6 +28,16 @@ private:
     void cmdOK_Click();
     void lblHomePage_Click();
     void lblCoBrand_Click();
+
+    QLabel *picIcon = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+    ClickableLabel *lblHomePage = nullptr;
+    QLabel *Label3 = nullptr;
+    // The About box's "more details" link; the main window's banner is lblCobrand.
+    ClickableLabel *lblCoBrand = nullptr;
+    QFrame *Line2 = nullptr;
+    QPushButton *cmdOK = nullptr;
 };
 
 // Shows a new About box modal to the whole program, centred on the screen,

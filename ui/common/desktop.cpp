@@ -80,24 +80,6 @@ Desktop::Desktop() = default;
 
 Desktop::~Desktop() = default;
 
-bool Desktop::claimSingleInstance()
-{
-    if (instanceLock && instanceLock->isHeld())
-        return true;
-    QString why;
-    const QString folder = lockFolder(&why);
-    if (folder.isEmpty()) {
-        tell(u"no private folder for the single-instance lock ("_s + why
-                + u"); starting without the check for a running copy"_s);
-        return true;
-    }
-    instanceLock = std::make_unique<InstanceLock>(folder, [this] { return now(); });
-    const InstanceLock::Claim claim = instanceLock->claim();
-    if (!instanceLock->note().isEmpty())
-        tell(instanceLock->note());
-    return claim != InstanceLock::Claim::Refused;
-}
-
 Desktop &Desktop::current()
 {
     static SystemDesktop system;

@@ -4,9 +4,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <memory>
-
-class InstanceLock;
 class QUrl;
 class QWidget;
 
@@ -46,19 +43,9 @@ public:
     // The clock the lock tells a lock just being made from one left over by.
     virtual QDateTime now() = 0;
 
-    // The guard against a second copy for the same user: false only when a
-    // live copy of the program, same user, holds the lock. Anything else in
-    // the way is set aside or worked around, said in one line on stderr, and
-    // the start goes on. The lock, once had, is kept for the life of this
-    // desktop.
-    bool claimSingleInstance();
-
     static Desktop &current();
     // Installs a replacement (tests); nullptr brings back the real desktop.
     static void setCurrent(Desktop *desktop);
-
-private:
-    std::unique_ptr<InstanceLock> instanceLock;
 };
 
 // The base folders the environment names (XDG_CONFIG_HOME, XDG_RUNTIME_DIR and

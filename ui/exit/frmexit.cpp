@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -133,17 +132,6 @@ frmExit::frmExit(QWidget *parent)
     createTabOrder();
 
     Form_Load();
-}
-
-frmExit *frmExit::showExitScreen()
-{
-    static QPointer<frmExit> screen;
-    if (!screen) {
-        screen = new frmExit;
-        screen->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    screen->show();
-    return screen;
 }
 
 void frmExit::createHeader()
@@ -300,16 +288,16 @@ void frmExit::showEvent(QShowEvent *event)
 void frmExit::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    if (leaving)
+    if (hasLeft)
         return;
-    leaving = true;
-    modHelp::QuitAll();
+    hasLeft = true;
+    emit left();
 }
 
 void frmExit::cmdClose_Click()
 {
-    leaving = true;
-    modHelp::QuitAll();
+    hasLeft = true;
+    emit left();
 }
 
 void frmExit::cmdSubmit_Click()

@@ -17,7 +17,8 @@ class QPushButton;
 
 // The window that takes the main window's place when that closes: a support
 // appeal, two links, and a form that recommends the program to a friend by
-// opening a prepared address in the browser. Leaving it ends the program.
+// opening a prepared address in the browser. Leaving it ends the program:
+// the window says so (left()), and the program runs its way out.
 class frmExit : public QWidget
 {
     Q_OBJECT
@@ -25,12 +26,12 @@ class frmExit : public QWidget
 public:
     explicit frmExit(QWidget *parent = nullptr);
 
-    // Creates the exit screen on first use and shows it modeless, with no
-    // owner; it deletes itself when closed.
-    static frmExit *showExitScreen();
-
     // What the last press of "Refer A Friend &Now" took from the form.
     const Recommendation &recommendationValues() const { return recommendation; }
+
+signals:
+    // The user left the exit screen, by E&xit or by closing it: the program ends.
+    void left();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +66,7 @@ private:
     QLabel *Label2 = nullptr;
     QCheckBox *Check1 = nullptr;
     QPushButton *cmdClose = nullptr;
+    // The refer-a-friend form (frmMain's Frame2 is its result page, another thing).
     NavyFrame *Frame2 = nullptr;
     QLineEdit *txtName = nullptr;
     QLineEdit *txtEmail = nullptr;
@@ -80,7 +82,7 @@ private:
     KeyRepeats forumKeys; // Space on Check1
     Recommendation recommendation;
     bool centred = false;
-    // Set once the way out has begun, so that QuitAll closing this window
-    // does not call QuitAll again.
-    bool leaving = false;
+    // Set once the user has left, so that the way out closing this window
+    // does not leave a second time.
+    bool hasLeft = false;
 };

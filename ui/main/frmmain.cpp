@@ -6,7 +6,6 @@
 #include "common/desktop.h"
 #include "common/fonts.h"
 #include "about/frmabout.h"
-#include "exit/frmexit.h"
 #include "links/modhelp.h"
 #include "main/modromanastrology.h"
 #include "main/picturebox.h"
@@ -991,8 +990,6 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // When the whole program is on its way out, there is nothing to show.
-    if (!modHelp::isQuitting())
-        frmExit::showExitScreen();
+    emit unloaded();
     event->accept();
 }

@@ -50,6 +50,10 @@ public:
     // Brings the banner the draw at start-up chose in front of the other.
     void showBanner(Banner banner);
 
+signals:
+    // The window is closing for good (its unload handler): the exit screen takes its place.
+    void unloaded();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,6 @@
 #include "common/desktop.h"
 #include "main/commandline.h"
-#include "main/startup.h"
+#include "main/program.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
 
     StartUpOptions options;
     options.askAboutUpdates = ORVANTA_UPDATE_REMINDER;
-    switch (StartUp(options)) {
+    Program program(options);
+    switch (program.StartUp()) {
     case StartUpResult::Refused:
         return 0;
     case StartUpResult::NoWindow:

@@ -9,8 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int decodes = 0;
-
 QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *object)
 {
     if (className == u"PictureBox"_s && object && object->isWidgetType())
@@ -46,9 +44,12 @@ void PictureBox::setSource(const QString &source)
     update();
 }
 
-int PictureBox::decodeCount()
+int PictureBox::decodeCount(const QWidget &window)
 {
-    return decodes;
+    int count = 0;
+    for (const PictureBox *box : window.findChildren<PictureBox *>())
+        count += box->decodeCount();
+    return count;
 }
 
 QString PictureBox::doubleSizeSource(const QString &source)

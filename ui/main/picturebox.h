@@ -25,8 +25,10 @@ public:
     // The device pixels per pixel of the picture decoded last (1 or 2).
     qreal decodedRatio() const { return decoded ? pixmap.devicePixelRatio() : 0.0; }
 
-    // How many pictures all boxes have decoded so far.
-    static int decodeCount();
+    // How many pictures this box has decoded so far.
+    int decodeCount() const { return decodes; }
+    // How many pictures the boxes of a window have decoded so far, together.
+    static int decodeCount(const QWidget &window);
 
     // The resource of the double-size rendering of source: "x/leo.jpg" -> "x/leo@2x.jpg".
     static QString doubleSizeSource(const QString &source);
@@ -44,4 +46,5 @@ private:
     QPixmap pixmap;
     bool decoded = false;
     bool decodedForDoubleSize = false;
+    int decodes = 0;
 };

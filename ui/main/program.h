@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+
+class frmExit;
+class frmMain;
+class InstanceLock;
+
+enum class StartUpResult {
+    Running,     // the main window is on screen
+    Refused,     // another copy is running; this one has said so and ends
+    NoWindow,    // the main window could not be shown
+};
+
+// Names the application for the desktop and the settings store, and leaves
+// the decision to end the program to the exit screen. Call it right after the
+// QApplication is made.
+void SetUpApplication();
+
+// What a start may leave out. A build for a distribution or an app store, which brings the
+// updates itself, asks no update question (the ORVANTA_UPDATE_REMINDER build option).
+struct StartUpOptions
+{
+    bool askAboutUpdates = true;
+};
+
+// The program's life from the way in to the way out, made once in main(): it
+// holds the lock against a second copy, the main window, the exit screen and
+// the banner draw, and it is the one way out (QuitAll).
+class Program : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Program(StartUpOptions options = {});
+    ~Program() override;
+
+    // Everything from the start of the process until the main window is on
+    // screen: the single-instance guard, seeding, the update reminder, the main
+    // window, the banner draw.
+    StartUpResult StartUp();
+
+    // Draws which of the two banners of the main window lies in front.
+    void CoBrand_Randomize();
+    // The last draw, 1 to 6; 0 before the first.
+    std::int16_t intCoBrandRandomNumber() const { return coBrandNumber; }
+
+    // Makes this the program's main window: the banner draw shows on it, and
+    // closing it leads to the exit screen. StartUp does it for the window it
+    // makes; tests do it for a window of their own.
+    void setMainWindow(frmMain *window);
+
+    // Creates the exit screen on first use and shows it modeless, with no
+    // owner window; leaving it ends the program.
+    frmExit *showExitScreen();
+
+    // Closes every open window of the program, then ends it.
+    void QuitAll();
+
+    // The main window, while it exists.
+    frmMain *mainWindow() const;
+
+private:
+    void mainWindowUnloaded();
+    bool claimSingleInstance();
+
+    StartUpOptions options;
+    std::unique_ptr<InstanceLock> lock;
+    QPointer<frmMain> window;
+    QPointer<frmExit> exitScreen;
+    std::int16_t coBrandNumber = 0;
+    // Set only while QuitAll closes the windows: that is the way out, and a
+    // window closed on it must not open another.
+    bool quitting = false;
+};
