@@ -10,6 +10,7 @@
 #   make screenshots    renders the windows to docs/screenshots/
 #   make renders        every window in two styles, light and dark, at 1x and 2x, to build/renders/
 #   make contact-sheet  every picture at 1x and 2x on one sheet, docs/artwork/contact-sheet.png
+#   make format         lays out every C++ file as .clang-format says (make test checks it)
 
 BUILD_DIR ?= build
 SANITIZE_BUILD_DIR ?= build-sanitize
@@ -20,7 +21,7 @@ PREFIX ?= /usr/local
 # (make package, make test) rewrites.
 INSTALL_RECORD ?= $(BUILD_DIR)/install_record.txt
 
-.PHONY: all deps deps-test configure build run test test-sanitize bench fuzz package install uninstall screenshots renders contact-sheet clean
+.PHONY: all deps deps-test configure build run test test-sanitize bench fuzz package install uninstall screenshots renders contact-sheet format clean
 
 all: build
 
@@ -123,6 +124,10 @@ renders: deps-test
 contact-sheet: deps-test
 	@$(call CONFIGURE_WITH,$(WITH_TOOLS))
 	@cmake --build $(BUILD_DIR) --target contact_sheet
+
+# Every C++ file git knows of, laid out in place; the 'format' test fails on a file that is not.
+format: deps-test
+	@git ls-files -z -- '*.cpp' '*.h' '*.h.in' | xargs -0 clang-format -i
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR)

@@ -52,6 +52,8 @@ test_packages=(
     file
     lintian
     groff-base
+    # the layout of the C++ files: make format, and the suite's check of it
+    clang-format
     # the licences of every file, and the commit date the package is stamped with
     reuse
     git
