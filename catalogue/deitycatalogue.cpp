@@ -4,6 +4,8 @@
 // DeityIndex); the last slot of each is the spare slot and stays empty.
 namespace modRomanAstrology {
 
+// The columns are laid out by hand, several short cells to a line: clang-format leaves them be.
+// clang-format off
 extern constexpr PlanetColumn PlanetName{{
     "Sun", "Moon", "Mercury", "Venus", "Earth", "Mars",
     "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto", "",
@@ -320,6 +322,8 @@ extern constexpr DeityColumn DeityAppearance{{
     "A bearded, powerful man holding a trident, in a chariot drawn by sea horses",
     "",
 }};
+
+// clang-format on
 
 // Checked as the tables are compiled: no row left empty, no spare slot filled.
 static_assert(PlanetName.isComplete());

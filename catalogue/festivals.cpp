@@ -31,6 +31,7 @@ namespace modRomanAstrology {
 // Where a feast falls within a festival of several days, both are listed and FestivalOn
 // gives the feast first: the Lupercalia within the Parentalia, the Fordicidia and the
 // Cerialia within the games of Ceres, the Opalia within the Saturnalia.
+// clang-format off: a feast to a row, its name and days on the first line
 constexpr std::array<Festival, FestivalCount> FestivalTable{{
     {"Agonalia", {1, 9}, {1, 9},
      "the Rex Sacrorum offered a ram to Janus in the Regia",
@@ -225,6 +226,7 @@ constexpr std::array<Festival, FestivalCount> FestivalTable{{
      "offerings at the tomb of Acca Larentia, nurse of Romulus",
      "Fasti Antiates Maiores; Varro, De Lingua Latina 6.23"},
 }};
+// clang-format on
 
 const std::array<Festival, FestivalCount> Festivals = FestivalTable;
 

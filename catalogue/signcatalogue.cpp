@@ -4,6 +4,8 @@
 // spare slot and stays empty.
 namespace modRomanAstrology {
 
+// The columns are laid out by hand, several short cells to a line: clang-format leaves them be.
+// clang-format off
 extern constexpr SignColumn SignName{{
     "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces", "",
@@ -282,6 +284,8 @@ extern constexpr SignColumn SignDeityIndexList{{
     "0/1/", "2/", "3/", "4/", "2/", "5/6/7/",
     "8/", "0/", "9/", "10/11/", "12/", "13/", "",
 }};
+
+// clang-format on
 
 // Checked as the tables are compiled: no row left empty, no spare slot filled.
 static_assert(SignName.isComplete());
