@@ -31,7 +31,8 @@ namespace modRomanAstrology {
 // Where a feast falls within a festival of several days, both are listed and FestivalOn
 // gives the feast first: the Lupercalia within the Parentalia, the Fordicidia and the
 // Cerialia within the games of Ceres, the Opalia within the Saturnalia.
-// clang-format off: a feast to a row, its name and days on the first line
+// A feast to a row, its name and days on the first line: clang-format leaves them be.
+// clang-format off
 constexpr std::array<Festival, FestivalCount> FestivalTable{{
     {"Agonalia", {1, 9}, {1, 9},
      "the Rex Sacrorum offered a ram to Janus in the Regia",
