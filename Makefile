@@ -127,7 +127,7 @@ contact-sheet: deps-test
 
 # Every C++ file git knows of, laid out in place; the 'format' test fails on a file that is not.
 format: deps-test
-	@git ls-files -z -- '*.cpp' '*.h' '*.h.in' | xargs -0 clang-format -i
+	@git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR)

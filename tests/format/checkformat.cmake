@@ -2,14 +2,15 @@
 # Every C++ file of the tree is as clang-format lays it out with the tree's .clang-format;
 # 'make format' puts a file right. The files are git's list where there is one (what a
 # build folder inside the tree generates is not ours to format), else every C++ file outside
-# the build folders.
+# the build folders. The configured headers (*.h.in) are templates, with @names@ that are
+# not C++ yet: they are left as they are.
 if(NOT CLANG_FORMAT)
     message(FATAL_ERROR "clang-format is not installed: 'scripts/install-deps.sh test' installs it")
 endif()
 find_program(GIT git)
 set(files "")
 if(GIT AND EXISTS ${SOURCE}/.git)
-    execute_process(COMMAND ${GIT} -C ${SOURCE} ls-files -- *.cpp *.h *.h.in
+    execute_process(COMMAND ${GIT} -C ${SOURCE} ls-files -- *.cpp *.h
                     OUTPUT_VARIABLE listed RESULT_VARIABLE status)
     if(status EQUAL 0)
         string(STRIP "${listed}" listed)
@@ -17,7 +18,7 @@ if(GIT AND EXISTS ${SOURCE}/.git)
     endif()
 endif()
 if(NOT files)
-    file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.cpp ${SOURCE}/*.h ${SOURCE}/*.h.in)
+    file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.cpp ${SOURCE}/*.h)
     list(FILTER files EXCLUDE REGEX "^build[^/]*/")
 endif()
 list(LENGTH files count)
