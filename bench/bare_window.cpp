@@ -177,7 +177,8 @@ int main(int argc, char *argv[])
         QRect rect;
         int first;
         int last;
-    } lists[] = {{QRect(360, 280, 47, 21), 1, 31}, {QRect(424, 280, 90, 21), 1, 12},
+    } lists[] = {{QRect(360, 280, 47, 21), 1, 31},
+                 {QRect(424, 280, 90, 21), 1, 12},
                  {QRect(532, 280, 60, 21), 1900, 2050}};
     for (const auto &list : lists) {
         auto *box = new QComboBox(input);

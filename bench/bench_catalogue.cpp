@@ -23,9 +23,18 @@ struct BirthDate
 // One date per sign, so that successive iterations walk through every sign
 // with its one, two or three deities.
 constexpr std::array<BirthDate, SignCount> birthDates{{
-    {"March", 30}, {"April", 30}, {"June", 1}, {"July", 1},
-    {"August", 1}, {"September", 1}, {"October", 1}, {"November", 1},
-    {"December", 1}, {"January", 1}, {"February", 1}, {"March", 1},
+    {"March", 30},
+    {"April", 30},
+    {"June", 1},
+    {"July", 1},
+    {"August", 1},
+    {"September", 1},
+    {"October", 1},
+    {"November", 1},
+    {"December", 1},
+    {"January", 1},
+    {"February", 1},
+    {"March", 1},
 }};
 
 // The most fields one reading touches: 12 of the sign, then 12 per deity plus
@@ -51,15 +60,15 @@ bool readOneReading(const BirthDate &date, Use &&use)
 
     for (const SignColumn *column :
          {&SignName, &SignElement, &SignRulingPlanet, &SignPositiveTraits, &SignNegativeTraits,
-          &SignLuckyNumber, &SignLuckyColor, &SignLuckyDay, &SignCompatibility,
-          &SignFamousPersons, &SignBirthStone, &SignQuality})
+          &SignLuckyNumber, &SignLuckyColor, &SignLuckyDay, &SignCompatibility, &SignFamousPersons,
+          &SignBirthStone, &SignQuality})
         useRow(use, *sign, *column);
 
     for (const DeityIndex deity : SignDeities(*sign)) {
-        for (const DeityColumn *column : {&DeityName, &DeityInterpretation, &DeityColors,
-                                          &DeityGemsAndMetals, &DeityPerfumes, &DeityPlants,
-                                          &DeityAnimals, &DeityChildren, &DeitySpouse,
-                                          &DeityParents, &DeitySymbols, &DeityAppearance})
+        for (const DeityColumn *column :
+             {&DeityName, &DeityInterpretation, &DeityColors, &DeityGemsAndMetals, &DeityPerfumes,
+              &DeityPlants, &DeityAnimals, &DeityChildren, &DeitySpouse, &DeityParents,
+              &DeitySymbols, &DeityAppearance})
             useRow(use, deity, *column);
         // The deity page reads the planet row its deity shows under the sign, when there is one.
         if (const std::optional<PlanetIndex> planet = DeityPlanet(*sign, deity)) {

@@ -2,12 +2,12 @@
 // plain label, so no picture box decodes anything), and the first reading
 // decodes the pictures it shows and no more. Prints what it finds; exits 1
 // when either falls short.
-#include "support/fakedesktop.h"
-#include "support/widgetnamed.h"
 #include "firstframe.h"
 #include "main/frmmain.h"
 #include "main/picturebox.h"
 #include "main/program.h"
+#include "support/fakedesktop.h"
+#include "support/widgetnamed.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +25,8 @@ namespace {
 QString decodedBoxes(const frmMain &window)
 {
     QStringList names;
-    for (const PictureBox *box : {widgetNamed<PictureBox>(&window, u"picSunSign"_s), widgetNamed<PictureBox>(&window, u"imgRoman"_s)}) {
+    for (const PictureBox *box : {widgetNamed<PictureBox>(&window, u"picSunSign"_s),
+                                  widgetNamed<PictureBox>(&window, u"imgRoman"_s)}) {
         if (box->isDecoded())
             names << box->objectName() + u" ("_s + box->source() + u')';
     }
@@ -76,7 +77,8 @@ int main(int argc, char *argv[])
                 qPrintable(decodedBoxes(window)));
 
     const bool ok = atStartUp == 0 && inputPicture && afterReading <= 2 && afterTab == 2
-        && widgetNamed<PictureBox>(&window, u"picSunSign"_s)->isDecoded() && widgetNamed<PictureBox>(&window, u"imgRoman"_s)->isDecoded()
+        && widgetNamed<PictureBox>(&window, u"picSunSign"_s)->isDecoded()
+        && widgetNamed<PictureBox>(&window, u"imgRoman"_s)->isDecoded()
         && desktop.messages.isEmpty();
     std::puts(ok ? "pictures: as expected" : "pictures: NOT as expected");
     return ok ? 0 : 1;

@@ -4,11 +4,11 @@
 // as ratios by run-benchmarks.sh; a FakeDesktop answers for the user, so no
 // message box can block (and any message spoils the run).
 #include "common/clickablelabel.h"
-#include "support/fakedesktop.h"
-#include "support/widgetnamed.h"
 #include "main/frmmain.h"
 #include "main/modromanastrology.h"
 #include "main/traitsbox.h"
+#include "support/fakedesktop.h"
+#include "support/widgetnamed.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,14 +34,34 @@ struct BirthDate
 
 // One date per sign, Aries to Pisces.
 constexpr std::array<BirthDate, 12> birthDates{{
-    {30, 3}, {30, 4}, {1, 6}, {1, 7}, {1, 8}, {1, 9},
-    {1, 10}, {1, 11}, {1, 12}, {1, 1}, {1, 2}, {1, 3},
+    {30, 3},
+    {30, 4},
+    {1, 6},
+    {1, 7},
+    {1, 8},
+    {1, 9},
+    {1, 10},
+    {1, 11},
+    {1, 12},
+    {1, 1},
+    {1, 2},
+    {1, 3},
 }};
 // One date per month on which the Sun changed sign in 1990 (or, on 21 October, had not
 // yet come into the table's sign): the sky's note shows on every one.
 constexpr std::array<BirthDate, 12> cuspDates{{
-    {20, 1}, {19, 2}, {21, 3}, {20, 4}, {21, 5}, {21, 6},
-    {22, 7}, {23, 8}, {23, 9}, {21, 10}, {22, 11}, {22, 12},
+    {20, 1},
+    {19, 2},
+    {21, 3},
+    {20, 4},
+    {21, 5},
+    {21, 6},
+    {22, 7},
+    {23, 8},
+    {23, 9},
+    {21, 10},
+    {22, 11},
+    {22, 12},
 }};
 constexpr int virgo = 5; // three deities to browse
 
@@ -61,7 +81,7 @@ struct Fixture
 {
     FakeDesktop desktop;
     frmMain window;
-    std::vector<Page> readings;    // one per sign
+    std::vector<Page> readings;     // one per sign
     std::vector<Page> cuspReadings; // one per cusp date
     std::vector<Page> virgoDeities; // Virgo's deities at cursor 0, 1, 2
 
@@ -321,7 +341,8 @@ int main(int argc, char *argv[])
     }
     for (const Page &page : owned->readings) {
         if (!page.note.isEmpty()) {
-            qCritical("A mid-sign date of the benchmark shows a sky note: %s", qPrintable(page.note));
+            qCritical("A mid-sign date of the benchmark shows a sky note: %s",
+                      qPrintable(page.note));
             return 1;
         }
     }

@@ -30,7 +30,10 @@ struct Column
     }
 
     // The text of a row; only rows of this table are read (IsRow).
-    constexpr std::string_view operator[](Index row) const { return cells[std::size_t(RowOf(row))]; }
+    constexpr std::string_view operator[](Index row) const
+    {
+        return cells[std::size_t(RowOf(row))];
+    }
 
     // A read inside the table (the spare slot included) yields its text;
     // anything outside is refused.

@@ -9,7 +9,7 @@ namespace modRomanAstrology {
 
 // On what authority a deity watches over a sign.
 enum class ReasonBasis {
-    Manilius,    // one of the guardian gods the poet Manilius gives the signs (Astronomica 2.439-447)
+    Manilius, // one of the guardian gods the poet Manilius gives the signs (Astronomica 2.439-447)
     PlanetHouse, // the sign is a house of the deity's planet (Ptolemy, Tetrabiblos 1.17)
     StarMyth,    // the sign's figure is the deity, as the star myths tell
     Modern,      // no ancient source pairs them: a modern association

@@ -254,7 +254,8 @@ constexpr int length(const Festival &festival)
 
 constexpr bool covers(const Festival &festival, CalendarDay day)
 {
-    return dayOfYear(festival.first) <= dayOfYear(day) && dayOfYear(day) <= dayOfYear(festival.last);
+    return dayOfYear(festival.first) <= dayOfYear(day)
+        && dayOfYear(day) <= dayOfYear(festival.last);
 }
 
 // Every festival has its name, text and source, and days that exist, in calendar order; none

@@ -20,7 +20,8 @@ struct CalendarDay
 // A public festival or the games of the Roman calendar, on one day or on several days in a row.
 struct Festival
 {
-    std::string_view name;   // in Latin, as the calendars (or, where they are silent, the authors) give it
+    std::string_view
+        name; // in Latin, as the calendars (or, where they are silent, the authors) give it
     CalendarDay first;
     CalendarDay last;        // the same as first for a feast of one day
     std::string_view what;   // one line: what it was and for whom

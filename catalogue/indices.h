@@ -68,10 +68,15 @@ inline constexpr auto AllDeities = EveryRow<DeityIndex>();
 inline constexpr auto AllPlanets = EveryRow<PlanetIndex>();
 
 // The three numberings do not mix, and a plain number is none of them.
-static_assert(!std::is_convertible_v<SignIndex, DeityIndex> && !std::is_convertible_v<DeityIndex, SignIndex>);
-static_assert(!std::is_convertible_v<SignIndex, PlanetIndex> && !std::is_convertible_v<PlanetIndex, SignIndex>);
-static_assert(!std::is_convertible_v<DeityIndex, PlanetIndex> && !std::is_convertible_v<PlanetIndex, DeityIndex>);
-static_assert(!std::is_convertible_v<int, SignIndex> && !std::is_convertible_v<int, DeityIndex>
-              && !std::is_convertible_v<int, PlanetIndex>);
+static_assert(
+    !std::is_convertible_v<SignIndex, DeityIndex> && !std::is_convertible_v<DeityIndex, SignIndex>);
+static_assert(!std::is_convertible_v<
+                  SignIndex, PlanetIndex> && !std::is_convertible_v<PlanetIndex, SignIndex>);
+static_assert(!std::is_convertible_v<
+                  DeityIndex, PlanetIndex> && !std::is_convertible_v<PlanetIndex, DeityIndex>);
+static_assert(
+    !std::is_convertible_v<
+        int,
+        SignIndex> && !std::is_convertible_v<int, DeityIndex> && !std::is_convertible_v<int, PlanetIndex>);
 
 } // namespace modRomanAstrology

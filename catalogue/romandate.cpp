@@ -19,9 +19,9 @@ constexpr std::array<std::string_view, 12> LatinMonth{
 // Inclusive counts run from 3 (two days before is "pridie") to 19 (14 January, "a.d. XIX Kal.
 // Feb.", in a month of 31 days whose Ides fall on the 13th).
 constexpr std::array<std::string_view, 20> Ordinal{
-    "", "", "", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth",
-    "eleventh", "twelfth", "thirteenth", "fourteenth", "fifteenth", "sixteenth",
-    "seventeenth", "eighteenth", "nineteenth",
+    "",           "",          "",          "third",       "fourth",     "fifth",      "sixth",
+    "seventh",    "eighth",    "ninth",     "tenth",       "eleventh",   "twelfth",    "thirteenth",
+    "fourteenth", "fifteenth", "sixteenth", "seventeenth", "eighteenth", "nineteenth",
 };
 
 enum class Marker { Kalends, Nones, Ides };
@@ -58,7 +58,7 @@ int daysInMonth(int year, int month)
 std::string romanNumeral(int number)
 {
     std::string numeral(std::size_t(number / 10), 'X');
-    constexpr std::array<std::string_view, 10> ones{"", "I", "II", "III", "IV",
+    constexpr std::array<std::string_view, 10> ones{"",  "I",  "II",  "III",  "IV",
                                                     "V", "VI", "VII", "VIII", "IX"};
     numeral += ones[std::size_t(number % 10)];
     return numeral;
@@ -70,10 +70,10 @@ RomanDateText named(int count, Marker marker, int month)
 {
     const std::string_view latinMonth = LatinMonth[std::size_t(month - 1)];
     const std::string_view englishMonth = MonthName[std::size_t(month - 1)];
-    const std::string markerAndMonth =
-        std::string(latinMarker(marker)) + ' ' + std::string(latinMonth);
-    const std::string englishMarkerAndMonth =
-        "the " + std::string(englishMarker(marker)) + " of " + std::string(englishMonth);
+    const std::string markerAndMonth = std::string(latinMarker(marker)) + ' '
+        + std::string(latinMonth);
+    const std::string englishMarkerAndMonth = "the " + std::string(englishMarker(marker)) + " of "
+        + std::string(englishMonth);
     if (count == 1)
         return {markerAndMonth, englishMarkerAndMonth};
     if (count == 2)

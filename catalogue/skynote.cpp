@@ -30,7 +30,8 @@ std::string timeOf(const UtMinute &moment, bool withDate)
 SkyNote skyNote(const DateSky &sky, SignIndex tableSign)
 {
     if (!sky.change) {
-        return {"On this date the Sun was in " + nameOf(sky.sign) + " all day, everywhere on Earth.",
+        return {"On this date the Sun was in " + nameOf(sky.sign)
+                    + " all day, everywhere on Earth.",
                 sky.sign};
     }
     const SignChange &change = *sky.change;
@@ -90,8 +91,8 @@ std::optional<SkyNote> SkyNoteFor(const DateSky &sky, SignIndex tableSign, SignI
                                + table + '.',
                            tableSign};
         }
-        return SkyNote{"The Sun was not in " + shown
-                           + " on this date. The dates of the signs say " + table + '.',
+        return SkyNote{"The Sun was not in " + shown + " on this date. The dates of the signs say "
+                           + table + '.',
                        tableSign};
     }
     if (sky.sign == tableSign && (!sky.change || sky.change->to == tableSign))

@@ -8,8 +8,8 @@ namespace modRomanAstrology {
 
 // The month names the input page lists and the sun-sign rule reads, in calendar order.
 inline constexpr std::array<std::string_view, 12> MonthName{
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December",
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December",
 };
 
 // The sun sign of a birth month ("January" ... "December", exact) and day.

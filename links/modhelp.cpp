@@ -19,8 +19,10 @@ void OpenWebPage(QLatin1StringView address)
 
 QString noBrowserMessage(const QUrl &address)
 {
-    const QString page =
-        address.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+    const QString page = address
+                             .adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment
+                                       | QUrl::RemoveUserInfo)
+                             .toString();
     return u"No web browser could be started.\nTo open the page, type its address into your browser:\n\n"_s
         + page;
 }

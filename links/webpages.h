@@ -17,8 +17,8 @@ inline constexpr QLatin1StringView DownloadPage{ORVANTA_PRODUCT_SITE "/download-
 inline constexpr QLatin1StringView DonatePage{ORVANTA_HELP_SITE "/donate.html"};
 inline constexpr QLatin1StringView FullyBrandedPage{ORVANTA_HELP_SITE "/fully-branded.html"};
 inline constexpr QLatin1StringView CoBrandPage{ORVANTA_HELP_SITE "/co-brand.html"};
-inline constexpr QLatin1StringView SoftwareDirectoryPage{ORVANTA_MAIN_SITE
-                                                         ORVANTA_SOFTWARE_DIRECTORY_PATH};
+inline constexpr QLatin1StringView SoftwareDirectoryPage{
+    ORVANTA_MAIN_SITE ORVANTA_SOFTWARE_DIRECTORY_PATH};
 inline constexpr QLatin1StringView ReferralPage{ORVANTA_MAIN_SITE "/zelk-refer-a-friend.php"};
 
 } // namespace modHelp

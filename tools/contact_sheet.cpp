@@ -53,7 +53,9 @@ int main(int argc, char *argv[])
 
     QStringList args = app.arguments().mid(1);
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: contact_sheet_tool <out.png> <title> <key>=<file>[@WxH] ... [-- <title> ...]\n");
+        std::fprintf(stderr,
+                     "usage: contact_sheet_tool <out.png> <title> <key>=<file>[@WxH] ... [-- "
+                     "<title> ...]\n");
         return 2;
     }
     const QString out = args.takeFirst();
@@ -78,7 +80,8 @@ int main(int argc, char *argv[])
         }
         QImage image(match.captured(2));
         if (image.isNull()) {
-            std::fprintf(stderr, "contact_sheet_tool: cannot read '%s'\n", qPrintable(match.captured(2)));
+            std::fprintf(stderr, "contact_sheet_tool: cannot read '%s'\n",
+                         qPrintable(match.captured(2)));
             return 1;
         }
         QSize shown = image.size();
@@ -135,7 +138,8 @@ int main(int argc, char *argv[])
     for (const Placed &p : placed) {
         const QRect target(p.at, p.tile->shownSize);
         painter.drawImage(target, p.tile->image);
-        const QRect caption(p.at.x() - 4, target.bottom() + 2, qMax(target.width(), 90) + 8, captionHeight);
+        const QRect caption(p.at.x() - 4, target.bottom() + 2, qMax(target.width(), 90) + 8,
+                            captionHeight);
         painter.setPen(QColor(255, 255, 0));
         painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop, p.tile->key);
     }

@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
 
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2 || args.size() > 3) {
-        std::fprintf(stderr, "usage: render_picture <in.svg> <out.jpg|out.png> [<width>x<height>]\n");
+        std::fprintf(stderr,
+                     "usage: render_picture <in.svg> <out.jpg|out.png> [<width>x<height>]\n");
         return 2;
     }
 

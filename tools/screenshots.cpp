@@ -8,15 +8,15 @@
 //     the deity page of every deity, sign by sign.
 //     Run it with QT_SCALE_FACTOR=2 for the double-density pictures.
 
-#include "support/darkpalette.h"
-#include "support/widgetnamed.h"
-#include "support/virtualscreen.h"
+#include "about/frmabout.h"
+#include "common/clickablelabel.h"
 #include "common/desktop.h"
 #include "exit/exittexts.h"
-#include "about/frmabout.h"
 #include "exit/frmexit.h"
-#include "common/clickablelabel.h"
 #include "main/frmmain.h"
+#include "support/darkpalette.h"
+#include "support/virtualscreen.h"
+#include "support/widgetnamed.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,7 +46,7 @@ class StillDesktop : public SystemDesktop
 public:
     Answer showMessage(QWidget *, const QString &, Icon, Buttons) override { return Answer::Ok; }
     bool openUrl(const QUrl &) override { return true; }
-    void seedRandom() override {}
+    void seedRandom() override { }
     double nextRandom() override { return draw; }
     QString readSetting(const QString &, const QString &) override { return {}; }
     bool writeSetting(const QString &, const QString &, const QString &) override { return true; }
@@ -135,8 +135,10 @@ bool renderReading(const QDir &folder, const std::array<QString, 3> &names)
 
 bool renderForPublishing(const QDir &folder)
 {
-    bool ok = renderReading(folder, {u"input-page.png"_s, u"sun-sign-page.png"_s, u"deity-page.png"_s});
-    ok &= renderCuspAndMidSign(folder, QString(), QString(), u"sun-sign-page-cusp-and-mid-sign.png"_s);
+    bool ok = renderReading(folder,
+                            {u"input-page.png"_s, u"sun-sign-page.png"_s, u"deity-page.png"_s});
+    ok &= renderCuspAndMidSign(folder, QString(), QString(),
+                               u"sun-sign-page-cusp-and-mid-sign.png"_s);
 
     frmAbout about;
     ok &= save(&about, folder, u"about-box.png"_s);
@@ -148,7 +150,8 @@ bool renderForPublishing(const QDir &folder)
 
 bool renderForInspection(const QDir &folder, StillDesktop &desktop)
 {
-    bool ok = renderReading(folder, {u"main-input.png"_s, u"main-sunsign.png"_s, u"main-deity.png"_s});
+    bool ok = renderReading(folder,
+                            {u"main-input.png"_s, u"main-sunsign.png"_s, u"main-deity.png"_s});
     ok &= renderCuspAndMidSign(folder, u"main-sunsign-cusp.png"_s, u"main-sunsign-mid-sign.png"_s,
                                QString());
     // The other sign's reading from the note's link, with the way back.
@@ -238,7 +241,8 @@ bool renderEveryTheme(const QDir &folder, StillDesktop &desktop)
             continue;
         QApplication::setStyle(chosen);
         for (const QString &palette : {u"light"_s, u"dark"_s}) {
-            QApplication::setPalette(palette == u"dark" ? darkPalette() : chosen->standardPalette());
+            QApplication::setPalette(palette == u"dark" ? darkPalette()
+                                                        : chosen->standardPalette());
             const QString name = (style + u'-' + palette).toLower();
             if (!folder.mkpath(name)) {
                 std::fprintf(stderr, "screenshots: cannot create %s\n", qPrintable(name));

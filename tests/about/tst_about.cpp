@@ -1,11 +1,11 @@
-#include "common/clickablelabel.h"
-#include "support/fakedesktop.h"
 #include "about/frmabout.h"
-#include "links/modhelp.h"
-#include "support/textfits.h"
-#include "support/widgetnamed.h"
+#include "common/clickablelabel.h"
 #include "common/twips.h"
 #include "common/version.h"
+#include "links/modhelp.h"
+#include "support/fakedesktop.h"
+#include "support/textfits.h"
+#include "support/widgetnamed.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -325,7 +325,8 @@ void tst_About::textsAndLooks_data()
     const QColor lightYellow(255, 255, 128);
     const QColor cyan(0, 255, 255);
 
-    QTest::newRow("Label2") << u"Label2"_s << QString(ProgramTitle) << 12.0 << true << false << white;
+    QTest::newRow("Label2") << u"Label2"_s << QString(ProgramTitle) << 12.0 << true << false
+                            << white;
     QTest::newRow("Label1") << u"Label1"_s << QString() << 8.25 << false << false << lightYellow;
     QTest::newRow("lblHomePage") << u"lblHomePage"_s
                                  << u"Click here to visit "_s + QString(modHelp::MainSite) << 8.25
@@ -389,17 +390,20 @@ void tst_About::textFitsItsBox()
 
     // Every line, wrapped or not, inside the box.
     const QRect needed = textNeeds(label);
-    QVERIFY2(textFits(label), qPrintable(u"needs %1x%2, has %3x%4"_s.arg(needed.width())
-                                             .arg(needed.height()).arg(room.width())
-                                             .arg(room.height())));
+    QVERIFY2(textFits(label),
+             qPrintable(u"needs %1x%2, has %3x%4"_s.arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height())));
     if (!label->wordWrap()) {
         // The ink, and the underline of a link, from the top-aligned baseline down.
         const QRect ink = metrics.tightBoundingRect(label->text());
         int lowest = metrics.ascent() + ink.bottom();
         if (label->font().underline())
-            lowest = qMax(lowest, metrics.ascent() + metrics.underlinePos() + metrics.lineWidth() - 1);
-        QVERIFY2(lowest < room.height(), qPrintable(u"reaches row %1 of %2"_s.arg(lowest)
-                                                        .arg(room.height())));
+            lowest = qMax(lowest,
+                          metrics.ascent() + metrics.underlinePos() + metrics.lineWidth() - 1);
+        QVERIFY2(lowest < room.height(),
+                 qPrintable(u"reaches row %1 of %2"_s.arg(lowest).arg(room.height())));
         QVERIFY(metrics.ascent() + ink.top() >= 0);
     }
 }
@@ -413,7 +417,8 @@ void tst_About::backgroundShowsThroughTheLabels()
 
     // A bare corner of the window, and the unused right end of each link label.
     QCOMPARE(image.pixelColor(2, box.height() - 2), brown);
-    for (const QLabel *label : {widgetNamed<QLabel>(&box, u"Label2"_s), widgetNamed<QLabel>(&box, u"lblCoBrand"_s)}) {
+    for (const QLabel *label :
+         {widgetNamed<QLabel>(&box, u"Label2"_s), widgetNamed<QLabel>(&box, u"lblCoBrand"_s)}) {
         const QPoint corner = label->geometry().bottomRight() - QPoint(1, 1);
         QCOMPARE(image.pixelColor(corner), brown);
         QVERIFY(!label->autoFillBackground());

@@ -1,18 +1,18 @@
+#include "about/frmabout.h"
 #include "common/clickablelabel.h"
 #include "common/desktop.h"
-#include "support/fakedesktop.h"
-#include "support/valuerows.h"
-#include "support/widgetnamed.h"
-#include "about/frmabout.h"
+#include "common/version.h"
+#include "common/windows.h"
 #include "exit/frmexit.h"
-#include "main/frmmain.h"
-#include "main/traitsbox.h"
 #include "links/modhelp.h"
+#include "main/frmmain.h"
 #include "main/modromanastrology.h"
 #include "main/picturebox.h"
 #include "main/program.h"
-#include "common/windows.h"
-#include "common/version.h"
+#include "main/traitsbox.h"
+#include "support/fakedesktop.h"
+#include "support/valuerows.h"
+#include "support/widgetnamed.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,11 +29,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
-#include <QKeyEvent>
 #include <QTest>
 #include <QTextEdit>
-#include <QUrl>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -171,7 +171,8 @@ void tst_AccessibleNames::checkEveryValueLabel()
 {
     for (const ValueRow &row : valueRows()) {
         QLabel *value = widgetNamed<QLabel>(window.get(), row.value);
-        const QString expected = widgetNamed<QLabel>(window.get(), row.caption)->text() + u": "_s + value->text();
+        const QString expected = widgetNamed<QLabel>(window.get(), row.caption)->text() + u": "_s
+            + value->text();
         QCOMPARE(nameOf(value), expected);
     }
 }
@@ -215,20 +216,22 @@ void tst_AccessibleNames::controlsHaveTheirNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
     QTest::newRow("name box") << u"txtName"_s << u"Name"_s << int(QAccessible::EditableText);
-    QTest::newRow("reading button") << u"cmdProceed"_s << u"Get My Roman Astrology Reading"_s
-                                    << int(QAccessible::Button);
-    QTest::newRow("back to the input") << u"cmdBackToMain"_s << u"Back"_s << int(QAccessible::Button);
+    QTest::newRow("reading button")
+        << u"cmdProceed"_s << u"Get My Roman Astrology Reading"_s << int(QAccessible::Button);
+    QTest::newRow("back to the input")
+        << u"cmdBackToMain"_s << u"Back"_s << int(QAccessible::Button);
     QTest::newRow("previous deity") << u"cmdBack"_s << u"Back"_s << int(QAccessible::Button);
     QTest::newRow("next deity") << u"cmdNext"_s << u"Next"_s << int(QAccessible::Button);
-    QTest::newRow("positive traits") << u"txtTraits_0"_s << u"Positive Traits"_s
-                                     << int(QAccessible::EditableText);
-    QTest::newRow("negative traits") << u"txtTraits_1"_s << u"Negative Traits"_s
-                                     << int(QAccessible::EditableText);
-    QTest::newRow("input picture") << u"Image1"_s << u"Decorative picture"_s << int(QAccessible::Graphic);
+    QTest::newRow("positive traits")
+        << u"txtTraits_0"_s << u"Positive Traits"_s << int(QAccessible::EditableText);
+    QTest::newRow("negative traits")
+        << u"txtTraits_1"_s << u"Negative Traits"_s << int(QAccessible::EditableText);
+    QTest::newRow("input picture")
+        << u"Image1"_s << u"Decorative picture"_s << int(QAccessible::Graphic);
     QTest::newRow("sign picture") << u"picSunSign"_s << u"Sun sign picture: Aquarius"_s
                                   << int(QAccessible::Graphic);
-    QTest::newRow("deity picture") << u"imgRoman"_s << u"Deity picture: Mars"_s
-                                   << int(QAccessible::Graphic);
+    QTest::newRow("deity picture")
+        << u"imgRoman"_s << u"Deity picture: Mars"_s << int(QAccessible::Graphic);
 }
 
 void tst_AccessibleNames::controlsHaveTheirNames()
@@ -271,14 +274,17 @@ void tst_AccessibleNames::valueLabelsAreNamedAndLabelledByTheirCaptions()
     // Before any reading, over the placeholders.
     checkEveryValueLabel();
     QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)), u"Sign: Sagittarius"_s);
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)), u"Roman Sign: Castor and Pullux (Janus)"_s);
+    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)),
+             u"Roman Sign: Castor and Pullux (Janus)"_s);
     for (const ValueRow &row : valueRows()) {
         QLabel *value = widgetNamed<QLabel>(window.get(), row.value);
         QVERIFY2(labelsOf(value).contains(widgetNamed<QLabel>(window.get(), row.caption)),
                  qPrintable(value->objectName()));
     }
-    QVERIFY(labelsOf(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)).contains(widgetNamed<QLabel>(&*window, u"lblCaption_19"_s)));
-    QVERIFY(labelsOf(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)).contains(widgetNamed<QLabel>(&*window, u"lblCaption_18"_s)));
+    QVERIFY(labelsOf(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s))
+                .contains(widgetNamed<QLabel>(&*window, u"lblCaption_19"_s)));
+    QVERIFY(labelsOf(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s))
+                .contains(widgetNamed<QLabel>(&*window, u"lblCaption_18"_s)));
 }
 
 void tst_AccessibleNames::namesFollowEveryReading_data()
@@ -333,16 +339,19 @@ void tst_AccessibleNames::namesFollowNextAndBack()
         deities << nameOf(widgetNamed<QLabel>(&*window, u"lblResult_10"_s));
         checkEveryValueLabel();
     }
-    QCOMPARE(pictures, (QStringList{u"Deity picture: Attis"_s, u"Deity picture: Ceres"_s,
-                                    u"Deity picture: Adonis"_s}));
-    QCOMPARE(deities, (QStringList{u"Roman Sign: ATTIS"_s, u"Roman Sign: CERES"_s,
-                                   u"Roman Sign: ADONIS"_s}));
+    QCOMPARE(pictures,
+             (QStringList{u"Deity picture: Attis"_s, u"Deity picture: Ceres"_s,
+                          u"Deity picture: Adonis"_s}));
+    QCOMPARE(
+        deities,
+        (QStringList{u"Roman Sign: ATTIS"_s, u"Roman Sign: CERES"_s, u"Roman Sign: ADONIS"_s}));
     widgetNamed<QPushButton>(&*window, u"cmdBack"_s)->click();
     QCOMPARE(nameOf(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)), u"Deity picture: Ceres"_s);
     QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)), u"Roman Sign: CERES"_s);
     checkEveryValueLabel();
     // The sun-sign page stays as the reading left it.
-    QCOMPARE(nameOf(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)), u"Sun sign picture: Virgo"_s);
+    QCOMPARE(nameOf(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)),
+             u"Sun sign picture: Virgo"_s);
 }
 
 void tst_AccessibleNames::picturesArePicturesToAScreenReader()
@@ -351,7 +360,8 @@ void tst_AccessibleNames::picturesArePicturesToAScreenReader()
     // Each picture is there while its frame is in front.
     for (int tab : {0, 1}) {
         widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(tab);
-        PictureBox *box = tab == 0 ? widgetNamed<PictureBox>(&*window, u"picSunSign"_s) : widgetNamed<PictureBox>(&*window, u"imgRoman"_s);
+        PictureBox *box = tab == 0 ? widgetNamed<PictureBox>(&*window, u"picSunSign"_s)
+                                   : widgetNamed<PictureBox>(&*window, u"imgRoman"_s);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::Graphic);
@@ -374,7 +384,8 @@ void tst_AccessibleNames::reasonIsNamedForItsDeityAndReadAfterItsFrame()
 
     QAccessibleInterface *page = iface->parent();
     QVERIFY(page && page->object() == widgetNamed<QFrame>(&*window, u"Frame2"_s));
-    const int frame = page->indexOfChild(QAccessible::queryAccessibleInterface(widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    const int frame = page->indexOfChild(
+        QAccessible::queryAccessibleInterface(widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
     QVERIFY(frame >= 0);
     QVERIFY2(page->indexOfChild(iface) > frame, qPrintable(QString::number(frame)));
 
@@ -392,12 +403,14 @@ void tst_AccessibleNames::accessKeysRunTheButtons()
     // An access key presses its button the way a click does, a moment later.
     QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
+                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
     QVERIFY(!window->currentReading().DeityList.empty());
 
     QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(window->currentReading().DeityList.empty());
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
+                      widgetNamed<QFrame>(&*window, u"Frame2"_s)));
     QVERIFY(desktop->messages.isEmpty());
 }
 
@@ -498,29 +511,30 @@ void tst_AccessibleNames::onlyWhatIsInFrontIsExposed_data()
     QTest::addColumn<QStringList>("covered");
     const QStringList input{u"txtName"_s, u"cboMonth"_s, u"cmdProceed"_s, u"lblLabel_4"_s,
                             u"Image1"_s};
-    const QStringList sunSign{u"lblResult_0"_s, u"lblResult_9"_s, u"txtTraits_0"_s,
-                              u"picSunSign"_s, u"lblRomanDate"_s};
-    const QStringList deity{u"lblResult_10"_s, u"lblResult_23"_s, u"imgRoman"_s, u"cmdBack"_s,
-                            u"cmdNext"_s, u"lblDeityReason"_s};
+    const QStringList sunSign{u"lblResult_0"_s, u"lblResult_9"_s, u"txtTraits_0"_s, u"picSunSign"_s,
+                              u"lblRomanDate"_s};
+    const QStringList deity{u"lblResult_10"_s, u"lblResult_23"_s, u"imgRoman"_s,
+                            u"cmdBack"_s,      u"cmdNext"_s,      u"lblDeityReason"_s};
     const QStringList resultPage{u"TS"_s, u"cmdBackToMain"_s};
     const QStringList always{u"Label14"_s};
     const QStringList skyNote{u"lblSkyNote"_s, u"lblOtherSign"_s};
 
     QTest::newRow("at start") << QStringList() << input + always + QStringList{u"lblCobrand"_s}
-                              << sunSign + skyNote + deity + resultPage + QStringList{u"lblFullBrand"_s};
-    QTest::newRow("other banner drawn") << QStringList{u"draw full brand"_s}
-                                        << QStringList{u"lblFullBrand"_s} << QStringList{u"lblCobrand"_s};
+                              << sunSign + skyNote + deity + resultPage
+            + QStringList{u"lblFullBrand"_s};
+    QTest::newRow("other banner drawn")
+        << QStringList{u"draw full brand"_s} << QStringList{u"lblFullBrand"_s}
+        << QStringList{u"lblCobrand"_s};
     QTest::newRow("reading") << QStringList{u"read"_s} << sunSign + resultPage + always
                              << input + deity + skyNote;
-    QTest::newRow("reading of a cusp date") << QStringList{u"read cusp"_s}
-                                            << sunSign + skyNote + resultPage + always
-                                            << input + deity;
-    QTest::newRow("deity tab of a cusp date") << QStringList{u"read cusp"_s, u"deity tab"_s}
-                                              << deity + resultPage + always
-                                              << input + sunSign + skyNote;
-    QTest::newRow("the other sign's reading") << QStringList{u"read cusp"_s, u"other sign"_s}
-                                              << sunSign + skyNote + resultPage + always
-                                              << input + deity;
+    QTest::newRow("reading of a cusp date")
+        << QStringList{u"read cusp"_s} << sunSign + skyNote + resultPage + always << input + deity;
+    QTest::newRow("deity tab of a cusp date")
+        << QStringList{u"read cusp"_s, u"deity tab"_s} << deity + resultPage + always
+        << input + sunSign + skyNote;
+    QTest::newRow("the other sign's reading")
+        << QStringList{u"read cusp"_s, u"other sign"_s} << sunSign + skyNote + resultPage + always
+        << input + deity;
     QTest::newRow("back to the input page from a cusp date")
         << QStringList{u"read cusp"_s, u"back"_s} << input + always
         << sunSign + skyNote + deity + resultPage;
@@ -531,9 +545,8 @@ void tst_AccessibleNames::onlyWhatIsInFrontIsExposed_data()
                                << deity + resultPage + always << input + sunSign;
     QTest::newRow("sun-sign tab again") << QStringList{u"read"_s, u"deity tab"_s, u"sun-sign tab"_s}
                                         << sunSign + resultPage << input + deity;
-    QTest::newRow("back to the input page")
-        << QStringList{u"read"_s, u"deity tab"_s, u"back"_s} << input + always
-        << sunSign + deity + resultPage;
+    QTest::newRow("back to the input page") << QStringList{u"read"_s, u"deity tab"_s, u"back"_s}
+                                            << input + always << sunSign + deity + resultPage;
     QTest::newRow("second reading from the deity tab")
         << QStringList{u"read"_s, u"deity tab"_s, u"back"_s, u"read"_s} << sunSign + resultPage
         << input + deity;
@@ -554,9 +567,11 @@ void tst_AccessibleNames::onlyWhatIsInFrontIsExposed()
         } else if (step == u"other sign") {
             widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->activate();
         } else if (step == u"deity tab") {
-            QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+            QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                              widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
         } else if (step == u"sun-sign tab") {
-            QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+            QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                              widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
         } else if (step == u"back") {
             widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->click();
         } else if (step == u"draw full brand") {
@@ -582,7 +597,9 @@ void tst_AccessibleNames::onlyWhatIsInFrontIsExposed()
     }
     // What is on show is what the picture shows: a covered page keeps its
     // stacking and its contents, and nothing of it shows through.
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)) == widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->isVisible());
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
+                      widgetNamed<QFrame>(&*window, u"Frame2"_s))
+            == widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->isVisible());
 }
 
 void tst_AccessibleNames::romanDateIsReadAfterTheSunSignPage_data()
@@ -599,8 +616,10 @@ void tst_AccessibleNames::romanDateIsReadAfterTheSunSignPage()
     QFETCH(QString, way);
     read(21, 4);
     if (way == u"tabs") {
-        QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-        QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+        QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                          widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+        QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                          widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
     }
     QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)),
              u"Born a.d. XI Kal. Mai., the eleventh day before the Kalends of May. "
@@ -623,7 +642,8 @@ void tst_AccessibleNames::romanDateIsReadAfterTheSunSignPage()
     for (qsizetype i = 0; i < order.size(); ++i) {
         auto *widget = qobject_cast<QWidget *>(order.at(i));
         if (widget && widgetNamed<QFrame>(&*window, u"fraSunSign"_s)->isAncestorOf(widget)) {
-            QVERIFY2(i < date, qPrintable(widget->objectName() + u" is read after the Roman date"_s));
+            QVERIFY2(i < date,
+                     qPrintable(widget->objectName() + u" is read after the Roman date"_s));
             ++onThePage;
         }
     }
@@ -673,8 +693,8 @@ void tst_AccessibleNames::deityButtonsDescribeWhatTheyDo()
     QFETCH(QString, word);
     QWidget *control = window->findChild<QWidget *>(button);
     QVERIFY(control);
-    const QString description =
-        QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+    const QString description = QAccessible::queryAccessibleInterface(control)->text(
+        QAccessible::Description);
     QVERIFY2(description.contains(word, Qt::CaseInsensitive), qPrintable(description));
 }
 
@@ -684,14 +704,16 @@ void tst_AccessibleNames::linksAreLinks_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("page");
     QTest::newRow("forum link") << u"main"_s << u"Label14"_s << QString(modHelp::HomePage);
-    QTest::newRow("full-brand banner") << u"main"_s << u"lblFullBrand"_s
-                                       << QString(modHelp::FullyBrandedPage);
-    QTest::newRow("co-brand banner") << u"main"_s << u"lblCobrand"_s << QString(modHelp::CoBrandPage);
-    QTest::newRow("about: home page") << u"about"_s << u"lblHomePage"_s << QString(modHelp::HomePage);
-    QTest::newRow("about: more details") << u"about"_s << u"lblCoBrand"_s
-                                         << QString(modHelp::FullyBrandedPage);
-    QTest::newRow("exit: collection") << u"exit"_s << u"lblGoToHome"_s
-                                      << QString(modHelp::SoftwareDirectoryPage);
+    QTest::newRow("full-brand banner")
+        << u"main"_s << u"lblFullBrand"_s << QString(modHelp::FullyBrandedPage);
+    QTest::newRow("co-brand banner")
+        << u"main"_s << u"lblCobrand"_s << QString(modHelp::CoBrandPage);
+    QTest::newRow("about: home page")
+        << u"about"_s << u"lblHomePage"_s << QString(modHelp::HomePage);
+    QTest::newRow("about: more details")
+        << u"about"_s << u"lblCoBrand"_s << QString(modHelp::FullyBrandedPage);
+    QTest::newRow("exit: collection")
+        << u"exit"_s << u"lblGoToHome"_s << QString(modHelp::SoftwareDirectoryPage);
 }
 
 // A screen reader meets each link as a link named by its text, and can follow it.
@@ -728,17 +750,23 @@ void tst_AccessibleNames::linksOpenByKeyboard_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("opened");
-    QTest::newRow("forum link, Return") << u"main"_s << u"Label14"_s << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("forum link, Return")
+        << u"main"_s << u"Label14"_s << int(Qt::Key_Return) << 0 << 1;
     QTest::newRow("banner, Space") << u"main"_s << u"lblCobrand"_s << int(Qt::Key_Space) << 0 << 1;
-    QTest::newRow("banner, keypad Enter") << u"main"_s << u"lblCobrand"_s << int(Qt::Key_Enter)
-                                          << int(Qt::KeypadModifier) << 1;
-    QTest::newRow("about link, Return") << u"about"_s << u"lblHomePage"_s << int(Qt::Key_Return) << 0 << 1;
-    QTest::newRow("about link, Space") << u"about"_s << u"lblCoBrand"_s << int(Qt::Key_Space) << 0 << 1;
-    QTest::newRow("exit link, Return") << u"exit"_s << u"lblGoToHome"_s << int(Qt::Key_Return) << 0 << 1;
-    QTest::newRow("exit link, Space") << u"exit"_s << u"lblGoToHome"_s << int(Qt::Key_Space) << 0 << 1;
-    QTest::newRow("a letter opens nothing") << u"main"_s << u"Label14"_s << int(Qt::Key_A) << 0 << 0;
-    QTest::newRow("Ctrl+Return opens nothing") << u"main"_s << u"Label14"_s << int(Qt::Key_Return)
-                                               << int(Qt::ControlModifier) << 0;
+    QTest::newRow("banner, keypad Enter")
+        << u"main"_s << u"lblCobrand"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("about link, Return")
+        << u"about"_s << u"lblHomePage"_s << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("about link, Space")
+        << u"about"_s << u"lblCoBrand"_s << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("exit link, Return")
+        << u"exit"_s << u"lblGoToHome"_s << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("exit link, Space")
+        << u"exit"_s << u"lblGoToHome"_s << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("a letter opens nothing")
+        << u"main"_s << u"Label14"_s << int(Qt::Key_A) << 0 << 0;
+    QTest::newRow("Ctrl+Return opens nothing")
+        << u"main"_s << u"Label14"_s << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
 }
 
 // Tab reaches each link after the window's other controls; Return or Space opens it.
@@ -762,7 +790,8 @@ void tst_AccessibleNames::linksOpenByKeyboard()
     QVERIFY(label);
     // Tab from wherever the window starts until the link is reached.
     for (int presses = 0; presses < 20 && QApplication::focusWidget() != label; ++presses)
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : subject, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : subject,
+                        Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), label);
     QTest::keyClick(label, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(int(desktop->openedUrls.size()), opened);
@@ -779,17 +808,21 @@ void tst_AccessibleNames::aHeldKeyOpensALinkOnce_data()
     QTest::addColumn<int>("opened");
 
     const QList<std::tuple<QString, QString, int>> links{
-        {u"main"_s, u"Label14"_s, Qt::Key_Return},  {u"main"_s, u"lblCobrand"_s, Qt::Key_Space},
-        {u"about"_s, u"lblHomePage"_s, Qt::Key_Return}, {u"exit"_s, u"lblGoToHome"_s, Qt::Key_Space},
+        {u"main"_s, u"Label14"_s, Qt::Key_Return},
+        {u"main"_s, u"lblCobrand"_s, Qt::Key_Space},
+        {u"about"_s, u"lblHomePage"_s, Qt::Key_Return},
+        {u"exit"_s, u"lblGoToHome"_s, Qt::Key_Space},
         {u"exit"_s, u"Check1"_s, Qt::Key_Space}};
     for (const auto &[which, link, key] : links) {
         const QByteArray name = link.toLatin1();
-        QTest::addRow("%s, held, repeats marked", name.constData()) << which << link << key << u"marked"_s << 1;
+        QTest::addRow("%s, held, repeats marked", name.constData())
+            << which << link << key << u"marked"_s << 1;
         // X11 when the repeated press comes late: a release and a press at
         // one time, neither marked as a repeat.
         QTest::addRow("%s, held, repeats unmarked", name.constData())
             << which << link << key << u"unmarked"_s << 1;
-        QTest::addRow("%s, pressed three times", name.constData()) << which << link << key << u"three"_s << 3;
+        QTest::addRow("%s, pressed three times", name.constData())
+            << which << link << key << u"three"_s << 3;
     }
 }
 
@@ -887,7 +920,8 @@ void tst_AccessibleNames::focusedLinkShowsAMarkAClickedOneDoesNot()
 void tst_AccessibleNames::skyNoteIsHeardRightAfterTheSign()
 {
     read(22, 7);
-    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(widgetNamed<QFrame>(&*window, u"fraSunSign"_s));
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(
+        widgetNamed<QFrame>(&*window, u"fraSunSign"_s));
     QVERIFY(frame);
     const auto indexOf = [frame](QWidget *widget) {
         return frame->indexOfChild(QAccessible::queryAccessibleInterface(widget));
@@ -929,7 +963,8 @@ void tst_AccessibleNames::skyLinkIsALinkForKeyboardAndScreenReader()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)), u"Sign: CANCER"_s);
     QCOMPARE(nameOf(link), u"Read Leo"_s);
-    QCOMPARE(nameOf(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)), u"Sun sign picture: Cancer"_s);
+    QCOMPARE(nameOf(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)),
+             u"Sun sign picture: Cancer"_s);
     checkEveryValueLabel();
 
     // Reached by Tab, drawn with a mark while it holds the focus, followed by Return.

@@ -4,16 +4,16 @@
 // text), under the styles' light palettes and a dark palette set for the
 // whole application, in the Fusion and Windows styles.
 
+#include "about/frmabout.h"
 #include "common/clickablelabel.h"
 #include "common/colours.h"
-#include "support/contrast.h"
-#include "support/widgetnamed.h"
-#include "support/darkpalette.h"
-#include "support/fakedesktop.h"
-#include "about/frmabout.h"
 #include "exit/frmexit.h"
 #include "main/frmmain.h"
 #include "main/traitsbox.h"
+#include "support/contrast.h"
+#include "support/darkpalette.h"
+#include "support/fakedesktop.h"
+#include "support/widgetnamed.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -86,7 +86,8 @@ QList<Pair> pairsOf(QWidget *widget)
         pairs.append({name, p.color(QPalette::Text), p.color(QPalette::Base)});
     } else if (qobject_cast<QComboBox *>(widget)) {
         pairs.append({name + u" (as a box)"_s, p.color(QPalette::Text), p.color(QPalette::Base)});
-        pairs.append({name + u" (as a button)"_s, p.color(QPalette::ButtonText), p.color(QPalette::Button)});
+        pairs.append(
+            {name + u" (as a button)"_s, p.color(QPalette::ButtonText), p.color(QPalette::Button)});
     } else if (qobject_cast<QPushButton *>(widget)) {
         if (!static_cast<QPushButton *>(widget)->text().isEmpty())
             pairs.append({name, p.color(QPalette::ButtonText), p.color(QPalette::Button)});
@@ -95,14 +96,18 @@ QList<Pair> pairsOf(QWidget *widget)
             pairs.append({name, p.color(QPalette::WindowText), backgroundBehind(button)});
     } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
         if (!group->title().isEmpty())
-            pairs.append({name + u" (title)"_s, p.color(QPalette::WindowText), backgroundBehind(group)});
+            pairs.append(
+                {name + u" (title)"_s, p.color(QPalette::WindowText), backgroundBehind(group)});
     } else if (qobject_cast<QTabBar *>(widget)) {
         // Both styles draw the tabs in shades of the bar's window colour.
-        pairs.append({name + u" (tabs)"_s, p.color(QPalette::WindowText), p.color(QPalette::Window)});
+        pairs.append(
+            {name + u" (tabs)"_s, p.color(QPalette::WindowText), p.color(QPalette::Window)});
     } else if (qobject_cast<QScrollBar *>(widget)) {
         // The arrows: drawn in the window or the button text colour, on the button colour.
-        pairs.append({name + u" (arrows)"_s, p.color(QPalette::WindowText), p.color(QPalette::Button)});
-        pairs.append({name + u" (arrows)"_s, p.color(QPalette::ButtonText), p.color(QPalette::Button)});
+        pairs.append(
+            {name + u" (arrows)"_s, p.color(QPalette::WindowText), p.color(QPalette::Button)});
+        pairs.append(
+            {name + u" (arrows)"_s, p.color(QPalette::ButtonText), p.color(QPalette::Button)});
     }
     return pairs;
 }
@@ -119,7 +124,8 @@ QStringList unreadable(QWidget *window)
             const double ratio = contrastRatio(pair.text, pair.background);
             if (ratio < neededContrast(widget->objectName()))
                 problems.append(u"%1: %2 on %3 reads at %4 : 1"_s.arg(
-                    pair.what, pair.text.name(), pair.background.name(), QString::number(ratio, 'f', 2)));
+                    pair.what, pair.text.name(), pair.background.name(),
+                    QString::number(ratio, 'f', 2)));
         }
     }
     return problems;
@@ -224,7 +230,8 @@ void tst_AnyTheme::contrastFollowsTheWcagFormula()
     QFETCH(QColor, a);
     QFETCH(QColor, b);
     QFETCH(double, ratio);
-    QVERIFY2(qAbs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+    QVERIFY2(qAbs(contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(contrastRatio(a, b))));
 }
 
 void tst_AnyTheme::everyTextReadsOnItsBackground_data()
@@ -237,10 +244,10 @@ void tst_AnyTheme::everyTextReadsOnItsBackground_data()
         if (!available.contains(style, Qt::CaseInsensitive))
             continue;
         for (const QString &palette : {u"dark"_s, u"light"_s}) {
-            for (const QString &window : {u"input page"_s, u"sun-sign page"_s,
-                                          u"sun-sign page, cusp date"_s,
-                                          u"sun-sign page, other sign"_s, u"deity page"_s,
-                                          u"about box"_s, u"exit screen"_s, u"message box"_s}) {
+            for (const QString &window :
+                 {u"input page"_s, u"sun-sign page"_s, u"sun-sign page, cusp date"_s,
+                  u"sun-sign page, other sign"_s, u"deity page"_s, u"about box"_s, u"exit screen"_s,
+                  u"message box"_s}) {
                 const QString row = style + u", "_s + palette + u": "_s + window;
                 QTest::newRow(qPrintable(row)) << style << palette << window;
             }
@@ -265,7 +272,8 @@ void tst_AnyTheme::everyTextReadsOnItsBackground()
     if (window.startsWith(u"sun-sign page, "_s)) {
         // The sky's note and its link are on show, and so held to the same contrast.
         const auto *main = static_cast<frmMain *>(shown.get());
-        QVERIFY(widgetNamed<QLabel>(&*main, u"lblSkyNote"_s)->isVisible() && widgetNamed<ClickableLabel>(&*main, u"lblOtherSign"_s)->isVisible());
+        QVERIFY(widgetNamed<QLabel>(&*main, u"lblSkyNote"_s)->isVisible()
+                && widgetNamed<ClickableLabel>(&*main, u"lblOtherSign"_s)->isVisible());
     }
     if (window == u"deity page") {
         // The reason under the deity frame is on show, and so is held to its contrast too.
@@ -286,15 +294,18 @@ void tst_AnyTheme::scrollBarsOfTheTraitsBoxesFollowTheDesktop()
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QScrollBar *bar = widgetNamed<TraitsBox>(&*main, u"txtTraits_0"_s)->verticalScrollBar();
-    QCOMPARE(bar->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(bar->palette().color(QPalette::Button),
+             QApplication::palette().color(QPalette::Button));
     QCOMPARE(bar->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::WindowText));
     QApplication::setPalette(darkPalette());
     QTRY_COMPARE(bar->palette().color(QPalette::Button), darkPalette().color(QPalette::Button));
     QCOMPARE(bar->palette().color(QPalette::WindowText), darkPalette().color(QPalette::WindowText));
     // The box itself keeps the page's white on brown.
-    QCOMPARE(widgetNamed<TraitsBox>(&*main, u"txtTraits_0"_s)->palette().color(QPalette::Base), QColor(105, 70, 22));
-    QCOMPARE(widgetNamed<TraitsBox>(&*main, u"txtTraits_0"_s)->palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(widgetNamed<TraitsBox>(&*main, u"txtTraits_0"_s)->palette().color(QPalette::Base),
+             QColor(105, 70, 22));
+    QCOMPARE(widgetNamed<TraitsBox>(&*main, u"txtTraits_0"_s)->palette().color(QPalette::Text),
+             QColor(Qt::white));
 }
 
 QTEST_MAIN(tst_AnyTheme)

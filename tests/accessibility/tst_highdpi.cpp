@@ -1,19 +1,19 @@
 // Runs with QT_SCALE_FACTOR=2 (set by CTest and again in main()): every
 // logical pixel is two device pixels, as on a high-density screen.
 
-#include "support/imagecompare.h"
 #include "common/clickablelabel.h"
-#include "support/fakedesktop.h"
-#include "support/valuerows.h"
-#include "support/widgetnamed.h"
+#include "common/twips.h"
 #include "main/datevalidation.h"
 #include "main/frmmain.h"
 #include "main/modromanastrology.h"
 #include "main/picturebox.h"
-#include "support/textfits.h"
-#include "support/virtualscreen.h"
 #include "main/traitsbox.h"
-#include "common/twips.h"
+#include "support/fakedesktop.h"
+#include "support/imagecompare.h"
+#include "support/textfits.h"
+#include "support/valuerows.h"
+#include "support/virtualscreen.h"
+#include "support/widgetnamed.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -109,7 +109,8 @@ void tst_HighDpi::screenHasTwoDevicePixelsPerPixel()
 void tst_HighDpi::sunSignPictureIsTheDoubleSizeRendering()
 {
     read(1, 8); // Leo
-    const QImage shown = widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->grab(QRect(0, 0, 200, 200)).toImage();
+    const QImage shown
+        = widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->grab(QRect(0, 0, 200, 200)).toImage();
     QCOMPARE(shown.size(), QSize(400, 400));
     QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->decodedRatio(), 2.0);
     const QImage sharp(u":/pictures/signs/leo@2x.jpg"_s);
@@ -127,8 +128,10 @@ void tst_HighDpi::deityPictureIsStretchedFromTheDoubleSizeRendering()
     const QImage shown = widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->grab().toImage();
     QCOMPARE(shown.size(), widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->size() * 2);
     QCOMPARE(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->decodedRatio(), 2.0);
-    const double toSharp = meanDifference(shown, stretched(u":/pictures/deities/venus@2x.jpg"_s, shown.size()));
-    const double toBlurred = meanDifference(shown, stretched(u":/pictures/deities/venus.jpg"_s, shown.size()));
+    const double toSharp = meanDifference(
+        shown, stretched(u":/pictures/deities/venus@2x.jpg"_s, shown.size()));
+    const double toBlurred = meanDifference(
+        shown, stretched(u":/pictures/deities/venus.jpg"_s, shown.size()));
     QVERIFY2(toSharp < 1.5, qPrintable(QString::number(toSharp)));
     QVERIFY2(toBlurred > toSharp + 1.0, qPrintable(u"%1 / %2"_s.arg(toSharp).arg(toBlurred)));
 }
@@ -160,17 +163,22 @@ void tst_HighDpi::captionsAndValuesFitAndKeepClear()
             QLabel *caption = widgetNamed<QLabel>(window.get(), row.caption);
             QVERIFY2(textFits(caption), qPrintable(caption->text()));
             // A caption ends before its value begins, on the same row.
-            if (caption->y() < value->y() + value->height() && value->y() < caption->y() + caption->height())
+            if (caption->y() < value->y() + value->height()
+                && value->y() < caption->y() + caption->height())
                 QVERIFY2(caption->geometry().right() < value->x(), qPrintable(caption->text()));
             if (value->wordWrap())
                 continue;
             QVERIFY2(textFits(value), qPrintable(value->text()));
         }
         for (int i = 0; i <= 8; ++i)
-            QVERIFY(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->geometry().right() < widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->x());
+            QVERIFY(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))
+                        ->geometry()
+                        .right()
+                    < widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->x());
         // The reason under the deity frame keeps to its two lines.
         widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
-        QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)), qPrintable(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text()));
+        QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)),
+                 qPrintable(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text()));
     }
 }
 
@@ -179,18 +187,23 @@ void tst_HighDpi::buttonsAndListsHoldTheirTexts()
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         if (!button->isVisibleTo(window.get()) || button->objectName().isEmpty())
             continue;
-        const int needed = button->fontMetrics().horizontalAdvance(withoutAccessKey(button->text()));
+        const int needed = button->fontMetrics().horizontalAdvance(
+            withoutAccessKey(button->text()));
         QVERIFY2(needed + 8 <= button->width(), qPrintable(button->objectName()));
         QVERIFY(button->fontMetrics().height() + 4 <= button->height());
     }
-    for (QComboBox *list : {widgetNamed<QComboBox>(&*window, u"cboDate"_s), widgetNamed<QComboBox>(&*window, u"cboMonth"_s), widgetNamed<QComboBox>(&*window, u"cboYear"_s)}) {
+    for (QComboBox *list : {widgetNamed<QComboBox>(&*window, u"cboDate"_s),
+                            widgetNamed<QComboBox>(&*window, u"cboMonth"_s),
+                            widgetNamed<QComboBox>(&*window, u"cboYear"_s)}) {
         int widest = 0;
         for (int i = 0; i < list->count(); ++i)
             widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
         QVERIFY2(widest < list->width(), qPrintable(list->objectName()));
     }
-    for (QLabel *wrapped : {widgetNamed<QLabel>(&*window, u"lblLabel_4"_s), static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)),
-                            static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))}) {
+    for (QLabel *wrapped :
+         {widgetNamed<QLabel>(&*window, u"lblLabel_4"_s),
+          static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)),
+          static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))}) {
         QVERIFY2(textFits(wrapped), qPrintable(wrapped->objectName()));
     }
 }
@@ -201,7 +214,8 @@ void tst_HighDpi::romanDateFitsItsStripOnEveryDay()
 {
     read(21, 4);
     QLabel *label = widgetNamed<QLabel>(&*window, u"lblRomanDate"_s);
-    QVERIFY(!label->geometry().intersects(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->geometry()));
+    QVERIFY(!label->geometry().intersects(
+        widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->geometry()));
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
             if (checkBirthDate(day - 1, month - 1, 2000) != DateProblem::None)
@@ -248,7 +262,9 @@ void tst_HighDpi::skyNoteFitsItsBlock()
              qPrintable(note->text()));
     QVERIFY(link->geometry().top() > note->geometry().bottom());
     for (int i = 0; i <= 8; ++i)
-        QVERIFY(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->geometry().right() < note->x());
+        QVERIFY(
+            widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->geometry().right()
+            < note->x());
 }
 
 int main(int argc, char *argv[])

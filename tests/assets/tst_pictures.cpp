@@ -1,8 +1,8 @@
-#include "support/imagecompare.h"
-#include "catalogue/picturekeys.h"
-#include "tools/picturerenderer.h"
 #include "assets/programicon.h"
+#include "catalogue/picturekeys.h"
 #include "common/twips.h"
+#include "support/imagecompare.h"
+#include "tools/picturerenderer.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -39,8 +39,14 @@ const QSize deitySize(100, 140);
 // The input picture has the size of the box that shows it, so it is drawn without scaling.
 const QSize inputBoxSize = twipsSize(4215, 5655);
 
-QString signResource(const char *key) { return u":/pictures/signs/"_s + QLatin1StringView(key); }
-QString deityResource(const char *key) { return u":/pictures/deities/%1.jpg"_s.arg(QLatin1StringView(key)); }
+QString signResource(const char *key)
+{
+    return u":/pictures/signs/"_s + QLatin1StringView(key);
+}
+QString deityResource(const char *key)
+{
+    return u":/pictures/deities/%1.jpg"_s.arg(QLatin1StringView(key));
+}
 // The double-size renderings for screens with two device pixels per pixel.
 QString signResource2x(const char *key)
 {
@@ -54,7 +60,7 @@ QString deityResource2x(const char *key)
 QString signDrawing(const char *key)
 {
     return u"%1/signs/%2.svg"_s.arg(QStringLiteral(ORVANTA_ARTWORK_DIR),
-                                   QLatin1StringView(key).chopped(4));
+                                    QLatin1StringView(key).chopped(4));
 }
 QString deityDrawing(const char *key)
 {
@@ -257,7 +263,8 @@ void tst_Pictures::eachPositionHoldsItsOwnDrawing()
         }
     }
     QCOMPARE(drawings.at(nearest), drawings.at(own));
-    QVERIFY2(ownDifference < 0.5, qPrintable(u"differs by %1 from its drawing"_s.arg(ownDifference)));
+    QVERIFY2(ownDifference < 0.5,
+             qPrintable(u"differs by %1 from its drawing"_s.arg(ownDifference)));
 }
 
 void tst_Pictures::doubleSizePictureHalvedIsThePicture_data()
@@ -281,7 +288,8 @@ void tst_Pictures::doubleSizePictureHalvedIsThePicture()
     const QImage twice = readResource(doubleSize);
     QVERIFY(!single.isNull());
     QVERIFY(!twice.isNull());
-    const QImage halved = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage halved = twice.scaled(single.size(), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
     const double difference = meanDifference(single, halved);
     QVERIFY2(difference < 6.0, qPrintable(u"differs by %1"_s.arg(difference)));
 }
@@ -305,9 +313,11 @@ void tst_Pictures::doubleSizePictureHoldsMoreDetail()
     };
     const QImage single = readResource(signResource("leo.jpg"));
     const QImage twice = readResource(signResource2x("leo.jpg"));
-    const QImage blownUp = single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QVERIFY2(edgeEnergy(twice) > 2.0 * edgeEnergy(blownUp),
-             qPrintable(u"sharp %1, blown up %2"_s.arg(edgeEnergy(twice)).arg(edgeEnergy(blownUp))));
+    const QImage blownUp = single.scaled(twice.size(), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+    QVERIFY2(
+        edgeEnergy(twice) > 2.0 * edgeEnergy(blownUp),
+        qPrintable(u"sharp %1, blown up %2"_s.arg(edgeEnergy(twice)).arg(edgeEnergy(blownUp))));
 }
 
 QTEST_MAIN(tst_Pictures)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/stringview.h"
 #include "catalogue/sunsign.h"
+#include "support/stringview.h"
 
 #include <QStringList>
 

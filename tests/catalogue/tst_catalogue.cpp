@@ -60,8 +60,9 @@ static_assert(DeityColumn::slotCount() == 15 && DeityColumn::spareSlot() == 14);
 static_assert(PlanetColumn::slotCount() == 12 && PlanetColumn::spareSlot() == 11);
 
 // Nothing can write a table, so loading them again cannot change a slot.
-static_assert(std::is_const_v<decltype(SignName)> && std::is_const_v<decltype(DeityName)>
-              && std::is_const_v<decltype(PlanetName)>);
+static_assert(
+    std::is_const_v<
+        decltype(SignName)> && std::is_const_v<decltype(DeityName)> && std::is_const_v<decltype(PlanetName)>);
 
 // The text of one slot of the column called name; nothing when there is no
 // such column or the read is refused.
@@ -158,8 +159,8 @@ private slots:
 
 void tst_Catalogue::signNamesRunFromAriesToPiscesAndAreDistinct()
 {
-    const QStringList expected{u"Aries"_s, u"Taurus"_s, u"Gemini"_s, u"Cancer"_s,
-                               u"Leo"_s, u"Virgo"_s, u"Libra"_s, u"Scorpio"_s,
+    const QStringList expected{u"Aries"_s,       u"Taurus"_s,    u"Gemini"_s,   u"Cancer"_s,
+                               u"Leo"_s,         u"Virgo"_s,     u"Libra"_s,    u"Scorpio"_s,
                                u"Sagittarius"_s, u"Capricorn"_s, u"Aquarius"_s, u"Pisces"_s};
     QStringList names;
     for (const SignIndex sign : AllSigns)

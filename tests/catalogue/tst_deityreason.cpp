@@ -49,7 +49,7 @@ constexpr Pair pairs[] = {
 // gods, Ceres, Vulcan, Mars, Diana, Vesta, Juno, Neptune).
 const QStringList maniliusGuardian{u"Minerva"_s, u"Venus"_s, u"Apollo"_s, u"Mercury"_s,
                                    u"Jupiter"_s, u"Ceres"_s, u"Vulcan"_s, u"Mars"_s,
-                                   u"Diana"_s, u"Vesta"_s, u"Juno"_s, u"Neptune"_s};
+                                   u"Diana"_s,   u"Vesta"_s, u"Juno"_s,   u"Neptune"_s};
 
 // The deity as a text names it: the first word of the catalogue's name
 // ("Diana, as archer" is Diana, "Castor and Pullux" is Castor).
@@ -108,7 +108,8 @@ void tst_DeityReason::eachListedPairSaysWhyOnItsAuthority()
                  qPrintable(text));
         break;
     case ReasonBasis::PlanetHouse:
-        QVERIFY2(text.contains(u"Ptolemy"_s) && text.contains(u"Tetrabiblos 1.17"_s), qPrintable(text));
+        QVERIFY2(text.contains(u"Ptolemy"_s) && text.contains(u"Tetrabiblos 1.17"_s),
+                 qPrintable(text));
         break;
     case ReasonBasis::StarMyth:
         QVERIFY2(text.contains(u"Hyginus, De Astronomia 2."_s), qPrintable(text));

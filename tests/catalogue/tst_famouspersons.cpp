@@ -85,8 +85,7 @@ void tst_FamousPersons::fixtureListsExactlyTheCatalogueNames()
             if (birthday.sign == signs.at(RowOf(sign)))
                 listed.append(birthday.name);
         }
-        const QStringList catalogue =
-            toQString(SignFamousPersons[sign]).split(u", "_s);
+        const QStringList catalogue = toQString(SignFamousPersons[sign]).split(u", "_s);
         QCOMPARE(listed, catalogue);
     }
 }

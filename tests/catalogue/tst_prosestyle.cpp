@@ -27,15 +27,13 @@ QList<Paragraph> proseColumn(const QString &column)
 {
     QList<Paragraph> paragraphs;
     if (column == u"SignPositiveTraits"_s || column == u"SignNegativeTraits"_s) {
-        const SignColumn &cells =
-            column == u"SignPositiveTraits"_s ? SignPositiveTraits : SignNegativeTraits;
+        const SignColumn &cells = column == u"SignPositiveTraits"_s ? SignPositiveTraits
+                                                                    : SignNegativeTraits;
         for (const SignIndex sign : AllSigns)
-            paragraphs.append({toQString(SignName[sign]),
-                               toQString(cells[sign])});
+            paragraphs.append({toQString(SignName[sign]), toQString(cells[sign])});
     } else {
         for (const DeityIndex deity : AllDeities)
-            paragraphs.append({toQString(DeityName[deity]),
-                               toQString(DeityInterpretation[deity])});
+            paragraphs.append({toQString(DeityName[deity]), toQString(DeityInterpretation[deity])});
     }
     return paragraphs;
 }
@@ -74,8 +72,8 @@ QString opening(const QString &text, qsizetype count)
 // stands for" read as one formula; the pronouns stand with them.
 QStringList withOwnerAsX(QStringList list, const QString &owner)
 {
-    static const QSet<QString> pronouns{u"he"_s, u"she"_s, u"they"_s, u"his"_s, u"her"_s,
-                                        u"their"_s, u"it"_s, u"its"_s};
+    static const QSet<QString> pronouns{u"he"_s,  u"she"_s,   u"they"_s, u"his"_s,
+                                        u"her"_s, u"their"_s, u"it"_s,   u"its"_s};
     const QStringList ownerWords = words(owner);
     for (QString &word : list) {
         if (ownerWords.contains(word) || pronouns.contains(word))
@@ -89,11 +87,11 @@ QStringList withOwnerAsX(QStringList list, const QString &owner)
 QStringList matterWords(const QString &text, const QString &owner)
 {
     static const QSet<QString> common{
-        u"about"_s, u"after"_s, u"again"_s, u"alone"_s, u"always"_s, u"among"_s, u"another"_s,
-        u"before"_s, u"being"_s, u"could"_s, u"every"_s, u"first"_s, u"great"_s, u"never"_s,
-        u"other"_s, u"others"_s, u"person"_s, u"people"_s, u"should"_s, u"since"_s, u"still"_s,
-        u"their"_s, u"there"_s, u"these"_s, u"those"_s, u"through"_s, u"under"_s, u"until"_s,
-        u"where"_s, u"which"_s, u"while"_s, u"would"_s};
+        u"about"_s,  u"after"_s,  u"again"_s,  u"alone"_s,  u"always"_s,  u"among"_s, u"another"_s,
+        u"before"_s, u"being"_s,  u"could"_s,  u"every"_s,  u"first"_s,   u"great"_s, u"never"_s,
+        u"other"_s,  u"others"_s, u"person"_s, u"people"_s, u"should"_s,  u"since"_s, u"still"_s,
+        u"their"_s,  u"there"_s,  u"these"_s,  u"those"_s,  u"through"_s, u"under"_s, u"until"_s,
+        u"where"_s,  u"which"_s,  u"while"_s,  u"would"_s};
     const QStringList ownerWords = words(owner);
     QStringList found;
     for (QString word : words(text)) {
@@ -116,14 +114,15 @@ bool sameStem(const QString &a, const QString &b)
 
 bool containsWordOf(const QStringList &list, const QSet<QString> &set)
 {
-    return std::any_of(list.begin(), list.end(), [&](const QString &word) { return set.contains(word); });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const QString &word) { return set.contains(word); });
 }
 
 // Words that soften a sentence into a possibility.
 const QSet<QString> &hedges()
 {
-    static const QSet<QString> set{u"may"_s, u"can"_s, u"might"_s, u"could"_s, u"perhaps"_s,
-                                   u"sometimes"_s};
+    static const QSet<QString> set{u"may"_s,   u"can"_s,     u"might"_s,
+                                   u"could"_s, u"perhaps"_s, u"sometimes"_s};
     return set;
 }
 
@@ -171,8 +170,9 @@ void tst_ProseStyle::noTwoParagraphsOfAColumnOpenAlike()
     QHash<QString, QString> firstOwner;
     for (const Paragraph &p : proseColumn(column)) {
         const QString start = opening(p.text, 3);
-        QVERIFY2(!firstOwner.contains(start),
-                 qPrintable(p.owner + u" opens like "_s + firstOwner.value(start) + u": "_s + start));
+        QVERIFY2(
+            !firstOwner.contains(start),
+            qPrintable(p.owner + u" opens like "_s + firstOwner.value(start) + u": "_s + start));
         firstOwner.insert(start, p.owner);
     }
 }
@@ -202,8 +202,8 @@ void tst_ProseStyle::fewSentencesOpenWithTheRulingPlanet()
 // more than three interpretations.
 void tst_ProseStyle::interpretationsCloseEachInTheirOwnWay()
 {
-    static const QSet<QString> pronouns{u"he"_s, u"she"_s, u"they"_s, u"his"_s, u"her"_s,
-                                        u"their"_s, u"it"_s, u"its"_s};
+    static const QSet<QString> pronouns{u"he"_s,  u"she"_s,   u"they"_s, u"his"_s,
+                                        u"her"_s, u"their"_s, u"it"_s,   u"its"_s};
     QHash<QString, QStringList> closers;
     for (const Paragraph &p : proseColumn(u"DeityInterpretation"_s)) {
         const QSet<QString> nameWords = [&] {
@@ -233,8 +233,8 @@ void tst_ProseStyle::stockWordsStayRare_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stem");
     // Words that fit every sign and so, used everywhere, describe none.
-    const QStringList stems{u"loyal"_s, u"deep"_s, u"natural"_s, u"gift"_s, u"generous"_s,
-                            u"intuiti"_s, u"passion"_s, u"warm"_s};
+    const QStringList stems{u"loyal"_s,    u"deep"_s,    u"natural"_s, u"gift"_s,
+                            u"generous"_s, u"intuiti"_s, u"passion"_s, u"warm"_s};
     const QStringList columns{u"SignPositiveTraits"_s, u"SignNegativeTraits"_s,
                               u"DeityInterpretation"_s};
     for (const QString &column : columns) {
@@ -261,14 +261,14 @@ void tst_ProseStyle::spellingIsAmerican_data()
 {
     QTest::addColumn<QString>("british");
     // Beginnings of words, matched in any case; the program's captions say "Colors".
-    const QStringList forms{u"colour"_s, u"honour"_s, u"humour"_s, u"favour"_s, u"behaviour"_s,
-                            u"labour"_s, u"vigour"_s, u"armour"_s, u"neighbour"_s,
-                            u"splendour"_s, u"rumour"_s, u"endeavour"_s, u"centre"_s,
-                            u"theatre"_s, u"travell"_s, u"jewellery"_s, u"judgement"_s,
-                            u"grey"_s, u"plough"_s, u"defence"_s, u"offence"_s,
-                            u"whilst"_s, u"amongst"_s, u"realise"_s, u"recognise"_s,
-                            u"organise"_s, u"apologise"_s, u"sympathise"_s, u"sceptic"_s,
-                            u"programme"_s, u"mould"_s};
+    const QStringList forms{u"colour"_s,    u"honour"_s,    u"humour"_s,    u"favour"_s,
+                            u"behaviour"_s, u"labour"_s,    u"vigour"_s,    u"armour"_s,
+                            u"neighbour"_s, u"splendour"_s, u"rumour"_s,    u"endeavour"_s,
+                            u"centre"_s,    u"theatre"_s,   u"travell"_s,   u"jewellery"_s,
+                            u"judgement"_s, u"grey"_s,      u"plough"_s,    u"defence"_s,
+                            u"offence"_s,   u"whilst"_s,    u"amongst"_s,   u"realise"_s,
+                            u"recognise"_s, u"organise"_s,  u"apologise"_s, u"sympathise"_s,
+                            u"sceptic"_s,   u"programme"_s, u"mould"_s};
     for (const QString &form : forms)
         QTest::newRow(qPrintable(form)) << form;
 }
@@ -301,7 +301,7 @@ void tst_ProseStyle::signParagraphsSpeakToTheReader_data()
 void tst_ProseStyle::signParagraphsSpeakToTheReader()
 {
     QFETCH(QString, column);
-    static const QSet<QString> secondPerson{u"you"_s, u"your"_s, u"yours"_s, u"yourself"_s,
+    static const QSet<QString> secondPerson{u"you"_s,    u"your"_s,   u"yours"_s, u"yourself"_s,
                                             u"you're"_s, u"you've"_s, u"you'll"_s};
     for (const Paragraph &p : proseColumn(column)) {
         const QStringList all = sentences(p.text);
@@ -329,7 +329,8 @@ void tst_ProseStyle::interpretationsKeepTheirFacts_data()
     QTest::addColumn<QString>("never"); // a pattern
 
     QTest::newRow("Vesta is invoked last, after Janus")
-        << DeityIndex{11} << u"Janus"_s << u"invoked first and Vesta last"_s << u"honou?red first"_s;
+        << DeityIndex{11} << u"Janus"_s << u"invoked first and Vesta last"_s
+        << u"honou?red first"_s;
     QTest::newRow("merchant comes from merx")
         << DeityIndex{4} << u"merchant"_s << u"merx"_s << u"his name lives on"_s;
     QTest::newRow("Hermes' cave birth is the Greeks' story")
@@ -370,8 +371,7 @@ void tst_ProseStyle::interpretationsKeepTheirFacts_data()
         << DeityIndex{6} << u"Cerealia"_s << u"12 to 19 April"_s << QString();
     QTest::newRow("Adonis was born from the myrrh tree")
         << DeityIndex{7} << u"myrrh"_s << u"Myrrha"_s << QString();
-    QTest::newRow("Venus warned Adonis")
-        << DeityIndex{7} << u"warned"_s << u"Venus"_s << QString();
+    QTest::newRow("Venus warned Adonis") << DeityIndex{7} << u"warned"_s << u"Venus"_s << QString();
     QTest::newRow("Pan came to Rome by Evander and the Lupercal")
         << DeityIndex{10} << u"Lupercal"_s << u"Evander"_s << QString();
     QTest::newRow("June is usually said to carry Juno's name")
@@ -389,14 +389,14 @@ void tst_ProseStyle::interpretationsKeepTheirFacts()
 
     const QString text = toQString(DeityInterpretation[deity]);
     const QStringList all = sentences(text);
-    const auto found = std::find_if(all.begin(), all.end(), [&](const QString &sentence) {
-        return sentence.contains(topic);
-    });
+    const auto found = std::find_if(
+        all.begin(), all.end(), [&](const QString &sentence) { return sentence.contains(topic); });
     QVERIFY2(found != all.end(), qPrintable(topic));
     QVERIFY2(found->contains(sameSentence), qPrintable(*found));
     if (!never.isEmpty())
-        QVERIFY2(!text.contains(QRegularExpression(never, QRegularExpression::CaseInsensitiveOption)),
-                 qPrintable(never));
+        QVERIFY2(
+            !text.contains(QRegularExpression(never, QRegularExpression::CaseInsensitiveOption)),
+            qPrintable(never));
 }
 
 // Uranus, Neptune and Pluto were found long after the signs were given their
@@ -464,10 +464,11 @@ void tst_ProseStyle::noTwoInterpretationsCloseAlike()
 {
     QHash<QString, QString> firstOwner;
     for (const Paragraph &p : proseColumn(u"DeityInterpretation"_s)) {
-        const QString start =
-            withOwnerAsX(words(sentences(p.text).constLast()).mid(0, 2), p.owner).join(u' ');
-        QVERIFY2(!firstOwner.contains(start),
-                 qPrintable(p.owner + u" closes like "_s + firstOwner.value(start) + u": "_s + start));
+        const QString start
+            = withOwnerAsX(words(sentences(p.text).constLast()).mid(0, 2), p.owner).join(u' ');
+        QVERIFY2(
+            !firstOwner.contains(start),
+            qPrintable(p.owner + u" closes like "_s + firstOwner.value(start) + u": "_s + start));
         firstOwner.insert(start, p.owner);
     }
 }
@@ -476,16 +477,18 @@ void tst_ProseStyle::noTwoInterpretationsCloseAlike()
 // the myth ("In character Mars means...", "Vulcan stands for...").
 void tst_ProseStyle::noInterpretationClosesOnAStockFormula()
 {
-    static const QStringList formulas{u"in character"_s, u"in a personality"_s, u"in a person"_s,
-                                      u"someone touched by"_s, u"someone marked by"_s,
-                                      u"a person touched by"_s, u"a person marked by"_s,
-                                      u"X means"_s, u"X stands for"_s, u"X is the keeper"_s};
+    static const QStringList formulas{u"in character"_s,       u"in a personality"_s,
+                                      u"in a person"_s,        u"someone touched by"_s,
+                                      u"someone marked by"_s,  u"a person touched by"_s,
+                                      u"a person marked by"_s, u"X means"_s,
+                                      u"X stands for"_s,       u"X is the keeper"_s};
     for (const Paragraph &p : proseColumn(u"DeityInterpretation"_s)) {
         const QStringList all = sentences(p.text);
         for (qsizetype i = std::max<qsizetype>(0, all.size() - 2); i < all.size(); ++i) {
             const QString start = withOwnerAsX(words(all.at(i)), p.owner).join(u' ') + u' ';
             for (const QString &formula : formulas)
-                QVERIFY2(!start.startsWith(formula + u' '), qPrintable(p.owner + u": "_s + all.at(i)));
+                QVERIFY2(!start.startsWith(formula + u' '),
+                         qPrintable(p.owner + u": "_s + all.at(i)));
         }
     }
 }
@@ -531,12 +534,12 @@ void tst_ProseStyle::signParagraphsHedgeAtMostTwice()
 // it") or by naming what helps, spares or protects.
 void tst_ProseStyle::weaknessesEndOnWhatHelps()
 {
-    static const QSet<QString> advice{u"ask"_s, u"count"_s, u"finish"_s, u"give"_s, u"hand"_s,
-                                      u"learn"_s, u"pick"_s, u"protect"_s, u"say"_s, u"tell"_s,
-                                      u"try"_s};
-    static const QSet<QString> helping{u"help"_s, u"helps"_s, u"spare"_s, u"spares"_s,
-                                       u"protect"_s, u"protects"_s, u"heal"_s, u"heals"_s,
-                                       u"cure"_s, u"cures"_s};
+    static const QSet<QString> advice{u"ask"_s,  u"count"_s, u"finish"_s, u"give"_s,
+                                      u"hand"_s, u"learn"_s, u"pick"_s,   u"protect"_s,
+                                      u"say"_s,  u"tell"_s,  u"try"_s};
+    static const QSet<QString> helping{u"help"_s,    u"helps"_s,    u"spare"_s, u"spares"_s,
+                                       u"protect"_s, u"protects"_s, u"heal"_s,  u"heals"_s,
+                                       u"cure"_s,    u"cures"_s};
     for (const Paragraph &p : proseColumn(u"SignNegativeTraits"_s)) {
         const QString last = sentences(p.text).constLast();
         const QStringList list = words(last);

@@ -38,31 +38,59 @@ void tst_ReadingPages::eachFieldOfTheSignPageHoldsItsColumn_data()
 
     QTest::newRow("Aries, the first row")
         << SignIndex{0}
-        << QStringList{u"ARIES"_s, u"Fire"_s, u"Mars"_s, u"9"_s, u"Red"_s, u"Tuesday"_s, u"Diamond"_s,
-                       u"Cardinal"_s, u"Leo, Sagittarius"_s,
+        << QStringList{u"ARIES"_s,
+                       u"Fire"_s,
+                       u"Mars"_s,
+                       u"9"_s,
+                       u"Red"_s,
+                       u"Tuesday"_s,
+                       u"Diamond"_s,
+                       u"Cardinal"_s,
+                       u"Leo, Sagittarius"_s,
                        u"Vincent van Gogh, Charlie Chaplin, Marlon Brando, Maya Angelou, Elton John"_s}
         << u"First into the cold water"_s << u"Patience is not your strong suit."_s << 1
         << u"Sun sign picture: Aries"_s;
-    QTest::newRow("Leo")
-        << SignIndex{4}
-        << QStringList{u"LEO"_s, u"Fire"_s, u"Sun"_s, u"8, 9"_s, u"Gold"_s, u"Sunday"_s, u"Ruby"_s,
-                       u"Fixed"_s, u"Aries, Sagittarius"_s,
-                       u"Napoleon Bonaparte, Barack Obama, Neil Armstrong, Alfred Hitchcock, Mick Jagger, "
-                       u"Carl Jung"_s}
-        << u"Sunlight suits you, and you return it."_s << u"Applause matters to you"_s << 5
-        << u"Sun sign picture: Leo"_s;
+    QTest::newRow("Leo") << SignIndex{4}
+                         << QStringList{u"LEO"_s,
+                                        u"Fire"_s,
+                                        u"Sun"_s,
+                                        u"8, 9"_s,
+                                        u"Gold"_s,
+                                        u"Sunday"_s,
+                                        u"Ruby"_s,
+                                        u"Fixed"_s,
+                                        u"Aries, Sagittarius"_s,
+                                        u"Napoleon Bonaparte, Barack Obama, Neil Armstrong, Alfred "
+                                        u"Hitchcock, Mick Jagger, "
+                                        u"Carl Jung"_s}
+                         << u"Sunlight suits you, and you return it."_s
+                         << u"Applause matters to you"_s << 5 << u"Sun sign picture: Leo"_s;
     QTest::newRow("Sagittarius, seven famous names")
         << SignIndex{8}
-        << QStringList{u"SAGITTARIUS"_s, u"Fire"_s, u"Jupiter"_s, u"5, 7"_s, u"Purple"_s, u"Thursday"_s,
-                       u"Turquoise"_s, u"Mutable"_s, u"Aries, Leo"_s,
+        << QStringList{u"SAGITTARIUS"_s,
+                       u"Fire"_s,
+                       u"Jupiter"_s,
+                       u"5, 7"_s,
+                       u"Purple"_s,
+                       u"Thursday"_s,
+                       u"Turquoise"_s,
+                       u"Mutable"_s,
+                       u"Aries, Leo"_s,
                        u"Winston Churchill, Mark Twain, Walt Disney, Jimi Hendrix, Bruce Lee, "
                        u"Frank Sinatra, Emily Dickinson"_s}
         << u"Somewhere over the next hill"_s << u"Tact is not your first language."_s << 9
         << u"Sun sign picture: Sagittarius"_s;
     QTest::newRow("Pisces, the last row")
         << SignIndex{11}
-        << QStringList{u"PISCES"_s, u"Water"_s, u"Neptune"_s, u"2, 6"_s, u"Sea green"_s, u"Friday"_s,
-                       u"Aquamarine"_s, u"Mutable"_s, u"Taurus, Virgo"_s,
+        << QStringList{u"PISCES"_s,
+                       u"Water"_s,
+                       u"Neptune"_s,
+                       u"2, 6"_s,
+                       u"Sea green"_s,
+                       u"Friday"_s,
+                       u"Aquamarine"_s,
+                       u"Mutable"_s,
+                       u"Taurus, Virgo"_s,
                        u"Albert Einstein, Steve Jobs, Elizabeth Taylor, Johnny Cash, Alexander Graham Bell"_s}
         << u"Music, tides, other people's sorrows"_s << u"Harsh reality is something"_s << 12
         << u"Sun sign picture: Pisces"_s;
@@ -79,12 +107,14 @@ void tst_ReadingPages::eachFieldOfTheSignPageHoldsItsColumn()
 
     const SignPage page = SignPageOf(Reading(), sign);
     QCOMPARE(page.sign, sign);
-    const QStringList shown{page.name,       page.element,    page.rulingPlanet, page.luckyNumber,
-                            page.luckyColor, page.luckyDay,   page.birthStone,   page.quality,
-                            page.compatibility, page.famousPersons};
+    const QStringList shown{
+        page.name,     page.element,    page.rulingPlanet, page.luckyNumber,   page.luckyColor,
+        page.luckyDay, page.birthStone, page.quality,      page.compatibility, page.famousPersons};
     QCOMPARE(shown, values);
-    QVERIFY2(page.positiveTraits.startsWith(positiveStart), qPrintable(page.positiveTraits.left(60)));
-    QVERIFY2(page.negativeTraits.startsWith(negativeStart), qPrintable(page.negativeTraits.left(60)));
+    QVERIFY2(page.positiveTraits.startsWith(positiveStart),
+             qPrintable(page.positiveTraits.left(60)));
+    QVERIFY2(page.negativeTraits.startsWith(negativeStart),
+             qPrintable(page.negativeTraits.left(60)));
     QCOMPARE(page.picture, picture);
     QCOMPARE(page.pictureName, pictureName);
     // Without a birth date there is nothing to say about the day.
@@ -105,36 +135,64 @@ void tst_ReadingPages::eachFieldOfTheDeityPageHoldsItsColumn_data()
 
     QTest::newRow("Mars under Aries")
         << SignIndex{0} << DeityIndex{0}
-        << QStringList{u"MARS"_s, u"Mars"_s, u"Mars"_s, u"Red, White"_s, u"Spear"_s, u"Gold, Ruby Diamond"_s,
-                       u"Jupiter and Juno"_s, u"Bellona"_s, u"Romulus"_s, u"None"_s,
-                       u"Vulture, Woodpecker"_s, u"Rosemary"_s}
+        << QStringList{u"MARS"_s,
+                       u"Mars"_s,
+                       u"Mars"_s,
+                       u"Red, White"_s,
+                       u"Spear"_s,
+                       u"Gold, Ruby Diamond"_s,
+                       u"Jupiter and Juno"_s,
+                       u"Bellona"_s,
+                       u"Romulus"_s,
+                       u"None"_s,
+                       u"Vulture, Woodpecker"_s,
+                       u"Rosemary"_s}
         << 1 << u"Deity picture: Mars"_s << u"Mars is here as the planet whose house Aries is"_s
         << u"Why Mars: Mars is here as the planet"_s;
     QTest::newRow("Minerva, Aries's second deity")
         << SignIndex{0} << DeityIndex{1}
-        << QStringList{u"MINERVA"_s, u"Mars"_s, u"Mars"_s, u"Gold, Orange, Yellow"_s, u"Owl"_s,
-                       u"Ruby, Gold, Ivory, Onyx"_s, u"Jupiter and Juno"_s, u"NA"_s, u"NA"_s,
-                       u"Oak, Olive Tree, Geranium"_s, u"Owl, Pigeon, Tiger"_s,
+        << QStringList{u"MINERVA"_s,
+                       u"Mars"_s,
+                       u"Mars"_s,
+                       u"Gold, Orange, Yellow"_s,
+                       u"Owl"_s,
+                       u"Ruby, Gold, Ivory, Onyx"_s,
+                       u"Jupiter and Juno"_s,
+                       u"NA"_s,
+                       u"NA"_s,
+                       u"Oak, Olive Tree, Geranium"_s,
+                       u"Owl, Pigeon, Tiger"_s,
                        u"Cinnamon, Patchouli, Musk"_s}
-        << 2 << u"Deity picture: Minerva"_s << u"Minerva guards the Ram"_s << u"Why Minerva: Minerva guards"_s;
+        << 2 << u"Deity picture: Minerva"_s << u"Minerva guards the Ram"_s
+        << u"Why Minerva: Minerva guards"_s;
     QTest::newRow("Attis, NA and Cybele twice")
         << SignIndex{5} << DeityIndex{5}
-        << QStringList{u"ATTIS"_s, u"Mercury"_s, u"Mercury"_s, u"NA"_s, u"NA"_s, u"NA"_s, u"Cybele"_s,
-                       u"Cybele"_s, u"NA"_s, u"NA"_s, u"NA"_s, u"NA"_s}
-        << 6 << u"Deity picture: Attis"_s << u"A modern pairing"_s << u"Why Attis: A modern pairing"_s;
+        << QStringList{u"ATTIS"_s,  u"Mercury"_s, u"Mercury"_s, u"NA"_s, u"NA"_s, u"NA"_s,
+                       u"Cybele"_s, u"Cybele"_s,  u"NA"_s,      u"NA"_s, u"NA"_s, u"NA"_s}
+        << 6 << u"Deity picture: Attis"_s << u"A modern pairing"_s
+        << u"Why Attis: A modern pairing"_s;
     QTest::newRow("Diana, as archer: the Moon, heard by her first name")
         << SignIndex{8} << DeityIndex{9}
-        << QStringList{u"DIANA, AS ARCHER"_s, u"Moon"_s, u"Luna"_s, u"White, Silver, Red, Green"_s,
-                       u"Bow and Arrow"_s, u"Pearl, Silver, Moonstone, Diamond"_s, u"Jupiter and Latona"_s,
-                       u"None"_s, u"None"_s, u"Cypress, Thistle, Laurel, Hazel, Oak"_s,
-                       u"Deer, Elephant, Horse, Bear"_s, u"Aloe, Camphor, Jasmine"_s}
+        << QStringList{u"DIANA, AS ARCHER"_s,
+                       u"Moon"_s,
+                       u"Luna"_s,
+                       u"White, Silver, Red, Green"_s,
+                       u"Bow and Arrow"_s,
+                       u"Pearl, Silver, Moonstone, Diamond"_s,
+                       u"Jupiter and Latona"_s,
+                       u"None"_s,
+                       u"None"_s,
+                       u"Cypress, Thistle, Laurel, Hazel, Oak"_s,
+                       u"Deer, Elephant, Horse, Bear"_s,
+                       u"Aloe, Camphor, Jasmine"_s}
         << 10 << u"Deity picture: Diana, as archer"_s << u"Diana the huntress guards the Archer"_s
         << u"Why Diana: Diana the huntress"_s;
     QTest::newRow("Vulcan under Libra")
         << SignIndex{6} << DeityIndex{8}
-        << QStringList{u"VULCAN"_s, u"Venus"_s, u"Venus"_s, u"NA"_s, u"NA"_s, u"NA"_s, u"Jupiter and Juno"_s,
-                       u"NA"_s, u"Caeculus"_s, u"NA"_s, u"NA"_s, u"NA"_s}
-        << 9 << u"Deity picture: Vulcan"_s << u"Vulcan guards the Scales"_s << u"Why Vulcan: Vulcan guards"_s;
+        << QStringList{u"VULCAN"_s,           u"Venus"_s, u"Venus"_s,    u"NA"_s, u"NA"_s, u"NA"_s,
+                       u"Jupiter and Juno"_s, u"NA"_s,    u"Caeculus"_s, u"NA"_s, u"NA"_s, u"NA"_s}
+        << 9 << u"Deity picture: Vulcan"_s << u"Vulcan guards the Scales"_s
+        << u"Why Vulcan: Vulcan guards"_s;
 }
 
 void tst_ReadingPages::eachFieldOfTheDeityPageHoldsItsColumn()
@@ -150,9 +208,10 @@ void tst_ReadingPages::eachFieldOfTheDeityPageHoldsItsColumn()
     const DeityPage page = DeityPageOf(sign, deity);
     QCOMPARE(page.deity, deity);
     QVERIFY(page.planet);
-    const QStringList shown{page.name,     page.planet->name, page.planet->romanName, page.colors,
-                            page.symbols,  page.gemsAndMetals, page.parents,         page.spouse,
-                            page.children, page.plants,        page.animals,         page.perfumes};
+    const QStringList shown{page.name,    page.planet->name, page.planet->romanName,
+                            page.colors,  page.symbols,      page.gemsAndMetals,
+                            page.parents, page.spouse,       page.children,
+                            page.plants,  page.animals,      page.perfumes};
     QCOMPARE(shown, values);
     QVERIFY(!page.appearance.isEmpty());
     QVERIFY(!page.interpretation.isEmpty());
@@ -160,7 +219,8 @@ void tst_ReadingPages::eachFieldOfTheDeityPageHoldsItsColumn()
     QCOMPARE(page.picture, picture);
     QCOMPARE(page.pictureName, pictureName);
     QVERIFY2(page.reason.startsWith(reasonStart), qPrintable(page.reason.left(80)));
-    QVERIFY2(page.spokenReason.startsWith(spokenReasonStart), qPrintable(page.spokenReason.left(80)));
+    QVERIFY2(page.spokenReason.startsWith(spokenReasonStart),
+             qPrintable(page.spokenReason.left(80)));
     QVERIFY(page.spokenReason.endsWith(page.reason));
 }
 
@@ -203,7 +263,8 @@ void tst_ReadingPages::theCursorPicksTheDeityPage()
 
     const QByteArray name = sign.toLatin1();
     Reading reading;
-    if (const std::optional<SignIndex> row = FindSign(std::string_view(name.constData(), std::size_t(name.size())))) {
+    if (const std::optional<SignIndex> row = FindSign(
+            std::string_view(name.constData(), std::size_t(name.size())))) {
         reading.CurrentSign = SignName[*row];
         reading.DeityList = SignDeities(*row);
     }
@@ -211,7 +272,9 @@ void tst_ReadingPages::theCursorPicksTheDeityPage()
     const std::optional<DeityPage> page = DeityPageOf(reading);
     QCOMPARE(page ? page->name : QString(), shown);
     if (page)
-        QCOMPARE(*page, DeityPageOf(FindSign(reading.CurrentSign), reading.DeityList[std::size_t(cursor)]));
+        QCOMPARE(
+            *page,
+            DeityPageOf(FindSign(reading.CurrentSign), reading.DeityList[std::size_t(cursor)]));
 }
 
 void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote_data()
@@ -233,7 +296,8 @@ void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote_data()
         << QString() << QString();
     QTest::newRow("a Leo date with the Sun in Cancer all day")
         << 7 << 21 << 4 << QString() << QString()
-        << u"On this date the Sun was in Cancer all day, everywhere on Earth."_s << u"Read Cancer"_s;
+        << u"On this date the Sun was in Cancer all day, everywhere on Earth."_s
+        << u"Read Cancer"_s;
     QTest::newRow("the other sign's page leads back")
         << 7 << 21 << 3 << QString() << QString() << QString() << u"Read Leo"_s;
 }

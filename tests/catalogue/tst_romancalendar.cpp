@@ -40,44 +40,52 @@ struct Listed
 // (Inscriptiones Italiae XIII.2) and Rüpke's reconstruction give them; the Carmentalia of
 // 15 January from the Fasti Praenestini, where the Antiates are lost.
 constexpr Listed AntiatesFeriae[] = {
-    {"Agonalia", 1, 9, 1, 9},        {"Carmentalia", 1, 11, 1, 11},  {"Carmentalia", 1, 15, 1, 15},
-    {"Lupercalia", 2, 15, 2, 15},    {"Quirinalia", 2, 17, 2, 17},   {"Feralia", 2, 21, 2, 21},
-    {"Terminalia", 2, 23, 2, 23},    {"Regifugium", 2, 24, 2, 24},   {"Equirria", 2, 27, 2, 27},
-    {"Equirria", 3, 14, 3, 14},      {"Liberalia", 3, 17, 3, 17},    {"Quinquatrus", 3, 19, 3, 19},
-    {"Tubilustrium", 3, 23, 3, 23},  {"Fordicidia", 4, 15, 4, 15},   {"Cerialia", 4, 19, 4, 19},
-    {"Parilia", 4, 21, 4, 21},       {"Vinalia", 4, 23, 4, 23},      {"Robigalia", 4, 25, 4, 25},
-    {"Lemuria", 5, 9, 5, 9},         {"Lemuria", 5, 11, 5, 11},      {"Lemuria", 5, 13, 5, 13},
-    {"Agonalia", 5, 21, 5, 21},      {"Tubilustrium", 5, 23, 5, 23}, {"Vestalia", 6, 9, 6, 9},
-    {"Matralia", 6, 11, 6, 11},      {"Poplifugia", 7, 5, 7, 5},     {"Lucaria", 7, 19, 7, 19},
-    {"Lucaria", 7, 21, 7, 21},       {"Neptunalia", 7, 23, 7, 23},   {"Furrinalia", 7, 25, 7, 25},
-    {"Portunalia", 8, 17, 8, 17},    {"Vinalia", 8, 19, 8, 19},      {"Consualia", 8, 21, 8, 21},
-    {"Volcanalia", 8, 23, 8, 23},    {"Opiconsivia", 8, 25, 8, 25},  {"Volturnalia", 8, 27, 8, 27},
-    {"Meditrinalia", 10, 11, 10, 11}, {"Fontinalia", 10, 13, 10, 13}, {"Armilustrium", 10, 19, 10, 19},
-    {"Agonalia", 12, 11, 12, 11},    {"Consualia", 12, 15, 12, 15},  {"Saturnalia", 12, 17, 12, 17},
-    {"Opalia", 12, 19, 12, 19},      {"Divalia", 12, 21, 12, 21},    {"Larentalia", 12, 23, 12, 23},
+    {"Agonalia", 1, 9, 1, 9},         {"Carmentalia", 1, 11, 1, 11},
+    {"Carmentalia", 1, 15, 1, 15},    {"Lupercalia", 2, 15, 2, 15},
+    {"Quirinalia", 2, 17, 2, 17},     {"Feralia", 2, 21, 2, 21},
+    {"Terminalia", 2, 23, 2, 23},     {"Regifugium", 2, 24, 2, 24},
+    {"Equirria", 2, 27, 2, 27},       {"Equirria", 3, 14, 3, 14},
+    {"Liberalia", 3, 17, 3, 17},      {"Quinquatrus", 3, 19, 3, 19},
+    {"Tubilustrium", 3, 23, 3, 23},   {"Fordicidia", 4, 15, 4, 15},
+    {"Cerialia", 4, 19, 4, 19},       {"Parilia", 4, 21, 4, 21},
+    {"Vinalia", 4, 23, 4, 23},        {"Robigalia", 4, 25, 4, 25},
+    {"Lemuria", 5, 9, 5, 9},          {"Lemuria", 5, 11, 5, 11},
+    {"Lemuria", 5, 13, 5, 13},        {"Agonalia", 5, 21, 5, 21},
+    {"Tubilustrium", 5, 23, 5, 23},   {"Vestalia", 6, 9, 6, 9},
+    {"Matralia", 6, 11, 6, 11},       {"Poplifugia", 7, 5, 7, 5},
+    {"Lucaria", 7, 19, 7, 19},        {"Lucaria", 7, 21, 7, 21},
+    {"Neptunalia", 7, 23, 7, 23},     {"Furrinalia", 7, 25, 7, 25},
+    {"Portunalia", 8, 17, 8, 17},     {"Vinalia", 8, 19, 8, 19},
+    {"Consualia", 8, 21, 8, 21},      {"Volcanalia", 8, 23, 8, 23},
+    {"Opiconsivia", 8, 25, 8, 25},    {"Volturnalia", 8, 27, 8, 27},
+    {"Meditrinalia", 10, 11, 10, 11}, {"Fontinalia", 10, 13, 10, 13},
+    {"Armilustrium", 10, 19, 10, 19}, {"Agonalia", 12, 11, 12, 11},
+    {"Consualia", 12, 15, 12, 15},    {"Saturnalia", 12, 17, 12, 17},
+    {"Opalia", 12, 19, 12, 19},       {"Divalia", 12, 21, 12, 21},
+    {"Larentalia", 12, 23, 12, 23},
 };
 
 // The other festivals of a fixed day and the games: from the later stone calendars, Ovid's
 // Fasti and Varro, and the games' Republican extent from Scullard (1981), day by day.
 constexpr Listed OtherFestivals[] = {
-    {"Parentalia", 2, 13, 2, 21},              // Ovid, Fasti 2.533-570
-    {"Matronalia", 3, 1, 3, 1},                // Ovid, Fasti 3.167-258
-    {"Feriae Annae Perennae", 3, 15, 3, 15},   // Fasti Vaticani; Ovid, Fasti 3.523
-    {"Quinquatrus", 3, 19, 3, 23},             // Ovid, Fasti 3.809-810: five days
-    {"Veneralia", 4, 1, 4, 1},                 // Ovid, Fasti 4.133-164
+    {"Parentalia", 2, 13, 2, 21},            // Ovid, Fasti 2.533-570
+    {"Matronalia", 3, 1, 3, 1},              // Ovid, Fasti 3.167-258
+    {"Feriae Annae Perennae", 3, 15, 3, 15}, // Fasti Vaticani; Ovid, Fasti 3.523
+    {"Quinquatrus", 3, 19, 3, 23},           // Ovid, Fasti 3.809-810: five days
+    {"Veneralia", 4, 1, 4, 1},               // Ovid, Fasti 4.133-164
     {"Ludi Megalenses", 4, 4, 4, 10},
     {"Ludi Ceriales", 4, 12, 4, 19},
     {"Floralia", 4, 28, 5, 3},
-    {"Fors Fortuna", 6, 24, 6, 24},            // Ovid, Fasti 6.773-786
+    {"Fors Fortuna", 6, 24, 6, 24}, // Ovid, Fasti 6.773-786
     {"Ludi Apollinares", 7, 6, 7, 13},
-    {"Nonae Caprotinae", 7, 7, 7, 7},          // Varro, De Lingua Latina 6.18
+    {"Nonae Caprotinae", 7, 7, 7, 7}, // Varro, De Lingua Latina 6.18
     {"Ludi Romani", 9, 5, 9, 19},
     {"Epulum Iovis", 9, 13, 9, 13},
-    {"October Equus", 10, 15, 10, 15},         // Festus
+    {"October Equus", 10, 15, 10, 15}, // Festus
     {"Ludi Victoriae Sullanae", 10, 26, 11, 1},
     {"Ludi Plebeii", 11, 4, 11, 17},
     {"Epulum Iovis", 11, 13, 11, 13},
-    {"Saturnalia", 12, 17, 12, 23},            // Macrobius, Saturnalia 1.10: seven days
+    {"Saturnalia", 12, 17, 12, 23}, // Macrobius, Saturnalia 1.10: seven days
 };
 
 constexpr int DaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -153,7 +161,8 @@ void tst_RomanCalendar::eachDayIsNamedAsTheRomansNamedIt_data()
     row("5 Jan", 1999, 1, 5, "Non. Ian.", "the Nones of January", "", "");
     row("12 Jan", 1999, 1, 12, "pridie Id. Ian.", "the day before the Ides of January", "", "");
     row("13 Jan", 1999, 1, 13, "Id. Ian.", "the Ides of January", "", "");
-    row("31 Jan", 1999, 1, 31, "pridie Kal. Feb.", "the day before the Kalends of February", "", "");
+    row("31 Jan", 1999, 1, 31, "pridie Kal. Feb.", "the day before the Kalends of February", "",
+        "");
     row("1 Feb", 1999, 2, 1, "Kal. Feb.", "the Kalends of February", "", "");
     row("4 Feb", 1999, 2, 4, "pridie Non. Feb.", "the day before the Nones of February", "", "");
     row("5 Feb", 1999, 2, 5, "Non. Feb.", "the Nones of February", "", "");
@@ -163,15 +172,19 @@ void tst_RomanCalendar::eachDayIsNamedAsTheRomansNamedIt_data()
     row("1 Mar", 1999, 3, 1, "Kal. Mart.", "the Kalends of March", "Matronalia", "");
     row("6 Mar", 1999, 3, 6, "pridie Non. Mart.", "the day before the Nones of March", "", "");
     row("7 Mar", 1999, 3, 7, "Non. Mart.", "the Nones of March", "", "");
-    row("14 Mar", 1999, 3, 14, "pridie Id. Mart.", "the day before the Ides of March", "Equirria", "");
+    row("14 Mar", 1999, 3, 14, "pridie Id. Mart.", "the day before the Ides of March", "Equirria",
+        "");
     row("15 Mar", 1999, 3, 15, "Id. Mart.", "the Ides of March", "Feriae Annae Perennae", "");
     row("31 Mar", 1999, 3, 31, "pridie Kal. Apr.", "the day before the Kalends of April", "", "");
     row("1 Apr", 1999, 4, 1, "Kal. Apr.", "the Kalends of April", "Veneralia", "");
-    row("4 Apr", 1999, 4, 4, "pridie Non. Apr.", "the day before the Nones of April", "Ludi Megalenses", "");
+    row("4 Apr", 1999, 4, 4, "pridie Non. Apr.", "the day before the Nones of April",
+        "Ludi Megalenses", "");
     row("5 Apr", 1999, 4, 5, "Non. Apr.", "the Nones of April", "Ludi Megalenses", "");
-    row("12 Apr", 1999, 4, 12, "pridie Id. Apr.", "the day before the Ides of April", "Ludi Ceriales", "");
+    row("12 Apr", 1999, 4, 12, "pridie Id. Apr.", "the day before the Ides of April",
+        "Ludi Ceriales", "");
     row("13 Apr", 1999, 4, 13, "Id. Apr.", "the Ides of April", "Ludi Ceriales", "");
-    row("30 Apr", 1999, 4, 30, "pridie Kal. Mai.", "the day before the Kalends of May", "Floralia", "");
+    row("30 Apr", 1999, 4, 30, "pridie Kal. Mai.", "the day before the Kalends of May", "Floralia",
+        "");
     row("1 May", 1999, 5, 1, "Kal. Mai.", "the Kalends of May", "Floralia", "");
     row("6 May", 1999, 5, 6, "pridie Non. Mai.", "the day before the Nones of May", "", "");
     row("7 May", 1999, 5, 7, "Non. Mai.", "the Nones of May", "", "");
@@ -185,8 +198,10 @@ void tst_RomanCalendar::eachDayIsNamedAsTheRomansNamedIt_data()
     row("13 Jun", 1999, 6, 13, "Id. Iun.", "the Ides of June", "", "");
     row("30 Jun", 1999, 6, 30, "pridie Kal. Iul.", "the day before the Kalends of July", "", "");
     row("1 Jul", 1999, 7, 1, "Kal. Iul.", "the Kalends of July", "", "");
-    row("6 Jul", 1999, 7, 6, "pridie Non. Iul.", "the day before the Nones of July", "Ludi Apollinares", "");
-    row("7 Jul", 1999, 7, 7, "Non. Iul.", "the Nones of July", "Nonae Caprotinae", "Ludi Apollinares");
+    row("6 Jul", 1999, 7, 6, "pridie Non. Iul.", "the day before the Nones of July",
+        "Ludi Apollinares", "");
+    row("7 Jul", 1999, 7, 7, "Non. Iul.", "the Nones of July", "Nonae Caprotinae",
+        "Ludi Apollinares");
     row("14 Jul", 1999, 7, 14, "pridie Id. Iul.", "the day before the Ides of July", "", "");
     row("15 Jul", 1999, 7, 15, "Id. Iul.", "the Ides of July", "", "");
     row("31 Jul", 1999, 7, 31, "pridie Kal. Aug.", "the day before the Kalends of August", "", "");
@@ -195,11 +210,13 @@ void tst_RomanCalendar::eachDayIsNamedAsTheRomansNamedIt_data()
     row("5 Aug", 1999, 8, 5, "Non. Aug.", "the Nones of August", "", "");
     row("12 Aug", 1999, 8, 12, "pridie Id. Aug.", "the day before the Ides of August", "", "");
     row("13 Aug", 1999, 8, 13, "Id. Aug.", "the Ides of August", "", "");
-    row("31 Aug", 1999, 8, 31, "pridie Kal. Sept.", "the day before the Kalends of September", "", "");
+    row("31 Aug", 1999, 8, 31, "pridie Kal. Sept.", "the day before the Kalends of September", "",
+        "");
     row("1 Sep", 1999, 9, 1, "Kal. Sept.", "the Kalends of September", "", "");
     row("4 Sep", 1999, 9, 4, "pridie Non. Sept.", "the day before the Nones of September", "", "");
     row("5 Sep", 1999, 9, 5, "Non. Sept.", "the Nones of September", "Ludi Romani", "");
-    row("12 Sep", 1999, 9, 12, "pridie Id. Sept.", "the day before the Ides of September", "Ludi Romani", "");
+    row("12 Sep", 1999, 9, 12, "pridie Id. Sept.", "the day before the Ides of September",
+        "Ludi Romani", "");
     row("13 Sep", 1999, 9, 13, "Id. Sept.", "the Ides of September", "Epulum Iovis", "Ludi Romani");
     row("30 Sep", 1999, 9, 30, "pridie Kal. Oct.", "the day before the Kalends of October", "", "");
     row("1 Oct", 1999, 10, 1, "Kal. Oct.", "the Kalends of October", "", "");
@@ -207,60 +224,96 @@ void tst_RomanCalendar::eachDayIsNamedAsTheRomansNamedIt_data()
     row("7 Oct", 1999, 10, 7, "Non. Oct.", "the Nones of October", "", "");
     row("14 Oct", 1999, 10, 14, "pridie Id. Oct.", "the day before the Ides of October", "", "");
     row("15 Oct", 1999, 10, 15, "Id. Oct.", "the Ides of October", "October Equus", "");
-    row("31 Oct", 1999, 10, 31, "pridie Kal. Nov.", "the day before the Kalends of November", "Ludi Victoriae Sullanae", "");
-    row("1 Nov", 1999, 11, 1, "Kal. Nov.", "the Kalends of November", "Ludi Victoriae Sullanae", "");
-    row("4 Nov", 1999, 11, 4, "pridie Non. Nov.", "the day before the Nones of November", "Ludi Plebeii", "");
+    row("31 Oct", 1999, 10, 31, "pridie Kal. Nov.", "the day before the Kalends of November",
+        "Ludi Victoriae Sullanae", "");
+    row("1 Nov", 1999, 11, 1, "Kal. Nov.", "the Kalends of November", "Ludi Victoriae Sullanae",
+        "");
+    row("4 Nov", 1999, 11, 4, "pridie Non. Nov.", "the day before the Nones of November",
+        "Ludi Plebeii", "");
     row("5 Nov", 1999, 11, 5, "Non. Nov.", "the Nones of November", "Ludi Plebeii", "");
-    row("12 Nov", 1999, 11, 12, "pridie Id. Nov.", "the day before the Ides of November", "Ludi Plebeii", "");
+    row("12 Nov", 1999, 11, 12, "pridie Id. Nov.", "the day before the Ides of November",
+        "Ludi Plebeii", "");
     row("13 Nov", 1999, 11, 13, "Id. Nov.", "the Ides of November", "Epulum Iovis", "Ludi Plebeii");
-    row("30 Nov", 1999, 11, 30, "pridie Kal. Dec.", "the day before the Kalends of December", "", "");
+    row("30 Nov", 1999, 11, 30, "pridie Kal. Dec.", "the day before the Kalends of December", "",
+        "");
     row("1 Dec", 1999, 12, 1, "Kal. Dec.", "the Kalends of December", "", "");
     row("4 Dec", 1999, 12, 4, "pridie Non. Dec.", "the day before the Nones of December", "", "");
     row("5 Dec", 1999, 12, 5, "Non. Dec.", "the Nones of December", "", "");
     row("12 Dec", 1999, 12, 12, "pridie Id. Dec.", "the day before the Ides of December", "", "");
     row("13 Dec", 1999, 12, 13, "Id. Dec.", "the Ides of December", "", "");
-    row("31 Dec", 1999, 12, 31, "pridie Kal. Ian.", "the day before the Kalends of January", "", "");
+    row("31 Dec", 1999, 12, 31, "pridie Kal. Ian.", "the day before the Kalends of January", "",
+        "");
 
     // Counted days, inclusively, up to the longest count, XIX.
-    row("2 Jan", 1999, 1, 2, "a.d. IV Non. Ian.", "the fourth day before the Nones of January", "", "");
-    row("9 Jan", 1999, 1, 9, "a.d. V Id. Ian.", "the fifth day before the Ides of January", "Agonalia", "");
-    row("14 Jan", 1999, 1, 14, "a.d. XIX Kal. Feb.", "the nineteenth day before the Kalends of February", "", "");
-    row("2 Mar", 1999, 3, 2, "a.d. VI Non. Mart.", "the sixth day before the Nones of March", "", "");
-    row("8 Mar", 1999, 3, 8, "a.d. VIII Id. Mart.", "the eighth day before the Ides of March", "", "");
-    row("16 Mar", 1999, 3, 16, "a.d. XVII Kal. Apr.", "the seventeenth day before the Kalends of April", "", "");
-    row("23 Mar", 1999, 3, 23, "a.d. X Kal. Apr.", "the tenth day before the Kalends of April", "Tubilustrium", "Quinquatrus");
-    row("15 Apr", 1999, 4, 15, "a.d. XVII Kal. Mai.", "the seventeenth day before the Kalends of May", "Fordicidia", "Ludi Ceriales");
-    row("19 Apr", 1999, 4, 19, "a.d. XIII Kal. Mai.", "the thirteenth day before the Kalends of May", "Cerialia", "Ludi Ceriales");
-    row("21 Apr", 1999, 4, 21, "a.d. XI Kal. Mai.", "the eleventh day before the Kalends of May", "Parilia", "");
-    row("14 Aug", 1999, 8, 14, "a.d. XIX Kal. Sept.", "the nineteenth day before the Kalends of September", "", "");
-    row("3 Sep", 1999, 9, 3, "a.d. III Non. Sept.", "the third day before the Nones of September", "", "");
-    row("9 Oct", 1999, 10, 9, "a.d. VII Id. Oct.", "the seventh day before the Ides of October", "", "");
-    row("17 Dec", 1999, 12, 17, "a.d. XVI Kal. Ian.", "the sixteenth day before the Kalends of January", "Saturnalia", "");
-    row("19 Dec", 1999, 12, 19, "a.d. XIV Kal. Ian.", "the fourteenth day before the Kalends of January", "Opalia", "Saturnalia");
+    row("2 Jan", 1999, 1, 2, "a.d. IV Non. Ian.", "the fourth day before the Nones of January", "",
+        "");
+    row("9 Jan", 1999, 1, 9, "a.d. V Id. Ian.", "the fifth day before the Ides of January",
+        "Agonalia", "");
+    row("14 Jan", 1999, 1, 14, "a.d. XIX Kal. Feb.",
+        "the nineteenth day before the Kalends of February", "", "");
+    row("2 Mar", 1999, 3, 2, "a.d. VI Non. Mart.", "the sixth day before the Nones of March", "",
+        "");
+    row("8 Mar", 1999, 3, 8, "a.d. VIII Id. Mart.", "the eighth day before the Ides of March", "",
+        "");
+    row("16 Mar", 1999, 3, 16, "a.d. XVII Kal. Apr.",
+        "the seventeenth day before the Kalends of April", "", "");
+    row("23 Mar", 1999, 3, 23, "a.d. X Kal. Apr.", "the tenth day before the Kalends of April",
+        "Tubilustrium", "Quinquatrus");
+    row("15 Apr", 1999, 4, 15, "a.d. XVII Kal. Mai.",
+        "the seventeenth day before the Kalends of May", "Fordicidia", "Ludi Ceriales");
+    row("19 Apr", 1999, 4, 19, "a.d. XIII Kal. Mai.",
+        "the thirteenth day before the Kalends of May", "Cerialia", "Ludi Ceriales");
+    row("21 Apr", 1999, 4, 21, "a.d. XI Kal. Mai.", "the eleventh day before the Kalends of May",
+        "Parilia", "");
+    row("14 Aug", 1999, 8, 14, "a.d. XIX Kal. Sept.",
+        "the nineteenth day before the Kalends of September", "", "");
+    row("3 Sep", 1999, 9, 3, "a.d. III Non. Sept.", "the third day before the Nones of September",
+        "", "");
+    row("9 Oct", 1999, 10, 9, "a.d. VII Id. Oct.", "the seventh day before the Ides of October", "",
+        "");
+    row("17 Dec", 1999, 12, 17, "a.d. XVI Kal. Ian.",
+        "the sixteenth day before the Kalends of January", "Saturnalia", "");
+    row("19 Dec", 1999, 12, 19, "a.d. XIV Kal. Ian.",
+        "the fourteenth day before the Kalends of January", "Opalia", "Saturnalia");
 
     // February, common and leap. The leap year doubles a.d. VI Kal. Mart.: the 24th keeps
     // the name and the Regifugium, the 25th is the added day, and from the 26th each day
     // names, and keeps the feast of, the common year's day before.
-    row("14 Feb 2000", 2000, 2, 14, "a.d. XVI Kal. Mart.", "the sixteenth day before the Kalends of March", "Parentalia", "");
-    row("23 Feb 1999", 1999, 2, 23, "a.d. VII Kal. Mart.", "the seventh day before the Kalends of March", "Terminalia", "");
-    row("24 Feb 1999", 1999, 2, 24, "a.d. VI Kal. Mart.", "the sixth day before the Kalends of March", "Regifugium", "");
-    row("25 Feb 1999", 1999, 2, 25, "a.d. V Kal. Mart.", "the fifth day before the Kalends of March", "", "");
-    row("26 Feb 1999", 1999, 2, 26, "a.d. IV Kal. Mart.", "the fourth day before the Kalends of March", "", "");
-    row("27 Feb 1999", 1999, 2, 27, "a.d. III Kal. Mart.", "the third day before the Kalends of March", "Equirria", "");
-    row("28 Feb 1999", 1999, 2, 28, "pridie Kal. Mart.", "the day before the Kalends of March", "", "");
+    row("14 Feb 2000", 2000, 2, 14, "a.d. XVI Kal. Mart.",
+        "the sixteenth day before the Kalends of March", "Parentalia", "");
+    row("23 Feb 1999", 1999, 2, 23, "a.d. VII Kal. Mart.",
+        "the seventh day before the Kalends of March", "Terminalia", "");
+    row("24 Feb 1999", 1999, 2, 24, "a.d. VI Kal. Mart.",
+        "the sixth day before the Kalends of March", "Regifugium", "");
+    row("25 Feb 1999", 1999, 2, 25, "a.d. V Kal. Mart.",
+        "the fifth day before the Kalends of March", "", "");
+    row("26 Feb 1999", 1999, 2, 26, "a.d. IV Kal. Mart.",
+        "the fourth day before the Kalends of March", "", "");
+    row("27 Feb 1999", 1999, 2, 27, "a.d. III Kal. Mart.",
+        "the third day before the Kalends of March", "Equirria", "");
+    row("28 Feb 1999", 1999, 2, 28, "pridie Kal. Mart.", "the day before the Kalends of March", "",
+        "");
     row("29 Feb 1999", 1999, 2, 29, "", "", "", "");
-    row("23 Feb 2000", 2000, 2, 23, "a.d. VII Kal. Mart.", "the seventh day before the Kalends of March", "Terminalia", "");
-    row("24 Feb 2000", 2000, 2, 24, "a.d. VI Kal. Mart.", "the sixth day before the Kalends of March", "Regifugium", "");
+    row("23 Feb 2000", 2000, 2, 23, "a.d. VII Kal. Mart.",
+        "the seventh day before the Kalends of March", "Terminalia", "");
+    row("24 Feb 2000", 2000, 2, 24, "a.d. VI Kal. Mart.",
+        "the sixth day before the Kalends of March", "Regifugium", "");
     row("25 Feb 2000", 2000, 2, 25, "a.d. bis VI Kal. Mart.",
         "the sixth day before the Kalends of March, counted a second time in a leap year", "", "");
-    row("26 Feb 2000", 2000, 2, 26, "a.d. V Kal. Mart.", "the fifth day before the Kalends of March", "", "");
-    row("27 Feb 2000", 2000, 2, 27, "a.d. IV Kal. Mart.", "the fourth day before the Kalends of March", "", "");
-    row("28 Feb 2000", 2000, 2, 28, "a.d. III Kal. Mart.", "the third day before the Kalends of March", "Equirria", "");
-    row("29 Feb 2000", 2000, 2, 29, "pridie Kal. Mart.", "the day before the Kalends of March", "", "");
+    row("26 Feb 2000", 2000, 2, 26, "a.d. V Kal. Mart.",
+        "the fifth day before the Kalends of March", "", "");
+    row("27 Feb 2000", 2000, 2, 27, "a.d. IV Kal. Mart.",
+        "the fourth day before the Kalends of March", "", "");
+    row("28 Feb 2000", 2000, 2, 28, "a.d. III Kal. Mart.",
+        "the third day before the Kalends of March", "Equirria", "");
+    row("29 Feb 2000", 2000, 2, 29, "pridie Kal. Mart.", "the day before the Kalends of March", "",
+        "");
     row("1 Mar 2000", 2000, 3, 1, "Kal. Mart.", "the Kalends of March", "Matronalia", "");
     // 1900 is no leap year (the Gregorian rule the birth-date check uses too).
-    row("25 Feb 1900", 1900, 2, 25, "a.d. V Kal. Mart.", "the fifth day before the Kalends of March", "", "");
-    row("28 Feb 1900", 1900, 2, 28, "pridie Kal. Mart.", "the day before the Kalends of March", "", "");
+    row("25 Feb 1900", 1900, 2, 25, "a.d. V Kal. Mart.",
+        "the fifth day before the Kalends of March", "", "");
+    row("28 Feb 1900", 1900, 2, 28, "pridie Kal. Mart.", "the day before the Kalends of March", "",
+        "");
     row("29 Feb 1900", 1900, 2, 29, "", "", "", "");
 
     // Days that no calendar has.
@@ -332,9 +385,15 @@ void tst_RomanCalendar::festivalsOfTheLargeLetterListStandOnIt()
 
 void tst_RomanCalendar::everyFestivalNamesItsSourceAndWhatItWas()
 {
-    const QStringList works{u"Fasti "_s, u"Ovid, Fasti "_s, u"Varro, De Lingua Latina "_s,
-                            u"Scullard 1981"_s, u"Livy "_s, u"Festus "_s, u"Macrobius, Saturnalia "_s,
-                            u"Cicero, In Verrem "_s, u"Velleius Paterculus "_s};
+    const QStringList works{u"Fasti "_s,
+                            u"Ovid, Fasti "_s,
+                            u"Varro, De Lingua Latina "_s,
+                            u"Scullard 1981"_s,
+                            u"Livy "_s,
+                            u"Festus "_s,
+                            u"Macrobius, Saturnalia "_s,
+                            u"Cicero, In Verrem "_s,
+                            u"Velleius Paterculus "_s};
     for (const Festival &festival : Festivals) {
         const QString source = toQString(festival.source);
         const QString name = toQString(festival.name);
@@ -342,7 +401,8 @@ void tst_RomanCalendar::everyFestivalNamesItsSourceAndWhatItWas()
                              [&source](const QString &work) { return source.startsWith(work); }),
                  qPrintable(name + u": "_s + source));
         // Each work cited with a place in it: a line, section, page or day.
-        QVERIFY2(source.contains(QRegularExpression(u"\\d"_s)), qPrintable(name + u": "_s + source));
+        QVERIFY2(source.contains(QRegularExpression(u"\\d"_s)),
+                 qPrintable(name + u": "_s + source));
         const QString what = toQString(festival.what);
         // One line, which the page closes with its own full stop.
         QVERIFY2(!what.isEmpty() && what == what.trimmed() && !what.contains(u'\n')

@@ -15,8 +15,20 @@ namespace {
 
 constexpr double Second = 1.0 / 86400.0;
 
-enum Sign { Aries, Taurus, Gemini, Cancer, Leo, Virgo, Libra, Scorpio, Sagittarius, Capricorn,
-            Aquarius, Pisces };
+enum Sign {
+    Aries,
+    Taurus,
+    Gemini,
+    Cancer,
+    Leo,
+    Virgo,
+    Libra,
+    Scorpio,
+    Sagittarius,
+    Capricorn,
+    Aquarius,
+    Pisces
+};
 
 // A moment of UT: the date's midnight and the time of day.
 double at(int year, int month, int day, int hour, int minute, int second = 0)
@@ -31,7 +43,8 @@ DateSky allDay(int year, int month, int day, int sign)
 
 DateSky changing(int year, int month, int day, double moment, int from)
 {
-    return {year, month, day, SignIndex{from}, SignChange{moment, SignIndex{from}, SignIndex{(from + 1) % 12}}};
+    return {year, month, day, SignIndex{from},
+            SignChange{moment, SignIndex{from}, SignIndex{(from + 1) % 12}}};
 }
 
 QString nameOf(int sign)
@@ -67,87 +80,105 @@ void tst_SkyNote::noteTellsWhatTheSkyDid_data()
     QTest::addColumn<int>("other");
 
     // Mid-sign dates, the common case: nothing to say.
-    QTest::newRow("mid-sign date") << allDay(1990, 8, 5, Leo) << int(Leo) << int(Leo) << QString() << 0;
+    QTest::newRow("mid-sign date")
+        << allDay(1990, 8, 5, Leo) << int(Leo) << int(Leo) << QString() << 0;
     QTest::newRow("change into the table's sign before the date, outside the window")
         << allDay(1990, 7, 24, Leo) << int(Leo) << int(Leo) << QString() << 0;
 
     // 21 July 1990: Leo by the dates, Cancer in the sky for the whole window.
-    QTest::newRow("another sign all day") << allDay(1990, 7, 21, Cancer) << int(Leo) << int(Leo)
+    QTest::newRow("another sign all day")
+        << allDay(1990, 7, 21, Cancer) << int(Leo) << int(Leo)
         << u"On this date the Sun was in Cancer all day, everywhere on Earth."_s << int(Cancer);
 
     // 22 July 1990: Cancer until 02:21:31 UT on the 23rd.
     QTest::newRow("change on the next day at Greenwich")
         << changing(1990, 7, 22, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Leo) << int(Leo)
         << u"On this date the Sun was in Cancer in most of the world: it entered Leo at about "
-           u"02:22 UT on 23 July."_s << int(Cancer);
+           u"02:22 UT on 23 July."_s
+        << int(Cancer);
     // 23 July 1990: the change falls within the date at Greenwich.
     QTest::newRow("change within the date at Greenwich")
         << changing(1990, 7, 23, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Leo) << int(Leo)
         << u"On this date the Sun moved from Cancer into Leo at about 02:22 UT; your sign depends "
-           u"on your hour and place of birth."_s << int(Cancer);
+           u"on your hour and place of birth."_s
+        << int(Cancer);
     // 24 October: Scorpio by the dates and in most of the world, Libra where it began earliest.
     QTest::newRow("change on the day before at Greenwich")
-        << changing(1991, 10, 24, at(1991, 10, 23, 20, 5, 10), Libra) << int(Scorpio) << int(Scorpio)
+        << changing(1991, 10, 24, at(1991, 10, 23, 20, 5, 10), Libra) << int(Scorpio)
+        << int(Scorpio)
         << u"On this date the Sun was in Scorpio in most of the world: it had left Libra at about "
-           u"20:05 UT on 23 October."_s << int(Libra);
+           u"20:05 UT on 23 October."_s
+        << int(Libra);
     // The table's sign held for most of the date; the link offers the one that followed.
     QTest::newRow("table's sign first, the next one late")
         << changing(2044, 7, 20, at(2044, 7, 21, 1, 0), Cancer) << int(Cancer) << int(Cancer)
         << u"On this date the Sun was in Cancer in most of the world: it entered Leo at about "
-           u"01:00 UT on 21 July."_s << int(Leo);
+           u"01:00 UT on 21 July."_s
+        << int(Leo);
 
     // Whatever the sky says, the words follow it, even against a table two signs away;
     // the link then offers the sign of most of the world.
     QTest::newRow("table's sign neither, change late")
         << changing(1990, 7, 22, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Virgo) << int(Virgo)
         << u"On this date the Sun was in Cancer in most of the world: it entered Leo at about "
-           u"02:22 UT on 23 July."_s << int(Cancer);
+           u"02:22 UT on 23 July."_s
+        << int(Cancer);
     QTest::newRow("table's sign neither, change early")
         << changing(1991, 10, 24, at(1991, 10, 23, 20, 5, 10), Libra) << int(Aries) << int(Aries)
         << u"On this date the Sun was in Scorpio in most of the world: it had left Libra at about "
-           u"20:05 UT on 23 October."_s << int(Scorpio);
+           u"20:05 UT on 23 October."_s
+        << int(Scorpio);
     QTest::newRow("table's sign neither, change in the date's morning")
         << changing(1990, 7, 23, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Aries) << int(Aries)
         << u"On this date the Sun moved from Cancer into Leo at about 02:22 UT; your sign depends "
-           u"on your hour and place of birth."_s << int(Leo);
+           u"on your hour and place of birth."_s
+        << int(Leo);
     QTest::newRow("table's sign neither, change in the date's evening")
         << changing(1990, 7, 23, at(1990, 7, 23, 20, 0), Cancer) << int(Aries) << int(Aries)
         << u"On this date the Sun moved from Cancer into Leo at about 20:00 UT; your sign depends "
-           u"on your hour and place of birth."_s << int(Cancer);
+           u"on your hour and place of birth."_s
+        << int(Cancer);
 
     // The words go by the minute shown.
     QTest::newRow("just before midnight rounds to the next day")
         << changing(1990, 7, 22, at(1990, 7, 22, 23, 59, 45), Cancer) << int(Leo) << int(Leo)
         << u"On this date the Sun was in Cancer in most of the world: it entered Leo at about "
-           u"00:00 UT on 23 July."_s << int(Cancer);
+           u"00:00 UT on 23 July."_s
+        << int(Cancer);
     QTest::newRow("just before the date's midnight, on the day before")
         << changing(1990, 7, 23, at(1990, 7, 22, 23, 59, 20), Cancer) << int(Leo) << int(Leo)
         << u"On this date the Sun was in Leo in most of the world: it had left Cancer at about "
-           u"23:59 UT on 22 July."_s << int(Cancer);
+           u"23:59 UT on 22 July."_s
+        << int(Cancer);
     QTest::newRow("at the window's opening")
         << changing(1990, 7, 23, at(1990, 7, 22, 10, 0, 20), Cancer) << int(Leo) << int(Leo)
         << u"On this date the Sun was in Leo in most of the world: it had left Cancer at about "
-           u"10:00 UT on 22 July."_s << int(Cancer);
+           u"10:00 UT on 22 July."_s
+        << int(Cancer);
     QTest::newRow("into the new year")
         << changing(1999, 12, 31, at(2000, 1, 1, 5, 7), Sagittarius) << int(Capricorn)
         << int(Capricorn)
         << u"On this date the Sun was in Sagittarius in most of the world: it entered Capricorn at "
-           u"about 05:07 UT on 1 January."_s << int(Sagittarius);
+           u"about 05:07 UT on 1 January."_s
+        << int(Sagittarius);
 
     // On the other sign's reading, the way back.
     QTest::newRow("the other sign's reading")
         << changing(1990, 7, 22, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Leo) << int(Cancer)
         << u"This is the reading for Cancer, where the Sun stood on this date. The dates of the "
-           u"signs say Leo."_s << int(Leo);
+           u"signs say Leo."_s
+        << int(Leo);
     QTest::newRow("the other sign's reading, all day")
         << allDay(1990, 7, 21, Cancer) << int(Leo) << int(Cancer)
         << u"This is the reading for Cancer, where the Sun stood on this date. The dates of the "
-           u"signs say Leo."_s << int(Leo);
+           u"signs say Leo."_s
+        << int(Leo);
     QTest::newRow("a sign the Sun was not in")
         << allDay(1990, 8, 5, Leo) << int(Leo) << int(Virgo)
         << u"The Sun was not in Virgo on this date. The dates of the signs say Leo."_s << int(Leo);
 
-    QTest::newRow("no sign to go by") << allDay(1990, 8, 5, Leo) << -1 << int(Leo) << QString() << 0;
+    QTest::newRow("no sign to go by")
+        << allDay(1990, 8, 5, Leo) << -1 << int(Leo) << QString() << 0;
     QTest::newRow("no sign on show") << allDay(1990, 8, 5, Leo) << int(Leo) << 12 << QString() << 0;
 }
 
@@ -170,7 +201,8 @@ void tst_SkyNote::noteTellsWhatTheSkyDid()
 void tst_SkyNote::linkCaptionNamesTheSign()
 {
     QCOMPARE(QString::fromStdString(ReadSignCaption(SignIndex{Cancer})), u"Read Cancer"_s);
-    QCOMPARE(QString::fromStdString(ReadSignCaption(SignIndex{Sagittarius})), u"Read Sagittarius"_s);
+    QCOMPARE(QString::fromStdString(ReadSignCaption(SignIndex{Sagittarius})),
+             u"Read Sagittarius"_s);
 }
 
 void tst_SkyNote::datesInARowNeverContradictTheSky_data()
@@ -219,7 +251,8 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
             QVERIFY2(change.moment > window.start && change.moment < window.end, qPrintable(where));
             QVERIFY2(RowOf(change.from) == atStart && RowOf(change.to) == atEnd, qPrintable(where));
             QVERIFY2(RowOf(change.to) == (RowOf(change.from) + 1) % 12, qPrintable(where));
-            const double offEdge = std::remainder(SunLongitude(change.moment) - 30.0 * RowOf(change.to), 360.0);
+            const double offEdge = std::remainder(
+                SunLongitude(change.moment) - 30.0 * RowOf(change.to), 360.0);
             QVERIFY2(std::abs(offEdge) < 1.0 / 3600, qPrintable(where));
         } else {
             QVERIFY2(RowOf(sky.sign) == atStart && RowOf(sky.sign) == atEnd, qPrintable(where));
@@ -228,7 +261,8 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
         // A change belongs to every window it falls in, the same in each.
         if (previous) {
             if (previous->change && previous->change->moment >= window.start) {
-                QVERIFY2(sky.change && std::abs(sky.change->moment - previous->change->moment) < Second,
+                QVERIFY2(sky.change
+                             && std::abs(sky.change->moment - previous->change->moment) < Second,
                          qPrintable(where));
             }
             if (sky.change && sky.change->moment < previousWindow.end)
@@ -249,40 +283,50 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
         const QString text = QString::fromStdString(note->text);
         QVERIFY2(sky.includes(note->otherSign) && note->otherSign != table, qPrintable(where));
         for (const SignIndex s : AllSigns)
-            QVERIFY2(text.contains(nameOf(RowOf(s))) == sky.includes(s), qPrintable(where + u": "_s + text));
+            QVERIFY2(text.contains(nameOf(RowOf(s))) == sky.includes(s),
+                     qPrintable(where + u": "_s + text));
         if (!sky.change) {
             ++allDayNotes;
-            QVERIFY2(text.contains(u"all day, everywhere on Earth"_s), qPrintable(where + u": "_s + text));
+            QVERIFY2(text.contains(u"all day, everywhere on Earth"_s),
+                     qPrintable(where + u": "_s + text));
             continue;
         }
         const SignChange &change = *sky.change;
         const UtMinute when = ToUtMinute(change.moment);
-        const QString time = u"%1:%2 UT"_s.arg(when.hour, 2, 10, QChar(u'0')).arg(when.minute, 2, 10, QChar(u'0'));
+        const QString time
+            = u"%1:%2 UT"_s.arg(when.hour, 2, 10, QChar(u'0')).arg(when.minute, 2, 10, QChar(u'0'));
         QVERIFY2(text.contains(time), qPrintable(where + u": "_s + text + u" / "_s + time));
         const double midnight = JulianDateAtMidnight(date.year, date.month, date.day);
         if (text.contains(u" in most of the world"_s)) {
-            const QString on = u" UT on %1 %2."_s.arg(when.day).arg(toQString(MonthName[std::size_t(when.month - 1)]));
+            const QString on = u" UT on %1 %2."_s.arg(when.day).arg(
+                toQString(MonthName[std::size_t(when.month - 1)]));
             QVERIFY2(text.contains(on), qPrintable(where + u": "_s + text));
             QVERIFY2(when.day != date.day, qPrintable(where + u": "_s + text));
             // The sign said to hold in most of the world held at local noon in at least
             // 25 of the 27 whole-hour time zones from UTC-12 to UTC+14.
-            const bool fromHeld = text.startsWith(u"On this date the Sun was in "_s + nameOf(RowOf(change.from)) + u' ');
-            const bool toHeld = text.startsWith(u"On this date the Sun was in "_s + nameOf(RowOf(change.to)) + u' ');
+            const bool fromHeld = text.startsWith(u"On this date the Sun was in "_s
+                                                  + nameOf(RowOf(change.from)) + u' ');
+            const bool toHeld = text.startsWith(u"On this date the Sun was in "_s
+                                                + nameOf(RowOf(change.to)) + u' ');
             QVERIFY2(fromHeld != toHeld, qPrintable(where + u": "_s + text));
             int zones = 0;
             for (int zone = -12; zone <= 14; ++zone) {
                 const double noon = midnight + (12.0 - zone) / 24.0;
                 zones += (noon < change.moment) == fromHeld;
             }
-            QVERIFY2(zones >= 25, qPrintable(where + u": "_s + text + u" holds in "_s + QString::number(zones)));
+            QVERIFY2(zones >= 25,
+                     qPrintable(where + u": "_s + text + u" holds in "_s + QString::number(zones)));
             ++(fromHeld ? lateNotes : earlyNotes);
         } else {
             // Within the date at Greenwich: the time alone, on this very date.
             ++withinNotes;
-            QVERIFY2(text.contains(u"moved from "_s + nameOf(RowOf(change.from)) + u" into "_s + nameOf(RowOf(change.to))),
+            QVERIFY2(text.contains(u"moved from "_s + nameOf(RowOf(change.from)) + u" into "_s
+                                   + nameOf(RowOf(change.to))),
                      qPrintable(where + u": "_s + text));
-            QVERIFY2(when.day == date.day && when.month == date.month, qPrintable(where + u": "_s + text));
-            QVERIFY2(!text.contains(u" on "_s + QString::number(when.day)), qPrintable(where + u": "_s + text));
+            QVERIFY2(when.day == date.day && when.month == date.month,
+                     qPrintable(where + u": "_s + text));
+            QVERIFY2(!text.contains(u" on "_s + QString::number(when.day)),
+                     qPrintable(where + u": "_s + text));
         }
     }
     qInfo("%d notes: %d all day, %d late, %d early, %d within the date", notes, allDayNotes,

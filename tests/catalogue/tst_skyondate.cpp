@@ -159,7 +159,8 @@ void tst_SkyOnDate::windowRunsFromUtcPlusFourteenToUtcMinusTwelve()
     QFETCH(double, start);
     QFETCH(double, end);
     const DateWindow window = WindowOfDate(year, month, day);
-    QVERIFY2(std::abs(window.start - start) < Second, qPrintable(QString::number(window.start, 'f', 6)));
+    QVERIFY2(std::abs(window.start - start) < Second,
+             qPrintable(QString::number(window.start, 'f', 6)));
     QVERIFY2(std::abs(window.end - end) < Second, qPrintable(QString::number(window.end, 'f', 6)));
 }
 
@@ -176,8 +177,10 @@ void tst_SkyOnDate::changesAtTheWindowsEdges_data()
         << Minute << false << true << cancer;
     QTest::newRow("a second after it: inside") << Second << false << true << cancer;
     QTest::newRow("at 10:00 UT the day before: already in Leo") << 0.0 << false << false << leo;
-    QTest::newRow("a minute before it: outside, Leo all through") << -Minute << false << false << leo;
-    QTest::newRow("an hour before it: outside, Leo all through") << -1.0 / 24 << false << false << leo;
+    QTest::newRow("a minute before it: outside, Leo all through")
+        << -Minute << false << false << leo;
+    QTest::newRow("an hour before it: outside, Leo all through")
+        << -1.0 / 24 << false << false << leo;
     QTest::newRow("a minute before 12:00 UT the day after: inside")
         << -Minute << true << true << cancer;
     QTest::newRow("a second before it: inside") << -Second << true << true << cancer;
@@ -240,10 +243,12 @@ void tst_SkyOnDate::deltaTPiecesMeetWhereTheyJoin()
     QFETCH(double, year);
     const double before = DeltaT(year - 1e-9);
     const double after = DeltaT(year);
-    QVERIFY2(std::abs(after - before) < 0.5, qPrintable(u"%1 s against %2 s"_s.arg(before).arg(after)));
+    QVERIFY2(std::abs(after - before) < 0.5,
+             qPrintable(u"%1 s against %2 s"_s.arg(before).arg(after)));
     // And it grows as the Earth's turning slows, from a few tenths of a second to two seconds a year.
     const double yearLater = DeltaT(year + 1);
-    QVERIFY2(yearLater - after > 0.1 && yearLater - after < 2.5, qPrintable(QString::number(yearLater - after)));
+    QVERIFY2(yearLater - after > 0.1 && yearLater - after < 2.5,
+             qPrintable(QString::number(yearLater - after)));
 }
 
 void tst_SkyOnDate::momentsRoundToTheNearestMinute_data()

@@ -115,9 +115,9 @@ void tst_SunSign::unrecognisedMonthGivesNoSignWhateverTheDay()
 {
     QFETCH(QString, month);
 
-    for (const std::int16_t day : {smallestDay, std::int16_t(-1), std::int16_t(0), std::int16_t(1),
-                                   std::int16_t(19), std::int16_t(20), std::int16_t(21),
-                                   std::int16_t(31), largestDay}) {
+    for (const std::int16_t day :
+         {smallestDay, std::int16_t(-1), std::int16_t(0), std::int16_t(1), std::int16_t(19),
+          std::int16_t(20), std::int16_t(21), std::int16_t(31), largestDay}) {
         QVERIFY2(resolve(month, day).isEmpty(), qPrintable(u"day %1"_s.arg(day)));
     }
 }

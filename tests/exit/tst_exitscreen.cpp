@@ -1,13 +1,13 @@
 #include "common/clickablelabel.h"
-#include "exit/exittexts.h"
-#include "support/fakedesktop.h"
-#include "exit/frmexit.h"
-#include "links/modhelp.h"
-#include "exit/recommendation.h"
-#include "support/textfits.h"
-#include "support/widgetnamed.h"
 #include "common/twips.h"
 #include "common/version.h"
+#include "exit/exittexts.h"
+#include "exit/frmexit.h"
+#include "exit/recommendation.h"
+#include "links/modhelp.h"
+#include "support/fakedesktop.h"
+#include "support/textfits.h"
+#include "support/widgetnamed.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,9 +25,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QTextCursor>
 
 #include <algorithm>
 #include <memory>
@@ -211,14 +211,17 @@ void tst_ExitScreen::controlsSitAtTheirTwipsRectangles_data()
     QTest::newRow("Frame2") << u"Frame2"_s << form << twipsRect(120, 3240, 7065, 1455);
     QTest::newRow("txtName") << u"txtName"_s << u"Frame2"_s << twipsRect(85, 360, 3375, 285);
     QTest::newRow("txtEmail") << u"txtEmail"_s << u"Frame2"_s << twipsRect(3600, 360, 3375, 285);
-    QTest::newRow("txtFriendName") << u"txtFriendName"_s << u"Frame2"_s << twipsRect(85, 720, 3375, 285);
-    QTest::newRow("txtFriendEmail") << u"txtFriendEmail"_s << u"Frame2"_s
-                                    << twipsRect(3600, 720, 3375, 285);
-    QTest::newRow("txtMessage") << u"txtMessage"_s << u"Frame2"_s << twipsRect(4800, 3600, 1815, 495);
+    QTest::newRow("txtFriendName")
+        << u"txtFriendName"_s << u"Frame2"_s << twipsRect(85, 720, 3375, 285);
+    QTest::newRow("txtFriendEmail")
+        << u"txtFriendEmail"_s << u"Frame2"_s << twipsRect(3600, 720, 3375, 285);
+    QTest::newRow("txtMessage") << u"txtMessage"_s << u"Frame2"_s
+                                << twipsRect(4800, 3600, 1815, 495);
     QTest::newRow("cmdSubmit") << u"cmdSubmit"_s << u"Frame2"_s << twipsRect(1920, 1080, 3375, 285);
     QTest::newRow("Frame6") << u"Frame6"_s << form << twipsRect(7320, 120, 3735, 4575);
     QTest::newRow("Label3") << u"Label3"_s << u"Frame6"_s << twipsRect(120, 360, 3495, 3855);
-    QTest::newRow("lblGoToHome") << u"lblGoToHome"_s << u"Frame6"_s << twipsRect(75, 4250, 3585, 210);
+    QTest::newRow("lblGoToHome") << u"lblGoToHome"_s << u"Frame6"_s
+                                 << twipsRect(75, 4250, 3585, 210);
 }
 
 void tst_ExitScreen::controlsSitAtTheirTwipsRectangles()
@@ -311,10 +314,10 @@ void tst_ExitScreen::messageBoxIsOutOfSightAndTakesNoFocus_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Tab from the friend's address") << u"txtFriendEmail"_s << int(Qt::Key_Tab)
-                                                   << u"cmdSubmit"_s;
-    QTest::newRow("Shift+Tab from the button") << u"cmdSubmit"_s << int(Qt::Key_Backtab)
-                                               << u"txtFriendEmail"_s;
+    QTest::newRow("Tab from the friend's address")
+        << u"txtFriendEmail"_s << int(Qt::Key_Tab) << u"cmdSubmit"_s;
+    QTest::newRow("Shift+Tab from the button")
+        << u"cmdSubmit"_s << int(Qt::Key_Backtab) << u"txtFriendEmail"_s;
 }
 
 // The message box lies below its frame's edge: nobody sees it, so nobody may
@@ -357,9 +360,9 @@ void tst_ExitScreen::escapeLeavesAsExitDoes()
 void tst_ExitScreen::tabOrderFollowsTheForm()
 {
     // The message box, out of sight, is passed by; the collection link comes last.
-    const QStringList expected{u"txtName"_s,  u"txtEmail"_s, u"txtFriendName"_s,
-                               u"txtFriendEmail"_s, u"cmdSubmit"_s, u"Check1"_s,
-                               u"cmdClose"_s, u"lblGoToHome"_s, u"txtName"_s};
+    const QStringList expected{u"txtName"_s,        u"txtEmail"_s,    u"txtFriendName"_s,
+                               u"txtFriendEmail"_s, u"cmdSubmit"_s,   u"Check1"_s,
+                               u"cmdClose"_s,       u"lblGoToHome"_s, u"txtName"_s};
     QStringList chain;
     QWidget *widget = child<QWidget>(u"txtName"_s);
     chain.append(widget->objectName());
@@ -402,8 +405,9 @@ void tst_ExitScreen::everyAppealFitsItsLabel()
     const auto *label = child<QLabel>(u"Label2"_s);
     QCOMPARE(label->text(), exitTexts::SupportAppeals[std::size_t(appeal)].toString());
     QVERIFY(label->wordWrap());
-    QVERIFY2(textFits(label),
-             qPrintable(u"needs %1 px of %2"_s.arg(textNeeds(label).height()).arg(label->height())));
+    QVERIFY2(
+        textFits(label),
+        qPrintable(u"needs %1 px of %2"_s.arg(textNeeds(label).height()).arg(label->height())));
 }
 
 void tst_ExitScreen::fixedTextsFitTheirBoxes()
@@ -422,7 +426,8 @@ void tst_ExitScreen::fixedTextsFitTheirBoxes()
     QStyleOptionButton option;
     option.initFrom(check);
     option.text = check->text();
-    const QRect textArea = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    const QRect textArea = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option,
+                                                          check);
     QVERIFY(check->fontMetrics().horizontalAdvance(check->text()) <= textArea.width());
     QVERIFY(check->fontMetrics().height() <= check->height());
 
@@ -433,7 +438,8 @@ void tst_ExitScreen::fixedTextsFitTheirBoxes()
     }
     for (const QString &button : {u"cmdClose"_s, u"cmdSubmit"_s}) {
         const auto *push = child<QPushButton>(button);
-        QVERIFY2(push->fontMetrics().horizontalAdvance(push->text()) < push->width(), qPrintable(button));
+        QVERIFY2(push->fontMetrics().horizontalAdvance(push->text()) < push->width(),
+                 qPrintable(button));
     }
 }
 
@@ -472,7 +478,8 @@ void tst_ExitScreen::loadSeedsThenDrawsTheAppeal()
     desktop->setRandomDraws({draw});
     window = std::make_unique<frmExit>();
 
-    QCOMPARE(child<QLabel>(u"Label2"_s)->text(), exitTexts::SupportAppeals[std::size_t(appeal)].toString());
+    QCOMPARE(child<QLabel>(u"Label2"_s)->text(),
+             exitTexts::SupportAppeals[std::size_t(appeal)].toString());
     QCOMPARE(desktop->seedCount, 1);
     QCOMPARE(desktop->seedsAtDraw, QList<int>{1});
 }
@@ -519,7 +526,8 @@ void tst_ExitScreen::focusOutRestoresTheHintOfAnEmptyBox_data()
     QTest::newRow("name of blanks") << u"txtName"_s << u"   "_s << u"Your Name"_s;
     QTest::newRow("email") << u"txtEmail"_s << QString() << u"Your Email Address"_s;
     QTest::newRow("friend's name") << u"txtFriendName"_s << QString() << u"Friend's Name"_s;
-    QTest::newRow("friend's email") << u"txtFriendEmail"_s << QString() << u"Friend's Email Address"_s;
+    QTest::newRow("friend's email")
+        << u"txtFriendEmail"_s << QString() << u"Friend's Email Address"_s;
 }
 
 void tst_ExitScreen::focusOutRestoresTheHintOfAnEmptyBox()
@@ -630,23 +638,29 @@ void tst_ExitScreen::blankInTheNameBoxIsKept()
 void tst_ExitScreen::blankArrivingOtherwiseInAnEmailBoxIsRefused_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("how"); // paste (from the clipboard), insert (as a drop or input method does)
+    QTest::addColumn<QString>(
+        "how"); // paste (from the clipboard), insert (as a drop or input method does)
     QTest::addColumn<QString>("text");
 
     for (const QString &box : {u"txtEmail"_s, u"txtFriendEmail"_s}) {
         const QByteArray name = box.toLatin1();
-        QTest::addRow("%s, pasted with a blank inside", name.constData()) << box << u"paste"_s << u"ann @x.org"_s;
-        QTest::addRow("%s, pasted with a trailing blank", name.constData()) << box << u"paste"_s << u"ann@x.org "_s;
+        QTest::addRow("%s, pasted with a blank inside", name.constData())
+            << box << u"paste"_s << u"ann @x.org"_s;
+        QTest::addRow("%s, pasted with a trailing blank", name.constData())
+            << box << u"paste"_s << u"ann@x.org "_s;
         QTest::addRow("%s, a lone blank pasted", name.constData()) << box << u"paste"_s << u" "_s;
-        QTest::addRow("%s, inserted with a blank", name.constData()) << box << u"insert"_s << u"a b"_s;
-        QTest::addRow("%s, pasted with a tab", name.constData()) << box << u"paste"_s << u"ann\t@x.org"_s;
+        QTest::addRow("%s, inserted with a blank", name.constData())
+            << box << u"insert"_s << u"a b"_s;
+        QTest::addRow("%s, pasted with a tab", name.constData())
+            << box << u"paste"_s << u"ann\t@x.org"_s;
         QTest::addRow("%s, pasted with a no-break space", name.constData())
             << box << u"paste"_s << u"ann\u00A0@x.org"_s;
         QTest::addRow("%s, pasted with an ideographic space", name.constData())
             << box << u"paste"_s << u"ann\u3000@x.org"_s;
         QTest::addRow("%s, pasted with a zero-width space", name.constData())
             << box << u"paste"_s << u"ann\u200B@x.org"_s;
-        QTest::addRow("%s, inserted with a line break", name.constData()) << box << u"insert"_s << u"a\r\nb"_s;
+        QTest::addRow("%s, inserted with a line break", name.constData())
+            << box << u"insert"_s << u"a\r\nb"_s;
     }
 }
 
@@ -738,14 +752,17 @@ void tst_ExitScreen::aFullBoxKeepsWholeCharacters_data()
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("character"); // one on screen, two UTF-16 units
 
-    const QList<std::pair<QString, int>> boxes{{u"txtName"_s, 100}, {u"txtEmail"_s, 254},
-                                               {u"txtFriendName"_s, 100}, {u"txtFriendEmail"_s, 254},
+    const QList<std::pair<QString, int>> boxes{{u"txtName"_s, 100},
+                                               {u"txtEmail"_s, 254},
+                                               {u"txtFriendName"_s, 100},
+                                               {u"txtFriendEmail"_s, 254},
                                                {u"txtMessage"_s, 160}};
     for (const auto &[box, limit] : boxes) {
         const QByteArray name = box.toLatin1();
         QTest::addRow("%s, a character outside the basic plane", name.constData())
             << box << limit << u"\U0001F600"_s;
-        QTest::addRow("%s, a letter and its accent", name.constData()) << box << limit << u"e\u0301"_s;
+        QTest::addRow("%s, a letter and its accent", name.constData())
+            << box << limit << u"e\u0301"_s;
     }
 }
 
@@ -884,49 +901,52 @@ void tst_ExitScreen::submitRefusesInOrder_data()
     const QString ann = u"ann@example.com"_s;
     const QString bob = u"bob@example.org"_s;
 
-    QTest::newRow("untouched form") << hintName << hintEmail << hintFriend << hintFriendEmail
-                                    << QString() << proper;
-    QTest::newRow("same valid address twice") << u"Ann"_s << ann << u"Bob"_s << ann << QString()
-                                              << distinct;
-    QTest::newRow("same address before any name") << QString() << ann << QString() << ann << QString()
-                                                   << distinct;
-    QTest::newRow("same address in other letter case") << u"Ann"_s << ann << u"Bob"_s
-                                                       << u"Ann@Example.COM"_s << QString() << distinct;
-    QTest::newRow("same address in capitals") << u"Ann"_s << u"ANN@EXAMPLE.COM"_s << u"Bob"_s << ann
-                                              << QString() << distinct;
-    QTest::newRow("same address up to blanks") << u"Ann"_s << u"  "_s + ann << u"Bob"_s << ann + u" "_s
-                                               << QString() << distinct;
-    QTest::newRow("both empty are the same") << u"Ann"_s << QString() << u"Bob"_s << QString()
-                                             << QString() << distinct;
-    QTest::newRow("own address without @") << u"Ann"_s << u"ann.example.com"_s << u"Bob"_s << bob
-                                           << QString() << proper;
-    QTest::newRow("friend's address without @") << u"Ann"_s << ann << u"Bob"_s << u"bob.example.org"_s
-                                                << QString() << proper;
-    QTest::newRow("own address without dot") << u"Ann"_s << u"a@b"_s << u"Bob"_s << bob << QString()
-                                             << proper;
-    QTest::newRow("friend's address without dot") << u"Ann"_s << ann << u"Bob"_s << u"a@b"_s
-                                                  << QString() << proper;
-    QTest::newRow("addresses before name") << QString() << u"a@b"_s << QString() << bob << QString()
-                                           << proper;
+    QTest::newRow("untouched form")
+        << hintName << hintEmail << hintFriend << hintFriendEmail << QString() << proper;
+    QTest::newRow("same valid address twice")
+        << u"Ann"_s << ann << u"Bob"_s << ann << QString() << distinct;
+    QTest::newRow("same address before any name")
+        << QString() << ann << QString() << ann << QString() << distinct;
+    QTest::newRow("same address in other letter case")
+        << u"Ann"_s << ann << u"Bob"_s << u"Ann@Example.COM"_s << QString() << distinct;
+    QTest::newRow("same address in capitals")
+        << u"Ann"_s << u"ANN@EXAMPLE.COM"_s << u"Bob"_s << ann << QString() << distinct;
+    QTest::newRow("same address up to blanks")
+        << u"Ann"_s << u"  "_s + ann << u"Bob"_s << ann + u" "_s << QString() << distinct;
+    QTest::newRow("both empty are the same")
+        << u"Ann"_s << QString() << u"Bob"_s << QString() << QString() << distinct;
+    QTest::newRow("own address without @")
+        << u"Ann"_s << u"ann.example.com"_s << u"Bob"_s << bob << QString() << proper;
+    QTest::newRow("friend's address without @")
+        << u"Ann"_s << ann << u"Bob"_s << u"bob.example.org"_s << QString() << proper;
+    QTest::newRow("own address without dot")
+        << u"Ann"_s << u"a@b"_s << u"Bob"_s << bob << QString() << proper;
+    QTest::newRow("friend's address without dot")
+        << u"Ann"_s << ann << u"Bob"_s << u"a@b"_s << QString() << proper;
+    QTest::newRow("addresses before name")
+        << QString() << u"a@b"_s << QString() << bob << QString() << proper;
     QTest::newRow("name empty") << QString() << ann << u"Bob"_s << bob << QString() << yourName;
-    QTest::newRow("name is the hint") << hintName << ann << u"Bob"_s << bob << QString() << yourName;
-    QTest::newRow("name is the hint in blanks") << u"  Your Name "_s << ann << u"Bob"_s << bob
-                                                << QString() << yourName;
-    QTest::newRow("name before message") << QString() << ann << QString() << bob << u""_s << yourName;
+    QTest::newRow("name is the hint")
+        << hintName << ann << u"Bob"_s << bob << QString() << yourName;
+    QTest::newRow("name is the hint in blanks")
+        << u"  Your Name "_s << ann << u"Bob"_s << bob << QString() << yourName;
+    QTest::newRow("name before message")
+        << QString() << ann << QString() << bob << u""_s << yourName;
     QTest::newRow("message empty") << u"Ann"_s << ann << u"Bob"_s << bob << u""_s << yourMessage;
-    QTest::newRow("message of blanks") << u"Ann"_s << ann << u"Bob"_s << bob << u"   "_s << yourMessage;
-    QTest::newRow("message is the hint") << u"Ann"_s << ann << u"Bob"_s << bob << u"Your Message"_s
-                                         << yourMessage;
-    QTest::newRow("message before friend's name") << u"Ann"_s << ann << QString() << bob << u""_s
-                                                  << yourMessage;
-    QTest::newRow("friend's name empty") << u"Ann"_s << ann << QString() << bob << QString()
-                                         << friendsName;
-    QTest::newRow("friend's name is the hint") << u"Ann"_s << ann << hintFriend << bob << QString()
-                                               << friendsName;
-    QTest::newRow("valid with untouched message") << u"Ann"_s << ann << u"Bob"_s << bob << QString()
-                                                  << QString();
-    QTest::newRow("valid with own message") << u"Ann"_s << ann << u"Bob"_s << bob << u"Try it"_s
-                                            << QString();
+    QTest::newRow("message of blanks")
+        << u"Ann"_s << ann << u"Bob"_s << bob << u"   "_s << yourMessage;
+    QTest::newRow("message is the hint")
+        << u"Ann"_s << ann << u"Bob"_s << bob << u"Your Message"_s << yourMessage;
+    QTest::newRow("message before friend's name")
+        << u"Ann"_s << ann << QString() << bob << u""_s << yourMessage;
+    QTest::newRow("friend's name empty")
+        << u"Ann"_s << ann << QString() << bob << QString() << friendsName;
+    QTest::newRow("friend's name is the hint")
+        << u"Ann"_s << ann << hintFriend << bob << QString() << friendsName;
+    QTest::newRow("valid with untouched message")
+        << u"Ann"_s << ann << u"Bob"_s << bob << QString() << QString();
+    QTest::newRow("valid with own message")
+        << u"Ann"_s << ann << u"Bob"_s << bob << u"Try it"_s << QString();
 }
 
 void tst_ExitScreen::submitRefusesInOrder()
@@ -981,7 +1001,8 @@ void tst_ExitScreen::untouchedMessageIsSentWithItsLineBreak()
 
     const QUrlQuery query(opened);
     QCOMPARE(query.queryItemValue(u"taf3"_s, QUrl::FullyDecoded), u"Your Message\r\n"_s);
-    QCOMPARE(query.queryItemValue(u"taf6"_s, QUrl::FullyDecoded), QString(modHelp::ProductSite) + u'/');
+    QCOMPARE(query.queryItemValue(u"taf6"_s, QUrl::FullyDecoded),
+             QString(modHelp::ProductSite) + u'/');
     QVERIFY(opened.toEncoded().contains("&taf3=Your%20Message%0D%0A&"));
     QVERIFY(opened.toEncoded().endsWith(
         "&taf6=" + QUrl::toPercentEncoding(QString(modHelp::ProductSite) + u'/')));
@@ -1010,9 +1031,11 @@ void tst_ExitScreen::withoutABrowserTheUserIsToldAndTheFormStaysFilled()
     QCOMPARE(desktop->openedUrls.size(), 1);
     QCOMPARE(desktop->messages.size(), 1);
     const FakeDesktop::Message &message = desktop->messages.first();
-    QVERIFY2(message.text.startsWith(u"No web browser could be started."_s), qPrintable(message.text));
+    QVERIFY2(message.text.startsWith(u"No web browser could be started."_s),
+             qPrintable(message.text));
     // The referral page to type in by hand, without what the form would have sent.
-    QVERIFY2(message.text.split(u'\n').contains(QString(modHelp::ReferralPage)), qPrintable(message.text));
+    QVERIFY2(message.text.split(u'\n').contains(QString(modHelp::ReferralPage)),
+             qPrintable(message.text));
     for (const QString &typed : {u"Ann"_s, u"ann@"_s, u"Bob"_s, u"bob@"_s, u"Try it"_s, u"taf"_s})
         QVERIFY2(!message.text.contains(typed), qPrintable(message.text));
     QCOMPARE(message.icon, Desktop::Icon::Information);
@@ -1042,7 +1065,8 @@ void tst_ExitScreen::formWithAwkwardCharactersOpensTheExactAddress()
     submit();
 
     QCOMPARE(desktop->openedUrls.size(), 1);
-    const QByteArray expected = QByteArray(modHelp::ReferralPage.data(), modHelp::ReferralPage.size())
+    const QByteArray expected = QByteArray(modHelp::ReferralPage.data(),
+                                           modHelp::ReferralPage.size())
         + "?taf1=Zo%C3%AB%20%26%20Co%3D1"
           "&taf2=zoe%2Bnews%40example.com"
           "&taf3=Hi%3Dyou%20%26%20me%0D%0Asee%20%2541%20%23top%20%2B1"
@@ -1062,8 +1086,8 @@ void tst_ExitScreen::forumCheckBoxNeverStaysCheckedAndOpensTheHomePage()
     QStyleOptionButton option;
     option.initFrom(check);
     option.text = check->text();
-    const QPoint onTheBox =
-        check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).center();
+    const QPoint onTheBox
+        = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).center();
 
     QTest::mouseClick(check, Qt::LeftButton, {}, onTheBox);
     QVERIFY(!check->isChecked());

@@ -71,24 +71,28 @@ void tst_FormText::aCutFallsBetweenWholeCharacters()
 void tst_FormText::anEditBeyondTheLimitKeepsWhatFitsOfWhatWasPutIn_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");  // as the edit left it, before any cut
-    QTest::addColumn<int>("cursor");     // the end of what was put in
+    QTest::addColumn<QString>("after"); // as the edit left it, before any cut
+    QTest::addColumn<int>("cursor");    // the end of what was put in
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("keptCursor");
 
     QTest::newRow("within the limit") << u"ab"_s << u"abc"_s << 3 << 5 << u"abc"_s << 3;
     QTest::newRow("pasted at the end") << u"ab"_s << u"abcdef"_s << 6 << 4 << u"abcd"_s << 4;
-    QTest::newRow("pasted in the middle") << u"abyz"_s << u"abcdefyz"_s << 6 << 6 << u"abcdyz"_s << 4;
-    QTest::newRow("pasted over a selection") << u"abXXyz"_s << u"abcdefyz"_s << 6 << 7 << u"abcdeyz"_s << 5;
-    QTest::newRow("a key typed into a full box") << u"abcd"_s << u"abcde"_s << 5 << 4 << u"abcd"_s << 4;
+    QTest::newRow("pasted in the middle")
+        << u"abyz"_s << u"abcdefyz"_s << 6 << 6 << u"abcdyz"_s << 4;
+    QTest::newRow("pasted over a selection")
+        << u"abXXyz"_s << u"abcdefyz"_s << 6 << 7 << u"abcdeyz"_s << 5;
+    QTest::newRow("a key typed into a full box")
+        << u"abcd"_s << u"abcde"_s << 5 << 4 << u"abcd"_s << 4;
     QTest::newRow("a character outside the basic plane with room for half")
         << u"abc"_s << u"abc"_s + Smile << 5 << 4 << u"abc"_s << 3;
     QTest::newRow("several of them, room for one and a half")
         << u"a"_s << u"a"_s + Smile + Smile << 5 << 4 << u"a"_s + Smile << 3;
     QTest::newRow("a letter whose accent does not fit")
         << u"abc"_s << u"abc"_s + ETypedWithAccent << 5 << 4 << u"abc"_s << 3;
-    QTest::newRow("a flag with room for half") << u"ab"_s << u"ab"_s + Flag << 6 << 4 << u"ab"_s << 2;
+    QTest::newRow("a flag with room for half")
+        << u"ab"_s << u"ab"_s + Flag << 6 << 4 << u"ab"_s << 2;
     QTest::newRow("too long before anything was put in")
         << u"abcdef"_s << u"abcdefg"_s << 7 << 4 << u"abcd"_s << 4;
 }
@@ -132,7 +136,8 @@ void tst_FormText::anAddressHoldsNoBlankOfAnyKind_data()
     QTest::newRow("null") << u"ann\u0000@x.org"_s << true;
     QTest::newRow("escape") << u"ann\u001B@x.org"_s << true;
     QTest::newRow("delete") << u"ann\u007F@x.org"_s << true;
-    QTest::newRow("a control character outside the basic plane (tag space)") << u"ann\U000E0020@x.org"_s << true;
+    QTest::newRow("a control character outside the basic plane (tag space)")
+        << u"ann\U000E0020@x.org"_s << true;
 }
 
 void tst_FormText::anAddressHoldsNoBlankOfAnyKind()

@@ -1,5 +1,5 @@
-#include "links/webpages.h"
 #include "exit/recommendation.h"
+#include "links/webpages.h"
 
 #include <QTest>
 #include <QUrl>
@@ -70,11 +70,12 @@ void tst_Recommendation::recommendationAddressCarriesEveryValueWhole_data()
                            << u"bob@example.org"_s;
     QTest::newRow("separators") << u"A&B=C"_s << u"a+b@x.io"_s << u"x=1&y=2#frag"_s << u"?&="_s
                                 << u"c@d.e&taf6=evil"_s;
-    QTest::newRow("percent signs") << u"%41%"_s << u"%2B@x.y"_s << u"100%"_s << u"%%"_s << u"%zz@q.r"_s;
+    QTest::newRow("percent signs")
+        << u"%41%"_s << u"%2B@x.y"_s << u"100%"_s << u"%%"_s << u"%zz@q.r"_s;
     QTest::newRow("non-ASCII") << u"Zoë"_s << u"zoë@exämple.de"_s << u"日本\r\nこんにちは"_s
                                << u"Ωmega 🌙"_s << u"f@日本.jp"_s;
-    QTest::newRow("blanks and breaks") << u"a b"_s << u"x@y.z"_s << u"\r\n line \r\n"_s << u"\t"_s
-                                       << u"p@q.r"_s;
+    QTest::newRow("blanks and breaks")
+        << u"a b"_s << u"x@y.z"_s << u"\r\n line \r\n"_s << u"\t"_s << u"p@q.r"_s;
     QTest::newRow("empty values") << QString() << QString() << QString() << QString() << QString();
 }
 
@@ -88,8 +89,8 @@ void tst_Recommendation::recommendationAddressCarriesEveryValueWhole()
 
     const QUrl address = recommendationAddress({name, email, message, friendName, friendEmail});
     QVERIFY(address.isValid());
-    const QStringList values{name, email, message, friendName, friendEmail,
-                             QString(modHelp::ProductSite) + u'/'};
+    const QStringList values{name,       email,       message,
+                             friendName, friendEmail, QString(modHelp::ProductSite) + u'/'};
 
     // The page itself is untouched.
     QCOMPARE(address.adjusted(QUrl::RemoveQuery).toString(), QString(modHelp::ReferralPage));

@@ -32,7 +32,8 @@ void tst_ReferralCheck::theFirstProblemFoundIsTheRefusal_data()
     const QString hi = u"Hello"_s;
     using R = ReferralRefusal;
 
-    QTest::newRow("all filled in") << u"Ann"_s << ann << hi << u"Bob"_s << bob << R::None << QString();
+    QTest::newRow("all filled in")
+        << u"Ann"_s << ann << hi << u"Bob"_s << bob << R::None << QString();
     QTest::newRow("message hint with its line break")
         << u"Ann"_s << ann << u"Your Message\r\n"_s << u"Bob"_s << bob << R::None << QString();
     QTest::newRow("same address") << u"Ann"_s << ann << hi << u"Bob"_s << ann << R::SameAddresses
@@ -48,11 +49,11 @@ void tst_ReferralCheck::theFirstProblemFoundIsTheRefusal_data()
         << u"Ann"_s << u"JOSE\u0301@EXAMPLE.ORG"_s << hi << u"Bob"_s << u"jos\u00E9@example.org"_s
         << R::SameAddresses << u"Please Enter Distinct Email Addresses"_s;
     QTest::newRow("same address, Kelvin sign for K")
-        << u"Ann"_s << u"\u212Aim@example.org"_s << hi << u"Bob"_s << u"kim@example.org"_s << R::SameAddresses
-        << u"Please Enter Distinct Email Addresses"_s;
+        << u"Ann"_s << u"\u212Aim@example.org"_s << hi << u"Bob"_s << u"kim@example.org"_s
+        << R::SameAddresses << u"Please Enter Distinct Email Addresses"_s;
     QTest::newRow("other accents, other addresses")
-        << u"Ann"_s << u"jos\u00E9@example.org"_s << hi << u"Bob"_s << u"jos\u00E8@example.org"_s << R::None
-        << QString();
+        << u"Ann"_s << u"jos\u00E9@example.org"_s << hi << u"Bob"_s << u"jos\u00E8@example.org"_s
+        << R::None << QString();
     QTest::newRow("both empty, before all else")
         << QString() << QString() << QString() << QString() << QString() << R::SameAddresses
         << u"Please Enter Distinct Email Addresses"_s;

@@ -53,22 +53,29 @@ void tst_IniValues::serializedValuesAreFoundHoweverWritten_data()
     QTest::newRow("a text that starts with @@") << u"[Notes]\nhandle=@@ann\n"_s << false;
     QTest::newRow("an @ in a key") << u"[Notes]\n@Variant(x)=1\n"_s << false;
     QTest::newRow("an @ in a comment") << u"[Settings]\n; Duration=@Variant(\\0)\n"_s << false;
-    QTest::newRow("an @ after a comment mark") << u"[Settings]\nDuration=1 ;@Variant(\\0)\n"_s << false;
-    QTest::newRow("quoted over two lines, no break") << u"[Notes]\nn=\"a\n, @Rect(1 2 3 4)\"\n"_s << false;
+    QTest::newRow("an @ after a comment mark")
+        << u"[Settings]\nDuration=1 ;@Variant(\\0)\n"_s << false;
+    QTest::newRow("quoted over two lines, no break")
+        << u"[Notes]\nn=\"a\n, @Rect(1 2 3 4)\"\n"_s << false;
     QTest::newRow("a variant") << u"[Settings]\nDuration=@Variant(\\0\\0\\0\\x7f)\n"_s << true;
     QTest::newRow("a byte array") << u"[Settings]\nDuration=@ByteArray(x)\n"_s << true;
     QTest::newRow("a rectangle") << u"[Window]\ngeometry=@Rect(0 0 10 10)\n"_s << true;
     QTest::newRow("an invalid value") << u"[Settings]\nDuration=@Invalid()\n"_s << true;
     QTest::newRow("behind blanks") << u"[Settings]\nDuration=   @Variant(\\0)\n"_s << true;
-    QTest::newRow("behind a hexadecimal escape") << u"[Settings]\nDuration=\\x40Variant(\\0)\n"_s << true;
-    QTest::newRow("behind an octal escape") << u"[Settings]\nDuration=\\100Variant(\\0)\n"_s << true;
+    QTest::newRow("behind a hexadecimal escape")
+        << u"[Settings]\nDuration=\\x40Variant(\\0)\n"_s << true;
+    QTest::newRow("behind an octal escape")
+        << u"[Settings]\nDuration=\\100Variant(\\0)\n"_s << true;
     QTest::newRow("in quotes") << u"[Settings]\nDuration=\"@Variant(\\0)\"\n"_s << true;
-    QTest::newRow("the second item of a list") << u"[Settings]\nDuration=a, @Variant(\\0)\n"_s << true;
-    QTest::newRow("after an empty quoted text") << u"[Settings]\nDuration=\"\" @Variant(\\0)\n"_s << true;
+    QTest::newRow("the second item of a list")
+        << u"[Settings]\nDuration=a, @Variant(\\0)\n"_s << true;
+    QTest::newRow("after an empty quoted text")
+        << u"[Settings]\nDuration=\"\" @Variant(\\0)\n"_s << true;
     QTest::newRow("on a line carried on") << u"[Settings]\nDuration=\\\n@Variant(\\0)\n"_s << true;
     QTest::newRow("after a quote that runs over a line")
         << u"[Notes]\nn=\"a\nb\", @Rect(1 2 3 4)\n"_s << true;
-    QTest::newRow("after a lone carriage return") << u"[Settings]\nA=b\rDuration=@Variant(\\0)\n"_s << true;
+    QTest::newRow("after a lone carriage return")
+        << u"[Settings]\nA=b\rDuration=@Variant(\\0)\n"_s << true;
 }
 
 void tst_IniValues::serializedValuesAreFoundHoweverWritten()

@@ -37,7 +37,8 @@ QByteArray readAll(const QString &path)
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
 }
 
 // True when this process really cannot create a file in folder (a process
@@ -117,8 +118,8 @@ void tst_SettingsFaults::cleanup()
 
 void tst_SettingsFaults::checkFolderHoldsOnlyTheSettingsFile()
 {
-    const QStringList entries = QDir(settingsFolder()).entryList(QDir::AllEntries | QDir::Hidden
-                                                                 | QDir::NoDotAndDotDot);
+    const QStringList entries
+        = QDir(settingsFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(entries, QStringList{u"Orvanta.conf"_s});
 }
 
@@ -126,7 +127,7 @@ void tst_SettingsFaults::startUpCarriesOnWithABrokenStore_data()
 {
     QTest::addColumn<bool>("folderExists");
     QTest::addColumn<QByteArray>("content"); // the file's bytes before; none when empty
-    QTest::addColumn<bool>("setAside");      // the file is no file of ours: kept as Orvanta.conf.broken
+    QTest::addColumn<bool>("setAside"); // the file is no file of ours: kept as Orvanta.conf.broken
 
     const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
     QByteArray comments;
@@ -137,40 +138,54 @@ void tst_SettingsFaults::startUpCarriesOnWithABrokenStore_data()
 
     QTest::newRow("no folder yet") << false << QByteArray() << false;
     QTest::newRow("empty file") << true << QByteArray() << false;
-    QTest::newRow("binary garbage") << true << QByteArray("\x00\xff\xfe[\x01=\n\x02\x7f", 10) << true;
-    QTest::newRow("unclosed group") << true << QByteArray("[Settings\nDuration=2026-12-13\n") << true;
-    QTest::newRow("a line that is neither group nor key") << true
-                                                          << QByteArray("[Settings]\nDuration\n") << true;
-    QTest::newRow("not UTF-8") << true << QByteArray("[Settings]\nDuration=2026-12-13\nName=\xe9t\xe9\n") << true;
-    QTest::newRow("a control character in a value") << true
-                                                    << QByteArray("[Settings]\nDuration=2026\x01-12-13\n") << true;
-    QTest::newRow("date in another format") << true << QByteArray("[Settings]\nDuration=13/12/2026\n") << false;
-    QTest::newRow("impossible date") << true << QByteArray("[Settings]\nDuration=2026-02-30\n") << false;
-    QTest::newRow("date with trailing text") << true << QByteArray("[Settings]\nDuration=2026-12-13x\n") << false;
+    QTest::newRow("binary garbage")
+        << true << QByteArray("\x00\xff\xfe[\x01=\n\x02\x7f", 10) << true;
+    QTest::newRow("unclosed group")
+        << true << QByteArray("[Settings\nDuration=2026-12-13\n") << true;
+    QTest::newRow("a line that is neither group nor key")
+        << true << QByteArray("[Settings]\nDuration\n") << true;
+    QTest::newRow("not UTF-8") << true
+                               << QByteArray("[Settings]\nDuration=2026-12-13\nName=\xe9t\xe9\n")
+                               << true;
+    QTest::newRow("a control character in a value")
+        << true << QByteArray("[Settings]\nDuration=2026\x01-12-13\n") << true;
+    QTest::newRow("date in another format")
+        << true << QByteArray("[Settings]\nDuration=13/12/2026\n") << false;
+    QTest::newRow("impossible date")
+        << true << QByteArray("[Settings]\nDuration=2026-02-30\n") << false;
+    QTest::newRow("date with trailing text")
+        << true << QByteArray("[Settings]\nDuration=2026-12-13x\n") << false;
     QTest::newRow("empty date") << true << QByteArray("[Settings]\nDuration=\n") << false;
     // Serialized Qt types: QSettings would build them as it reads the file.
-    QTest::newRow("stored variant") << true << QByteArray("[Settings]\nDuration=@Variant(\\0\\0\\0\\x7f)\n") << true;
-    QTest::newRow("a list of 2^31 texts") << true
-                                          << QByteArray("[Settings]\nDuration=@Variant(\\0\\0\\0\\v\\x80\\0\\0\\0)\n")
-                                          << true;
-    QTest::newRow("a byte array") << true << QByteArray("[Settings]\nDuration=@ByteArray(2026-12-13)\n") << true;
-    QTest::newRow("a rectangle in another group") << true << QByteArray("[Window]\ngeometry=@Rect(0 0 10 10)\n"
-                                                                         "[Settings]\nDuration=2026-12-13\n")
-                                                  << true;
-    QTest::newRow("a variant behind an escaped @") << true
-                                                   << QByteArray("[Settings]\nDuration=\\x40Variant(\\0\\0\\0\\x7f)\n") << true;
+    QTest::newRow("stored variant")
+        << true << QByteArray("[Settings]\nDuration=@Variant(\\0\\0\\0\\x7f)\n") << true;
+    QTest::newRow("a list of 2^31 texts")
+        << true << QByteArray("[Settings]\nDuration=@Variant(\\0\\0\\0\\v\\x80\\0\\0\\0)\n")
+        << true;
+    QTest::newRow("a byte array") << true
+                                  << QByteArray("[Settings]\nDuration=@ByteArray(2026-12-13)\n")
+                                  << true;
+    QTest::newRow("a rectangle in another group")
+        << true
+        << QByteArray("[Window]\ngeometry=@Rect(0 0 10 10)\n"
+                      "[Settings]\nDuration=2026-12-13\n")
+        << true;
+    QTest::newRow("a variant behind an escaped @")
+        << true << QByteArray("[Settings]\nDuration=\\x40Variant(\\0\\0\\0\\x7f)\n") << true;
     QTest::newRow("a variant as the second item of a list")
-        << true << QByteArray("[Settings]\nDuration=2026-12-13, @Variant(\\0\\0\\0\\x7f)\n") << true;
+        << true << QByteArray("[Settings]\nDuration=2026-12-13, @Variant(\\0\\0\\0\\x7f)\n")
+        << true;
     QTest::newRow("a variant after an empty quoted text")
         << true << QByteArray("[Settings]\nDuration=\"\" @Variant(\\0\\0\\0\\x7f)\n") << true;
-    QTest::newRow("a text that starts with @, written as @@") << true
-                                                              << QByteArray("[Notes]\nhandle=@@ann\n[Settings]\nDuration=2026-12-13\n")
-                                                              << false;
-    QTest::newRow("an @ inside a text") << true << QByteArray("[Notes]\nmail=ann@example.org\n") << false;
-    QTest::newRow("huge value") << true << QByteArray("[Settings]\nDuration=") + QByteArray(1 << 20, '9') + '\n'
-                                << true;
-    QTest::newRow("readable but over 64 KiB") << true << "[Settings]\nDuration=" + today + '\n' + comments
-                                              << true;
+    QTest::newRow("a text that starts with @, written as @@")
+        << true << QByteArray("[Notes]\nhandle=@@ann\n[Settings]\nDuration=2026-12-13\n") << false;
+    QTest::newRow("an @ inside a text")
+        << true << QByteArray("[Notes]\nmail=ann@example.org\n") << false;
+    QTest::newRow("huge value") << true
+                                << QByteArray("[Settings]\nDuration=") + QByteArray(1 << 20, '9')
+            + '\n' << true;
+    QTest::newRow("readable but over 64 KiB")
+        << true << "[Settings]\nDuration=" + today + '\n' + comments << true;
     QTest::newRow("readable and exactly 64 KiB") << true << exactly64KiB << false;
 }
 
@@ -192,9 +207,12 @@ void tst_SettingsFaults::startUpCarriesOnWithABrokenStore()
     if (setAside) {
         // The user's file is kept, whole, beside a fresh one.
         QCOMPARE(readAll(settingsFile() + u".broken"_s), content);
-        QCOMPARE(QDir(settingsFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(settingsFolder())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{u"Orvanta.conf"_s, u"Orvanta.conf.broken"_s}));
-        QCOMPARE(after, "[Settings]\nDuration=" + QDate::currentDate().toString(Qt::ISODate).toLatin1() + '\n');
+        QCOMPARE(after,
+                 "[Settings]\nDuration=" + QDate::currentDate().toString(Qt::ISODate).toLatin1()
+                     + '\n');
         return;
     }
     checkFolderHoldsOnlyTheSettingsFile();
@@ -206,13 +224,15 @@ void tst_SettingsFaults::startUpCarriesOnWithABrokenStore()
     }
     // A readable store that held no date of ours now holds today's.
     if (!content.contains("Duration=2026-12-13\n"))
-        QVERIFY2(after.contains("Duration=" + QDate::currentDate().toString(Qt::ISODate).toLatin1()),
-                 after.left(200).constData());
+        QVERIFY2(
+            after.contains("Duration=" + QDate::currentDate().toString(Qt::ISODate).toLatin1()),
+            after.left(200).constData());
 }
 
 void tst_SettingsFaults::aBrokenFileIsSetAsideOnceReplacingAnOlderOne_data()
 {
-    QTest::addColumn<QString>("older"); // what lies at Orvanta.conf.broken before: nothing, file, folder
+    QTest::addColumn<QString>(
+        "older"); // what lies at Orvanta.conf.broken before: nothing, file, folder
     QTest::newRow("no older one") << QString();
     QTest::newRow("an older file") << u"file"_s;
     QTest::newRow("an older empty folder") << u"folder"_s;
@@ -231,7 +251,9 @@ void tst_SettingsFaults::aBrokenFileIsSetAsideOnceReplacingAnOlderOne()
     else if (older == u"folder")
         QVERIFY(QDir().mkdir(aside));
     else if (older == u"hard link")
-        QCOMPARE(::link(QFile::encodeName(settingsFile()).constData(), QFile::encodeName(aside).constData()), 0);
+        QCOMPARE(::link(QFile::encodeName(settingsFile()).constData(),
+                        QFile::encodeName(aside).constData()),
+                 0);
 
     Desktop &store = Desktop::current();
     QCOMPARE(store.readSetting(u"Settings"_s, u"Duration"_s), QString());
@@ -311,9 +333,9 @@ void tst_SettingsFaults::aSettingsFolderThatIsAFileIsNoObstacle()
 
 void tst_SettingsFaults::whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong_data()
 {
-    QTest::addColumn<QString>("found");   // what stands at Orvanta.conf.lock
-    QTest::addColumn<bool>("written");    // today's date reaches the file
-    QTest::addColumn<bool>("setAside");   // what stood there now lies at Orvanta.conf.lock.broken
+    QTest::addColumn<QString>("found"); // what stands at Orvanta.conf.lock
+    QTest::addColumn<bool>("written");  // today's date reaches the file
+    QTest::addColumn<bool>("setAside"); // what stood there now lies at Orvanta.conf.lock.broken
 
     QTest::newRow("a folder") << u"folder"_s << true << true;
     QTest::newRow("a dangling symbolic link") << u"dangling link"_s << true << true;
@@ -356,7 +378,8 @@ void tst_SettingsFaults::whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong()
         QCOMPARE(::chown(lockName.constData(), 54321, 54321), 0);
     } else if (found == u"gone") {
         // A process id that no process has: far above any pid_max.
-        QVERIFY(writeFile(lock, "2147483646\norvanta\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+        QVERIFY(
+            writeFile(lock, "2147483646\norvanta\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
     } else if (found == u"held") {
         holder = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         QVERIFY(holder >= 0);
@@ -365,7 +388,8 @@ void tst_SettingsFaults::whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong()
 
     QElapsedTimer clock;
     clock.start();
-    const bool stored = Desktop::current().writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s);
+    const bool stored = Desktop::current().writeSetting(u"Settings"_s, u"Duration"_s,
+                                                        u"2026-12-13"_s);
     // A short wait at most, never the store's own wait without end.
     QVERIFY2(clock.elapsed() < 10000, QByteArray::number(clock.elapsed()).constData());
 

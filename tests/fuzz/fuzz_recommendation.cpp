@@ -1,8 +1,8 @@
 // Whatever a user types into the "Refer A Friend" form must reach the site
 // as typed: every value of the address decodes back to its input, the keys
 // stand in order, and the address stays on the referral page.
-#include "links/webpages.h"
 #include "exit/recommendation.h"
+#include "links/webpages.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,15 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         fail("keys are not taf1 to taf6 in order", address, expectedKeys.join(u','),
              keys.join(u','));
 
-    const QString expected[] = {recommendation.name, recommendation.email,
-                                recommendation.message, recommendation.friendName,
-                                recommendation.friendEmail,
-                                QString(modHelp::ProductSite) + u'/'};
+    const QString expected[] = {recommendation.name,        recommendation.email,
+                                recommendation.message,     recommendation.friendName,
+                                recommendation.friendEmail, QString(modHelp::ProductSite) + u'/'};
     // Decoded as a web server decodes a query: split at "&", then at the first
     // "=", then percent-decode the bytes. (Qt's own decoding would replace
     // Unicode noncharacters, which the address itself carries faithfully.)
-    const QByteArray encodedQuery = address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority
-                                                      | QUrl::RemovePath).mid(1);
+    const QByteArray encodedQuery
+        = address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemovePath).mid(1);
     const QList<QByteArray> items = encodedQuery.split('&');
     if (items.size() != 6)
         fail("the query does not hold six items", address, u"6"_s, QString::number(items.size()));

@@ -1,6 +1,6 @@
 #include "common/desktop.h"
-#include "support/fakedesktop.h"
 #include "links/modhelp.h"
+#include "support/fakedesktop.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -59,8 +59,8 @@ const QString SecretEmail = u"ann.secret@example.com"_s;
 QUrl addressWithUserData()
 {
     QUrl address{QString(modHelp::ReferralPage)};
-    address.setQuery(u"taf1="_s + QString::fromLatin1(QUrl::toPercentEncoding(SecretName)) + u"&taf2="_s
-                     + QString::fromLatin1(QUrl::toPercentEncoding(SecretEmail)));
+    address.setQuery(u"taf1="_s + QString::fromLatin1(QUrl::toPercentEncoding(SecretName))
+                     + u"&taf2="_s + QString::fromLatin1(QUrl::toPercentEncoding(SecretEmail)));
     return address;
 }
 
@@ -90,7 +90,8 @@ public:
     {
         std::fflush(nullptr);
         saved = ::fcntl(which, F_DUPFD_CLOEXEC, 0);
-        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int file = ::open(QFile::encodeName(path).constData(),
+                                O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ::dup2(file, which);
         ::close(file);
     }
@@ -138,14 +139,15 @@ void tst_OpenWebPage::everyPageIsHttpsOnItsHostWithItsPath_data()
     const QString helpHost = QUrl(QString(ORVANTA_HELP_SITE)).host();
 
     QTest::newRow("HomePage") << QString(modHelp::HomePage) << mainHost << QString();
-    QTest::newRow("OnlineHelpPage") << QString(modHelp::OnlineHelpPage) << productHost
-                                    << u"/orvanta-help.html"_s;
+    QTest::newRow("OnlineHelpPage")
+        << QString(modHelp::OnlineHelpPage) << productHost << u"/orvanta-help.html"_s;
     QTest::newRow("DownloadPage") << QString(modHelp::DownloadPage) << productHost
                                   << u"/download-orvanta.html"_s;
     QTest::newRow("DonatePage") << QString(modHelp::DonatePage) << helpHost << u"/donate.html"_s;
-    QTest::newRow("FullyBrandedPage") << QString(modHelp::FullyBrandedPage) << helpHost
-                                      << u"/fully-branded.html"_s;
-    QTest::newRow("CoBrandPage") << QString(modHelp::CoBrandPage) << helpHost << u"/co-brand.html"_s;
+    QTest::newRow("FullyBrandedPage")
+        << QString(modHelp::FullyBrandedPage) << helpHost << u"/fully-branded.html"_s;
+    QTest::newRow("CoBrandPage") << QString(modHelp::CoBrandPage) << helpHost
+                                 << u"/co-brand.html"_s;
     QTest::newRow("SoftwareDirectoryPage") << QString(modHelp::SoftwareDirectoryPage) << mainHost
                                            << QString(ORVANTA_SOFTWARE_DIRECTORY_PATH);
     QTest::newRow("ReferralPage") << QString(modHelp::ReferralPage) << mainHost
@@ -237,7 +239,8 @@ void tst_OpenWebPage::aPageThatCannotBeOpenedIsNamedInAMessage()
     QCOMPARE(desktop.openedUrls, QList<QUrl>{QUrl(address)});
     QCOMPARE(desktop.messages.size(), 1);
     const FakeDesktop::Message &message = desktop.messages.first();
-    QVERIFY2(message.text.startsWith(u"No web browser could be started."_s), qPrintable(message.text));
+    QVERIFY2(message.text.startsWith(u"No web browser could be started."_s),
+             qPrintable(message.text));
     // The address on a line of its own, to be typed in by hand.
     QVERIFY2(message.text.split(u'\n').contains(address), qPrintable(message.text));
     QCOMPARE(message.icon, Desktop::Icon::Information);
@@ -250,7 +253,8 @@ void tst_OpenWebPage::noBrowserMessageNamesThePageWithoutItsQuery_data()
     QTest::addColumn<QString>("page");
 
     const QString referral(modHelp::ReferralPage);
-    QTest::newRow("plain page") << QUrl(QString(modHelp::DonatePage)) << QString(modHelp::DonatePage);
+    QTest::newRow("plain page") << QUrl(QString(modHelp::DonatePage))
+                                << QString(modHelp::DonatePage);
     QTest::newRow("referral with the user's data") << addressWithUserData() << referral;
     QTest::newRow("query and fragment") << QUrl(referral + u"?taf1=Secretname#taf2"_s) << referral;
 }
@@ -295,10 +299,11 @@ void tst_OpenWebPage::realDesktopKeepsTheOpenersOutputFromOurs()
     // xdg-open, gio and browsers do when they cannot go on, and stays on.
     QVERIFY(openerDir.isValid());
     const QByteArray log = QFile::encodeName(openerLog());
-    QVERIFY(!writeOpener("printf '%s\\n' \"$*\" >> '" + log + "'\n"
-                         "echo \"opening $1\"\n"
-                         "echo \"xdg-open: no method available for opening '$1'\" >&2\n"
-                         "exit 3\n")
+    QVERIFY(!writeOpener("printf '%s\\n' \"$*\" >> '" + log
+                         + "'\n"
+                           "echo \"opening $1\"\n"
+                           "echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+                           "exit 3\n")
                  .isEmpty());
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
@@ -332,7 +337,8 @@ void tst_OpenWebPage::realDesktopLeavesTheOpenerNoDescriptorOfOurs()
                          "    except OSError:\n"
                          "        pass\n"
                          "open(sys.argv[1], \"a\").write(\"\\n\".join(lines) + \"\\n\")\n"
-                         "' '" + log + "'\n")
+                         "' '"
+                         + log + "'\n")
                  .isEmpty());
     // Descriptors this process holds without close-on-exec, as a program
     // may inherit them or a library open them: a copy of our stderr, and a
@@ -349,7 +355,8 @@ void tst_OpenWebPage::realDesktopLeavesTheOpenerNoDescriptorOfOurs()
     QVERIFY(Desktop::current().openUrl(QUrl(QString(modHelp::DownloadPage))));
 
     // Nothing but the three standard ones, each on /dev/null.
-    QTRY_COMPARE_WITH_TIMEOUT(readOpenerLog(), QByteArray("0 /dev/null\n1 /dev/null\n2 /dev/null\n"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(readOpenerLog(),
+                              QByteArray("0 /dev/null\n1 /dev/null\n2 /dev/null\n"), 10000);
     // Ours are as they were: nothing of this process was changed for good.
     for (const int fd : {ownStderr, pipeEnds[0], pipeEnds[1]})
         QCOMPARE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
@@ -364,7 +371,9 @@ void tst_OpenWebPage::realDesktopHandsTheAddressToTheBrowser()
     QVERIFY(dynamic_cast<SystemDesktop *>(&Desktop::current()));
     modHelp::OpenWebPage(modHelp::DownloadPage);
 
-    const QByteArray expected = QByteArray(modHelp::DownloadPage.data(), modHelp::DownloadPage.size()) + '\n';
+    const QByteArray expected = QByteArray(modHelp::DownloadPage.data(),
+                                           modHelp::DownloadPage.size())
+        + '\n';
     QTRY_COMPARE_WITH_TIMEOUT(readOpenerLog(), expected, 10000);
     // Exactly once: no second attempt follows a while later.
     QTest::qWait(300);

@@ -1,7 +1,7 @@
-#include "support/fakedesktop.h"
 #include "links/reminderdate.h"
 #include "links/updatereminder.h"
 #include "links/webpages.h"
+#include "support/fakedesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,10 @@ private slots:
 
 private:
     QString storedValue() const { return desktop->store.readSetting(u"Settings"_s, u"Duration"_s); }
-    void store(const QString &value) { desktop->store.writeSetting(u"Settings"_s, u"Duration"_s, value); }
+    void store(const QString &value)
+    {
+        desktop->store.writeSetting(u"Settings"_s, u"Duration"_s, value);
+    }
     QString settingsFile() const { return root->path() + u"/Orvanta/Orvanta.conf"_s; }
     // The file as the next start of the program will find it (this process's
     // QSettings objects share a cache that may hold what could not be saved).
@@ -256,13 +259,14 @@ void tst_UpdateReminder::readOnlySettingsFolderIsNeverFatal()
 {
     store(u"2026-10-01"_s);
     const QString folder = root->path() + u"/Orvanta"_s;
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                              | QFile::ExeGroup | QFile::ReadOther
-                                              | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder,
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     {
         QFile probe(folder + u"/probe"_s);
         if (probe.open(QIODevice::WriteOnly))
-            QSKIP("This user writes into read-only folders (root); the store-in-the-way case covers it");
+            QSKIP("This user writes into read-only folders (root); the store-in-the-way case "
+                  "covers it");
     }
     desktop->setNextAnswer(Desktop::Answer::Yes);
 

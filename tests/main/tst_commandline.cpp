@@ -23,7 +23,8 @@ void tst_CommandLine::argumentsAskForWhatTheySay_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<CommandLineRequest>("request");
 
-    const auto row = [](const char *name, const QStringList &arguments, CommandLineRequest request) {
+    const auto row = [](const char *name, const QStringList &arguments,
+                        CommandLineRequest request) {
         QTest::newRow(name) << (QStringList{u"orvanta"_s} + arguments) << request;
     };
     row("nothing", {}, CommandLineRequest::Run);
@@ -33,13 +34,16 @@ void tst_CommandLine::argumentsAskForWhatTheySay_data()
     row("-h", {u"-h"_s}, CommandLineRequest::Help);
     row("--help-all", {u"--help-all"_s}, CommandLineRequest::Help);
     row("help wins over version", {u"--version"_s, u"--help"_s}, CommandLineRequest::Help);
-    row("after Qt's options", {u"-platform"_s, u"offscreen"_s, u"--version"_s}, CommandLineRequest::Version);
+    row("after Qt's options", {u"-platform"_s, u"offscreen"_s, u"--version"_s},
+        CommandLineRequest::Version);
     row("Qt's style", {u"-style"_s, u"Fusion"_s}, CommandLineRequest::Run);
-    row("Qt's options with two dashes", {u"--style"_s, u"Fusion"_s, u"--reverse"_s}, CommandLineRequest::Run);
+    row("Qt's options with two dashes", {u"--style"_s, u"Fusion"_s, u"--reverse"_s},
+        CommandLineRequest::Run);
     row("a window title of -v", {u"-qwindowtitle"_s, u"-v"_s}, CommandLineRequest::Run);
     row("a style called --help", {u"-style"_s, u"--help"_s}, CommandLineRequest::Run);
     row("an option nobody knows", {u"--fullscreen"_s}, CommandLineRequest::Run);
-    row("an unknown option before --version", {u"--fullscreen"_s, u"--version"_s}, CommandLineRequest::Version);
+    row("an unknown option before --version", {u"--fullscreen"_s, u"--version"_s},
+        CommandLineRequest::Version);
     row("a file", {u"reading.txt"_s}, CommandLineRequest::Run);
     row("--version as a file after --", {u"--"_s, u"--version"_s}, CommandLineRequest::Run);
     row("a misspelt --verison", {u"--verison"_s}, CommandLineRequest::Run);
@@ -54,7 +58,8 @@ void tst_CommandLine::argumentsAskForWhatTheySay()
 
 void tst_CommandLine::versionIsTheNameAndThePackageVersion()
 {
-    QCOMPARE(AnswerCommandLine(CommandLineRequest::Version), u"Orvanta " ORVANTA_PACKAGE_VERSION "\n"_s);
+    QCOMPARE(AnswerCommandLine(CommandLineRequest::Version),
+             u"Orvanta " ORVANTA_PACKAGE_VERSION "\n"_s);
 }
 
 void tst_CommandLine::helpNamesOurOptionsAndQtsOwn()

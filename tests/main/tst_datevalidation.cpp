@@ -24,8 +24,9 @@ void tst_DateValidation::agreesWithTheGregorianCalendarOnEveryListDate()
                 const DateProblem problem = checkBirthDate(day, month, year);
                 QCOMPARE(problem == DateProblem::None, exists);
                 if (!exists) {
-                    QCOMPARE(problem, month == 1 ? DateProblem::FebruaryTooLong
-                                                 : DateProblem::ThirtyDayMonthOver);
+                    QCOMPARE(problem,
+                             month == 1 ? DateProblem::FebruaryTooLong
+                                        : DateProblem::ThirtyDayMonthOver);
                 }
             }
         }

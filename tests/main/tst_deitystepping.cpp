@@ -18,7 +18,7 @@ private slots:
 void tst_DeityStepping::stepsStayWithinTheDeitiesAndRefuseAtEitherEnd_data()
 {
     QTest::addColumn<QChar>("button"); // N for Next, B for Back
-    QTest::addColumn<int>("deities"); // how many the sign has
+    QTest::addColumn<int>("deities");  // how many the sign has
     QTest::addColumn<int>("cursor");
     QTest::addColumn<int>("newCursor");
     QTest::addColumn<StepRefusal>("refusal");

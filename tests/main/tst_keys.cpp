@@ -3,13 +3,13 @@
 // Ctrl+Tab and Ctrl+Page Down (with Shift, or Page Up, backwards) switch the result tabs.
 
 #include "common/clickablelabel.h"
+#include "common/windows.h"
 #include "exit/frmexit.h"
 #include "main/frmmain.h"
 #include "main/program.h"
 #include "main/traitsbox.h"
 #include "support/fakedesktop.h"
 #include "support/widgetnamed.h"
-#include "common/windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -121,7 +121,8 @@ Place tst_Keys::place() const
 {
     if (!window || !window->isVisible())
         return Place::ExitScreen;
-    if (liesAbove(window->findChild<QWidget *>(u"Frame1"_s), window->findChild<QWidget *>(u"Frame2"_s)))
+    if (liesAbove(window->findChild<QWidget *>(u"Frame1"_s),
+                  window->findChild<QWidget *>(u"Frame2"_s)))
         return Place::InputPage;
     const bool sunSign = liesAbove(window->findChild<QWidget *>(u"fraSunSign"_s),
                                    window->findChild<QWidget *>(u"fraRoman"_s));
@@ -135,7 +136,8 @@ Place tst_Keys::place() const
 void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes_data()
 {
     QTest::addColumn<Place>("from");
-    QTest::addColumn<QString>("focus"); // the control holding the keyboard; empty: as the page leaves it
+    QTest::addColumn<QString>(
+        "focus"); // the control holding the keyboard; empty: as the page leaves it
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<Place>("to");
@@ -145,37 +147,67 @@ void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes_data()
     const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     const QString asLeft;
 
-    QTest::newRow("input page, Ctrl+Q: exit screen") << Place::InputPage << asLeft << int(Qt::Key_Q) << ctrl << Place::ExitScreen;
-    QTest::newRow("input page, in a list, Ctrl+Q: exit screen") << Place::InputPage << u"cboYear"_s << int(Qt::Key_Q) << ctrl << Place::ExitScreen;
-    QTest::newRow("sun-sign tab, Ctrl+Q: exit screen") << Place::SunSignTab << asLeft << int(Qt::Key_Q) << ctrl << Place::ExitScreen;
-    QTest::newRow("deity tab, on Next, Ctrl+Q: exit screen") << Place::DeityTab << u"cmdNext"_s << int(Qt::Key_Q) << ctrl << Place::ExitScreen;
-    QTest::newRow("sun-sign tab, in a traits box, Ctrl+Q: exit screen") << Place::SunSignTab << u"txtTraits_1"_s << int(Qt::Key_Q) << ctrl << Place::ExitScreen;
+    QTest::newRow("input page, Ctrl+Q: exit screen")
+        << Place::InputPage << asLeft << int(Qt::Key_Q) << ctrl << Place::ExitScreen;
+    QTest::newRow("input page, in a list, Ctrl+Q: exit screen")
+        << Place::InputPage << u"cboYear"_s << int(Qt::Key_Q) << ctrl << Place::ExitScreen;
+    QTest::newRow("sun-sign tab, Ctrl+Q: exit screen")
+        << Place::SunSignTab << asLeft << int(Qt::Key_Q) << ctrl << Place::ExitScreen;
+    QTest::newRow("deity tab, on Next, Ctrl+Q: exit screen")
+        << Place::DeityTab << u"cmdNext"_s << int(Qt::Key_Q) << ctrl << Place::ExitScreen;
+    QTest::newRow("sun-sign tab, in a traits box, Ctrl+Q: exit screen")
+        << Place::SunSignTab << u"txtTraits_1"_s << int(Qt::Key_Q) << ctrl << Place::ExitScreen;
 
-    QTest::newRow("input page, in the name, Escape: nothing") << Place::InputPage << u"txtName"_s << int(Qt::Key_Escape) << none << Place::InputPage;
-    QTest::newRow("input page, on the button, Escape: nothing") << Place::InputPage << u"cmdProceed"_s << int(Qt::Key_Escape) << none << Place::InputPage;
-    QTest::newRow("sun-sign tab, Escape: input page") << Place::SunSignTab << asLeft << int(Qt::Key_Escape) << none << Place::InputPage;
-    QTest::newRow("deity tab, on Next, Escape: input page") << Place::DeityTab << u"cmdNext"_s << int(Qt::Key_Escape) << none << Place::InputPage;
-    QTest::newRow("sun-sign tab, in a traits box, Escape: input page") << Place::SunSignTab << u"txtTraits_0"_s << int(Qt::Key_Escape) << none << Place::InputPage;
-    QTest::newRow("sun-sign tab, on the tabs, Escape: input page") << Place::SunSignTab << u"TS"_s << int(Qt::Key_Escape) << none << Place::InputPage;
-    QTest::newRow("deity tab, on the forum link, Escape: input page") << Place::DeityTab << u"Label14"_s << int(Qt::Key_Escape) << none << Place::InputPage;
+    QTest::newRow("input page, in the name, Escape: nothing")
+        << Place::InputPage << u"txtName"_s << int(Qt::Key_Escape) << none << Place::InputPage;
+    QTest::newRow("input page, on the button, Escape: nothing")
+        << Place::InputPage << u"cmdProceed"_s << int(Qt::Key_Escape) << none << Place::InputPage;
+    QTest::newRow("sun-sign tab, Escape: input page")
+        << Place::SunSignTab << asLeft << int(Qt::Key_Escape) << none << Place::InputPage;
+    QTest::newRow("deity tab, on Next, Escape: input page")
+        << Place::DeityTab << u"cmdNext"_s << int(Qt::Key_Escape) << none << Place::InputPage;
+    QTest::newRow("sun-sign tab, in a traits box, Escape: input page")
+        << Place::SunSignTab << u"txtTraits_0"_s << int(Qt::Key_Escape) << none << Place::InputPage;
+    QTest::newRow("sun-sign tab, on the tabs, Escape: input page")
+        << Place::SunSignTab << u"TS"_s << int(Qt::Key_Escape) << none << Place::InputPage;
+    QTest::newRow("deity tab, on the forum link, Escape: input page")
+        << Place::DeityTab << u"Label14"_s << int(Qt::Key_Escape) << none << Place::InputPage;
 
-    QTest::newRow("input page, Ctrl+Tab: nothing") << Place::InputPage << u"txtName"_s << int(Qt::Key_Tab) << ctrl << Place::InputPage;
-    QTest::newRow("input page, Ctrl+Page Down: nothing") << Place::InputPage << u"cboDate"_s << int(Qt::Key_PageDown) << ctrl << Place::InputPage;
-    QTest::newRow("sun-sign tab, Ctrl+Tab: deity tab") << Place::SunSignTab << asLeft << int(Qt::Key_Tab) << ctrl << Place::DeityTab;
-    QTest::newRow("deity tab, Ctrl+Tab: round to the sun-sign tab") << Place::DeityTab << asLeft << int(Qt::Key_Tab) << ctrl << Place::SunSignTab;
-    QTest::newRow("sun-sign tab, in a traits box, Ctrl+Tab: deity tab") << Place::SunSignTab << u"txtTraits_0"_s << int(Qt::Key_Tab) << ctrl << Place::DeityTab;
-    QTest::newRow("sun-sign tab, on the tabs, Ctrl+Tab: deity tab") << Place::SunSignTab << u"TS"_s << int(Qt::Key_Tab) << ctrl << Place::DeityTab;
-    QTest::newRow("deity tab, on Back, Ctrl+Tab: sun-sign tab") << Place::DeityTab << u"cmdBack"_s << int(Qt::Key_Tab) << ctrl << Place::SunSignTab;
+    QTest::newRow("input page, Ctrl+Tab: nothing")
+        << Place::InputPage << u"txtName"_s << int(Qt::Key_Tab) << ctrl << Place::InputPage;
+    QTest::newRow("input page, Ctrl+Page Down: nothing")
+        << Place::InputPage << u"cboDate"_s << int(Qt::Key_PageDown) << ctrl << Place::InputPage;
+    QTest::newRow("sun-sign tab, Ctrl+Tab: deity tab")
+        << Place::SunSignTab << asLeft << int(Qt::Key_Tab) << ctrl << Place::DeityTab;
+    QTest::newRow("deity tab, Ctrl+Tab: round to the sun-sign tab")
+        << Place::DeityTab << asLeft << int(Qt::Key_Tab) << ctrl << Place::SunSignTab;
+    QTest::newRow("sun-sign tab, in a traits box, Ctrl+Tab: deity tab")
+        << Place::SunSignTab << u"txtTraits_0"_s << int(Qt::Key_Tab) << ctrl << Place::DeityTab;
+    QTest::newRow("sun-sign tab, on the tabs, Ctrl+Tab: deity tab")
+        << Place::SunSignTab << u"TS"_s << int(Qt::Key_Tab) << ctrl << Place::DeityTab;
+    QTest::newRow("deity tab, on Back, Ctrl+Tab: sun-sign tab")
+        << Place::DeityTab << u"cmdBack"_s << int(Qt::Key_Tab) << ctrl << Place::SunSignTab;
     // X11 reports Shift+Tab as Backtab; other systems keep Tab.
-    QTest::newRow("sun-sign tab, Ctrl+Shift+Backtab: round to the deity tab") << Place::SunSignTab << asLeft << int(Qt::Key_Backtab) << ctrlShift << Place::DeityTab;
-    QTest::newRow("deity tab, Ctrl+Shift+Backtab: sun-sign tab") << Place::DeityTab << asLeft << int(Qt::Key_Backtab) << ctrlShift << Place::SunSignTab;
-    QTest::newRow("deity tab, Ctrl+Shift+Tab: sun-sign tab") << Place::DeityTab << asLeft << int(Qt::Key_Tab) << ctrlShift << Place::SunSignTab;
-    QTest::newRow("sun-sign tab, in a traits box, Ctrl+Shift+Backtab: deity tab") << Place::SunSignTab << u"txtTraits_1"_s << int(Qt::Key_Backtab) << ctrlShift << Place::DeityTab;
-    QTest::newRow("sun-sign tab, Ctrl+Page Down: deity tab") << Place::SunSignTab << asLeft << int(Qt::Key_PageDown) << ctrl << Place::DeityTab;
-    QTest::newRow("deity tab, Ctrl+Page Down: round to the sun-sign tab") << Place::DeityTab << asLeft << int(Qt::Key_PageDown) << ctrl << Place::SunSignTab;
-    QTest::newRow("sun-sign tab, in a traits box, Ctrl+Page Down: deity tab") << Place::SunSignTab << u"txtTraits_0"_s << int(Qt::Key_PageDown) << ctrl << Place::DeityTab;
-    QTest::newRow("sun-sign tab, Ctrl+Page Up: round to the deity tab") << Place::SunSignTab << asLeft << int(Qt::Key_PageUp) << ctrl << Place::DeityTab;
-    QTest::newRow("deity tab, Ctrl+Page Up: sun-sign tab") << Place::DeityTab << asLeft << int(Qt::Key_PageUp) << ctrl << Place::SunSignTab;
+    QTest::newRow("sun-sign tab, Ctrl+Shift+Backtab: round to the deity tab")
+        << Place::SunSignTab << asLeft << int(Qt::Key_Backtab) << ctrlShift << Place::DeityTab;
+    QTest::newRow("deity tab, Ctrl+Shift+Backtab: sun-sign tab")
+        << Place::DeityTab << asLeft << int(Qt::Key_Backtab) << ctrlShift << Place::SunSignTab;
+    QTest::newRow("deity tab, Ctrl+Shift+Tab: sun-sign tab")
+        << Place::DeityTab << asLeft << int(Qt::Key_Tab) << ctrlShift << Place::SunSignTab;
+    QTest::newRow("sun-sign tab, in a traits box, Ctrl+Shift+Backtab: deity tab")
+        << Place::SunSignTab << u"txtTraits_1"_s << int(Qt::Key_Backtab) << ctrlShift
+        << Place::DeityTab;
+    QTest::newRow("sun-sign tab, Ctrl+Page Down: deity tab")
+        << Place::SunSignTab << asLeft << int(Qt::Key_PageDown) << ctrl << Place::DeityTab;
+    QTest::newRow("deity tab, Ctrl+Page Down: round to the sun-sign tab")
+        << Place::DeityTab << asLeft << int(Qt::Key_PageDown) << ctrl << Place::SunSignTab;
+    QTest::newRow("sun-sign tab, in a traits box, Ctrl+Page Down: deity tab")
+        << Place::SunSignTab << u"txtTraits_0"_s << int(Qt::Key_PageDown) << ctrl
+        << Place::DeityTab;
+    QTest::newRow("sun-sign tab, Ctrl+Page Up: round to the deity tab")
+        << Place::SunSignTab << asLeft << int(Qt::Key_PageUp) << ctrl << Place::DeityTab;
+    QTest::newRow("deity tab, Ctrl+Page Up: sun-sign tab")
+        << Place::DeityTab << asLeft << int(Qt::Key_PageUp) << ctrl << Place::SunSignTab;
 }
 
 void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes()
@@ -203,9 +235,7 @@ void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes()
     QTRY_COMPARE(place(), to);
     QVERIFY2(desktop->messages.isEmpty(), qPrintable(desktop->messageTexts().join(u" | "_s)));
     switch (to) {
-    case Place::ExitScreen:
-        QVERIFY(exitScreenOnShow());
-        break;
+    case Place::ExitScreen: QVERIFY(exitScreenOnShow()); break;
     case Place::InputPage:
         // As "&Back" leaves it: the deity list emptied, the name kept and in focus.
         QCOMPARE(window->currentReading().DeityList.size(), from == Place::InputPage ? deities : 0);
@@ -223,7 +253,8 @@ void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes()
         QCOMPARE(window->currentReading().DeityList.size(), deities);
         QWidget *holder = QApplication::focusWidget();
         QVERIFY(holder);
-        QVERIFY2(holder->isVisible() && holder->window() == window, qPrintable(holder->objectName()));
+        QVERIFY2(holder->isVisible() && holder->window() == window,
+                 qPrintable(holder->objectName()));
         QVERIFY(!exitScreenOnShow());
         break;
     }

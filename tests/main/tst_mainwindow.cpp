@@ -1,24 +1,24 @@
 #include "catalogue/catalogue.h"
-#include "common/clickablelabel.h"
 #include "catalogue/deitylist.h"
 #include "catalogue/deityreason.h"
 #include "catalogue/skynote.h"
 #include "catalogue/skyondate.h"
-#include "support/fakedesktop.h"
-#include "support/widgetnamed.h"
+#include "catalogue/sunsign.h"
+#include "common/clickablelabel.h"
+#include "common/twips.h"
+#include "common/version.h"
+#include "common/windows.h"
+#include "links/modhelp.h"
 #include "main/datevalidation.h"
 #include "main/frmmain.h"
-#include "links/modhelp.h"
 #include "main/modromanastrology.h"
-#include "support/stringview.h"
-#include "catalogue/sunsign.h"
 #include "main/picturebox.h"
+#include "main/traitsbox.h"
+#include "support/fakedesktop.h"
+#include "support/stringview.h"
 #include "support/textfits.h"
 #include "support/valuerows.h"
-#include "main/traitsbox.h"
-#include "common/twips.h"
-#include "common/windows.h"
-#include "common/version.h"
+#include "support/widgetnamed.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -49,7 +49,7 @@ struct SignDate
     int day;
     int month;
 };
-const SignDate signDates[12] = {{1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9},
+const SignDate signDates[12] = {{1, 4},  {1, 5},  {1, 6},  {1, 7}, {1, 8}, {1, 9},
                                 {1, 10}, {1, 11}, {1, 12}, {1, 1}, {1, 2}, {1, 3}};
 
 QStringList visibleTexts(const QList<QAction *> &actions)
@@ -173,7 +173,8 @@ void tst_MainWindow::readSign(int sign)
 {
     request(u"Livia"_s, signDates[sign].day, signDates[sign].month, 1990);
     QVERIFY(desktop->messages.isEmpty());
-    QCOMPARE(toQString(window->currentReading().CurrentSign), toQString(SignName.cells[std::size_t(sign)]));
+    QCOMPARE(toQString(window->currentReading().CurrentSign),
+             toQString(SignName.cells[std::size_t(sign)]));
 }
 
 void tst_MainWindow::windowHasItsFixedClientAreaAndCaption()
@@ -185,8 +186,10 @@ void tst_MainWindow::windowHasItsFixedClientAreaAndCaption()
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(159, 94, 21));
-    QCOMPARE(widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->palette().color(QPalette::Window), QColor(105, 70, 22));
-    QCOMPARE(widgetNamed<QFrame>(&*window, u"Frame2"_s)->palette().color(QPalette::Window), QColor(105, 70, 22));
+    QCOMPARE(widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->palette().color(QPalette::Window),
+             QColor(105, 70, 22));
+    QCOMPARE(widgetNamed<QFrame>(&*window, u"Frame2"_s)->palette().color(QPalette::Window),
+             QColor(105, 70, 22));
     QVERIFY(!window->windowIcon().isNull());
 }
 
@@ -233,7 +236,8 @@ void tst_MainWindow::controlsSitWhereTheLayoutPutsThem()
     QCOMPARE(widget->geometry(), rect);
     // At start the input page covers the result page, and lblCobrand lies
     // over lblFullBrand: what lies behind is hidden, everything else shown.
-    const bool covered = widget == widgetNamed<QFrame>(&*window, u"Frame2"_s) || widgetNamed<QFrame>(&*window, u"Frame2"_s)->isAncestorOf(widget)
+    const bool covered = widget == widgetNamed<QFrame>(&*window, u"Frame2"_s)
+        || widgetNamed<QFrame>(&*window, u"Frame2"_s)->isAncestorOf(widget)
         || widget == widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s);
     QCOMPARE(widget->isVisible(), !covered);
     QVERIFY(widget->isEnabled());
@@ -253,7 +257,8 @@ void tst_MainWindow::controlArraysAreAddressedByTheirIndices()
     for (std::size_t i = 0; i < 9; ++i) {
         const ValueRow &row = valueRows()[i];
         QCOMPARE(widgetNamed<QLabel>(&*window, row.caption)->y(),
-                 widgetNamed<QLabel>(&*window, row.value)->y() - (i == 2 ? twips(862) - twips(855) : 0));
+                 widgetNamed<QLabel>(&*window, row.value)->y()
+                     - (i == 2 ? twips(862) - twips(855) : 0));
     }
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_0"_s)->text(), u"Roman Sign"_s);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_13"_s)->text(), u"Interpretation"_s);
@@ -269,7 +274,8 @@ void tst_MainWindow::controlArraysAreAddressedByTheirIndices()
 
 void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
 {
-    const QList<QLabel *> captions = window->findChildren<QLabel *>(QRegularExpression(u"^lblCaption_\\d+$"_s));
+    const QList<QLabel *> captions = window->findChildren<QLabel *>(
+        QRegularExpression(u"^lblCaption_\\d+$"_s));
     QCOMPARE(captions.size(), 26); // lblCaption(14) to lblCaption(17) do not exist
     for (QLabel *caption : captions) {
         QVERIFY(caption->font().bold());
@@ -290,9 +296,10 @@ void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
         }
         QCOMPARE(value->wordWrap(), i == 9 || i == 22 || i == 23);
     }
-    for (QLabel *link : {static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"Label14"_s)),
-                         static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)),
-                         static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))}) {
+    for (QLabel *link :
+         {static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"Label14"_s)),
+          static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)),
+          static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))}) {
         QVERIFY(link->font().bold());
         QVERIFY(link->font().underline());
         QVERIFY(link->wordWrap());
@@ -300,7 +307,9 @@ void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
     // The Roman date: white and regular on the page, wrapped in its box, its Latin in italics.
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(
+        widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->palette().color(QPalette::WindowText),
+        QColor(Qt::white));
     QVERIFY(!widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->autoFillBackground());
     QVERIFY(!widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->font().bold());
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->font().pointSizeF(), 8.25);
@@ -317,16 +326,19 @@ void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
     QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->tabText(0), u"Sun Sign Details"_s);
     QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->tabText(1), u"Roman Astrology Details"_s);
     // The row of tabs stays above the frames' top edge.
-    QVERIFY(widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).bottom() < widgetNamed<QFrame>(&*window, u"fraSunSign"_s)->y());
+    QVERIFY(widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).bottom()
+            < widgetNamed<QFrame>(&*window, u"fraSunSign"_s)->y());
     QVERIFY(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->isReadOnly());
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->verticalScrollBarPolicy(),
+             Qt::ScrollBarAlwaysOn);
 }
 
 void tst_MainWindow::menuBarShowsFileHelpAndDonateOnly()
 {
     QCOMPARE(visibleTexts(window->menuBar()->actions()),
              QStringList({u"&File"_s, u"&Help"_s, u"&Donate"_s}));
-    QCOMPARE(visibleTexts(widgetNamed<QMenu>(&*window, u"mnuFile"_s)->actions()), QStringList({u"E&xit"_s}));
+    QCOMPARE(visibleTexts(widgetNamed<QMenu>(&*window, u"mnuFile"_s)->actions()),
+             QStringList({u"E&xit"_s}));
     QCOMPARE(visibleTexts(widgetNamed<QMenu>(&*window, u"mnuHelp"_s)->actions()),
              QStringList({u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s,
                           u"Check for Software &Update"_s, u"-"_s, u"&About Software"_s}));
@@ -342,13 +354,17 @@ void tst_MainWindow::menuBarShowsFileHelpAndDonateOnly()
 
 void tst_MainWindow::windowOpensOnTheInputPageWithFocusInTheName()
 {
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
+                      widgetNamed<QFrame>(&*window, u"Frame2"_s)));
     QCOMPARE(QApplication::focusWidget(), widgetNamed<QLineEdit>(&*window, u"txtName"_s));
     QVERIFY(widgetNamed<QLineEdit>(&*window, u"txtName"_s)->text().isEmpty());
     QCOMPARE(widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->title(), u"Personal Details"_s);
-    QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s), widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)));
-    QVERIFY(liesAbove(widgetNamed<QTabBar>(&*window, u"TS"_s), widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
+                      widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)));
+    QVERIFY(liesAbove(widgetNamed<QTabBar>(&*window, u"TS"_s),
+                      widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
+                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
 }
 
 void tst_MainWindow::dateListsAreFilledInOrderWithTheFirstEntrySelected()
@@ -360,19 +376,26 @@ void tst_MainWindow::dateListsAreFilledInOrderWithTheFirstEntrySelected()
     QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->currentText(), u"January"_s);
     QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->currentText(), u"1900"_s);
     for (int i = 0; i < 31; ++i)
-        QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboDate"_s)->itemText(i), QString::number(i + 1));
+        QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboDate"_s)->itemText(i),
+                 QString::number(i + 1));
     for (int i = 0; i < 12; ++i)
         QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->itemText(i), months.at(i));
     for (int i = 0; i < 151; ++i)
-        QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->itemText(i), QString::number(1900 + i));
-    for (QComboBox *list : {widgetNamed<QComboBox>(&*window, u"cboDate"_s), widgetNamed<QComboBox>(&*window, u"cboMonth"_s), widgetNamed<QComboBox>(&*window, u"cboYear"_s)})
+        QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->itemText(i),
+                 QString::number(1900 + i));
+    for (QComboBox *list : {widgetNamed<QComboBox>(&*window, u"cboDate"_s),
+                            widgetNamed<QComboBox>(&*window, u"cboMonth"_s),
+                            widgetNamed<QComboBox>(&*window, u"cboYear"_s)})
         QVERIFY(!list->isEditable());
 }
 
 void tst_MainWindow::tabOrderFollowsTheForm()
 {
-    const QList<QWidget *> inputOrder{widgetNamed<QLineEdit>(&*window, u"txtName"_s), widgetNamed<QComboBox>(&*window, u"cboDate"_s), widgetNamed<QComboBox>(&*window, u"cboMonth"_s),
-                                      widgetNamed<QComboBox>(&*window, u"cboYear"_s), widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)};
+    const QList<QWidget *> inputOrder{widgetNamed<QLineEdit>(&*window, u"txtName"_s),
+                                      widgetNamed<QComboBox>(&*window, u"cboDate"_s),
+                                      widgetNamed<QComboBox>(&*window, u"cboMonth"_s),
+                                      widgetNamed<QComboBox>(&*window, u"cboYear"_s),
+                                      widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)};
     widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setFocus();
     for (qsizetype i = 1; i < inputOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -380,17 +403,22 @@ void tst_MainWindow::tabOrderFollowsTheForm()
     }
     // Then the links: the forum link and the banner in front; the ring
     // stays on the page in front.
-    for (QWidget *next : {static_cast<QWidget *>(widgetNamed<ClickableLabel>(&*window, u"Label14"_s)),
-                          static_cast<QWidget *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s)),
-                          static_cast<QWidget *>(widgetNamed<QLineEdit>(&*window, u"txtName"_s))}) {
+    for (QWidget *next :
+         {static_cast<QWidget *>(widgetNamed<ClickableLabel>(&*window, u"Label14"_s)),
+          static_cast<QWidget *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s)),
+          static_cast<QWidget *>(widgetNamed<QLineEdit>(&*window, u"txtName"_s))}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
 
     readSign(0);
-    const QList<QWidget *> sunSignOrder{widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s), widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s),
-                                        widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), widgetNamed<QTabBar>(&*window, u"TS"_s), widgetNamed<ClickableLabel>(&*window, u"Label14"_s),
-                                        widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s), widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)};
+    const QList<QWidget *> sunSignOrder{widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s),
+                                        widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s),
+                                        widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s),
+                                        widgetNamed<QTabBar>(&*window, u"TS"_s),
+                                        widgetNamed<ClickableLabel>(&*window, u"Label14"_s),
+                                        widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
+                                        widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)};
     widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->setFocus();
     for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -398,8 +426,12 @@ void tst_MainWindow::tabOrderFollowsTheForm()
     }
     widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
     window->showBanner(Banner::FullBrand); // the other banner drawn at start-up
-    const QList<QWidget *> deityOrder{widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), widgetNamed<QTabBar>(&*window, u"TS"_s), widgetNamed<QPushButton>(&*window, u"cmdBack"_s),
-                                      widgetNamed<QPushButton>(&*window, u"cmdNext"_s), widgetNamed<ClickableLabel>(&*window, u"Label14"_s), widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s),
+    const QList<QWidget *> deityOrder{widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s),
+                                      widgetNamed<QTabBar>(&*window, u"TS"_s),
+                                      widgetNamed<QPushButton>(&*window, u"cmdBack"_s),
+                                      widgetNamed<QPushButton>(&*window, u"cmdNext"_s),
+                                      widgetNamed<ClickableLabel>(&*window, u"Label14"_s),
+                                      widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s),
                                       widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)};
     widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->setFocus();
     for (qsizetype i = 1; i < deityOrder.size(); ++i) {
@@ -416,27 +448,27 @@ void tst_MainWindow::returnAsksForTheReading_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sign");    // empty: no reading
     QTest::addColumn<QString>("message"); // empty: none
-    QTest::newRow("Return in the name box") << u"txtName"_s << int(Qt::Key_Return) << 0 << u"Livia"_s
-                                            << u"LEO"_s << QString();
-    QTest::newRow("keypad Enter in the name box") << u"txtName"_s << int(Qt::Key_Enter)
-                                                  << int(Qt::KeypadModifier) << u"Livia"_s << u"LEO"_s
-                                                  << QString();
-    QTest::newRow("Return on the day list") << u"cboDate"_s << int(Qt::Key_Return) << 0 << u"Livia"_s
-                                            << u"LEO"_s << QString();
-    QTest::newRow("Return on the month list") << u"cboMonth"_s << int(Qt::Key_Return) << 0
-                                              << u"Livia"_s << u"LEO"_s << QString();
-    QTest::newRow("Return on the year list") << u"cboYear"_s << int(Qt::Key_Return) << 0 << u"Livia"_s
-                                             << u"LEO"_s << QString();
+    QTest::newRow("Return in the name box")
+        << u"txtName"_s << int(Qt::Key_Return) << 0 << u"Livia"_s << u"LEO"_s << QString();
+    QTest::newRow("keypad Enter in the name box")
+        << u"txtName"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << u"Livia"_s << u"LEO"_s
+        << QString();
+    QTest::newRow("Return on the day list")
+        << u"cboDate"_s << int(Qt::Key_Return) << 0 << u"Livia"_s << u"LEO"_s << QString();
+    QTest::newRow("Return on the month list")
+        << u"cboMonth"_s << int(Qt::Key_Return) << 0 << u"Livia"_s << u"LEO"_s << QString();
+    QTest::newRow("Return on the year list")
+        << u"cboYear"_s << int(Qt::Key_Return) << 0 << u"Livia"_s << u"LEO"_s << QString();
     QTest::newRow("Return without a name") << u"txtName"_s << int(Qt::Key_Return) << 0 << QString()
                                            << QString() << u"Please Enter Your Name"_s;
-    QTest::newRow("Return on a list without a name") << u"cboYear"_s << int(Qt::Key_Return) << 0
-                                                     << QString() << QString()
-                                                     << u"Please Enter Your Name"_s;
-    QTest::newRow("Shift+Return asks nothing") << u"txtName"_s << int(Qt::Key_Return)
-                                               << int(Qt::ShiftModifier) << u"Livia"_s << QString()
-                                               << QString();
-    QTest::newRow("Return on the button presses it") << u"cmdProceed"_s << int(Qt::Key_Return) << 0
-                                                     << u"Livia"_s << u"LEO"_s << QString();
+    QTest::newRow("Return on a list without a name")
+        << u"cboYear"_s << int(Qt::Key_Return) << 0 << QString() << QString()
+        << u"Please Enter Your Name"_s;
+    QTest::newRow("Shift+Return asks nothing")
+        << u"txtName"_s << int(Qt::Key_Return) << int(Qt::ShiftModifier) << u"Livia"_s << QString()
+        << QString();
+    QTest::newRow("Return on the button presses it")
+        << u"cmdProceed"_s << int(Qt::Key_Return) << 0 << u"Livia"_s << u"LEO"_s << QString();
 }
 
 // Return does what the reading button does, as a dialog's default button
@@ -458,7 +490,9 @@ void tst_MainWindow::returnAsksForTheReading()
     QTRY_VERIFY(target->hasFocus());
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(desktop->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)), !sign.isEmpty());
+    QCOMPARE(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
+                       widgetNamed<QGroupBox>(&*window, u"Frame1"_s)),
+             !sign.isEmpty());
     if (!sign.isEmpty())
         QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), sign);
 }
@@ -474,9 +508,12 @@ void tst_MainWindow::returnOnAnOpenListOnlyPicks()
     QTest::keyClick(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->view(), Qt::Key_Return);
     QTRY_VERIFY(!widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->view()->isVisible());
     QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->currentIndex(), 1);
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s))); // no reading yet
-    QTest::keyClick(widgetNamed<QComboBox>(&*window, u"cboMonth"_s), Qt::Key_Return);  // closed now: asks
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
+                      widgetNamed<QFrame>(&*window, u"Frame2"_s))); // no reading yet
+    QTest::keyClick(widgetNamed<QComboBox>(&*window, u"cboMonth"_s),
+                    Qt::Key_Return); // closed now: asks
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
+                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
     QVERIFY(desktop->messages.isEmpty());
 }
 
@@ -496,25 +533,37 @@ void tst_MainWindow::requestValidatesBeforeReading_data()
     const int critical = int(Desktop::Icon::Critical);
     const int information = int(Desktop::Icon::Information);
 
-    QTest::newRow("empty name comes before a bad date") << QString() << 31 << 4 << 2001 << name << critical << QString();
-    QTest::newRow("empty name on a good date") << QString() << 1 << 1 << 1900 << name << critical << QString();
-    QTest::newRow("a blank is a name") << u" "_s << 1 << 1 << 1900 << QString() << 0 << u"Capricorn"_s;
-    QTest::newRow("29 Feb 1900 does not exist") << u"Ann"_s << 29 << 2 << 1900 << february << information << QString();
+    QTest::newRow("empty name comes before a bad date")
+        << QString() << 31 << 4 << 2001 << name << critical << QString();
+    QTest::newRow("empty name on a good date")
+        << QString() << 1 << 1 << 1900 << name << critical << QString();
+    QTest::newRow("a blank is a name")
+        << u" "_s << 1 << 1 << 1900 << QString() << 0 << u"Capricorn"_s;
+    QTest::newRow("29 Feb 1900 does not exist")
+        << u"Ann"_s << 29 << 2 << 1900 << february << information << QString();
     QTest::newRow("29 Feb 1904") << u"Ann"_s << 29 << 2 << 1904 << QString() << 0 << u"Pisces"_s;
     QTest::newRow("29 Feb 1996") << u"Ann"_s << 29 << 2 << 1996 << QString() << 0 << u"Pisces"_s;
     QTest::newRow("29 Feb 2000") << u"Ann"_s << 29 << 2 << 2000 << QString() << 0 << u"Pisces"_s;
     QTest::newRow("29 Feb 2048") << u"Ann"_s << 29 << 2 << 2048 << QString() << 0 << u"Pisces"_s;
-    QTest::newRow("29 Feb 1901") << u"Ann"_s << 29 << 2 << 1901 << february << information << QString();
-    QTest::newRow("29 Feb 1999") << u"Ann"_s << 29 << 2 << 1999 << february << information << QString();
-    QTest::newRow("29 Feb 2050") << u"Ann"_s << 29 << 2 << 2050 << february << information << QString();
-    QTest::newRow("30 Feb 2000") << u"Ann"_s << 30 << 2 << 2000 << february << information << QString();
-    QTest::newRow("31 Feb 2000") << u"Ann"_s << 31 << 2 << 2000 << february << information << QString();
-    QTest::newRow("30 Feb 2001") << u"Ann"_s << 30 << 2 << 2001 << february << information << QString();
+    QTest::newRow("29 Feb 1901") << u"Ann"_s << 29 << 2 << 1901 << february << information
+                                 << QString();
+    QTest::newRow("29 Feb 1999") << u"Ann"_s << 29 << 2 << 1999 << february << information
+                                 << QString();
+    QTest::newRow("29 Feb 2050") << u"Ann"_s << 29 << 2 << 2050 << february << information
+                                 << QString();
+    QTest::newRow("30 Feb 2000") << u"Ann"_s << 30 << 2 << 2000 << february << information
+                                 << QString();
+    QTest::newRow("31 Feb 2000") << u"Ann"_s << 31 << 2 << 2000 << february << information
+                                 << QString();
+    QTest::newRow("30 Feb 2001") << u"Ann"_s << 30 << 2 << 2001 << february << information
+                                 << QString();
     QTest::newRow("28 Feb 2001") << u"Ann"_s << 28 << 2 << 2001 << QString() << 0 << u"Pisces"_s;
     QTest::newRow("31 April") << u"Ann"_s << 31 << 4 << 1980 << thirty << information << QString();
     QTest::newRow("31 June") << u"Ann"_s << 31 << 6 << 1980 << thirty << information << QString();
-    QTest::newRow("31 September") << u"Ann"_s << 31 << 9 << 1980 << thirty << information << QString();
-    QTest::newRow("31 November") << u"Ann"_s << 31 << 11 << 1980 << thirty << information << QString();
+    QTest::newRow("31 September") << u"Ann"_s << 31 << 9 << 1980 << thirty << information
+                                  << QString();
+    QTest::newRow("31 November") << u"Ann"_s << 31 << 11 << 1980 << thirty << information
+                                 << QString();
     QTest::newRow("30 April") << u"Ann"_s << 30 << 4 << 1980 << QString() << 0 << u"Taurus"_s;
     QTest::newRow("31 January") << u"Ann"_s << 31 << 1 << 1980 << QString() << 0 << u"Aquarius"_s;
     QTest::newRow("31 March") << u"Ann"_s << 31 << 3 << 1980 << QString() << 0 << u"Aries"_s;
@@ -522,7 +571,8 @@ void tst_MainWindow::requestValidatesBeforeReading_data()
     QTest::newRow("31 July") << u"Ann"_s << 31 << 7 << 1980 << QString() << 0 << u"Leo"_s;
     QTest::newRow("31 August") << u"Ann"_s << 31 << 8 << 1980 << QString() << 0 << u"Virgo"_s;
     QTest::newRow("31 October") << u"Ann"_s << 31 << 10 << 1980 << QString() << 0 << u"Scorpio"_s;
-    QTest::newRow("31 December") << u"Ann"_s << 31 << 12 << 1980 << QString() << 0 << u"Capricorn"_s;
+    QTest::newRow("31 December") << u"Ann"_s << 31 << 12 << 1980 << QString() << 0
+                                 << u"Capricorn"_s;
     QTest::newRow("20 January") << u"Ann"_s << 20 << 1 << 2023 << QString() << 0 << u"Aquarius"_s;
     QTest::newRow("19 January") << u"Ann"_s << 19 << 1 << 1957 << QString() << 0 << u"Capricorn"_s;
 }
@@ -542,7 +592,8 @@ void tst_MainWindow::requestValidatesBeforeReading()
         QVERIFY(desktop->messages.isEmpty());
         QCOMPARE(toQString(window->currentReading().CurrentSign), sign);
         QVERIFY(window->currentReading().Born == (BirthDate{year, month, day}));
-        QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+        QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
+                          widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
         QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), sign.toUpper());
     } else {
         QCOMPARE(desktop->messageTexts(), QStringList{message});
@@ -552,8 +603,10 @@ void tst_MainWindow::requestValidatesBeforeReading()
         QCOMPARE(shown.parent, window.get());
         QVERIFY(window->currentReading().CurrentSign.empty());
         QVERIFY(!window->currentReading().Born);
-        QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
-        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"Sagittarius"_s); // untouched placeholder
+        QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
+                          widgetNamed<QFrame>(&*window, u"Frame2"_s)));
+        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(),
+                 u"Sagittarius"_s); // untouched placeholder
         QVERIFY(window->currentReading().DeityList.empty());
     }
     // The inputs keep what the user picked.
@@ -596,43 +649,71 @@ void tst_MainWindow::readingFillsBothPagesForEverySign()
     readSign(sign);
     const auto i = std::size_t(sign);
 
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), toQString(SignName.cells[i]).toUpper());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_1"_s)->text(), toQString(SignElement.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_2"_s)->text(), toQString(SignRulingPlanet.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_3"_s)->text(), toQString(SignLuckyNumber.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_4"_s)->text(), toQString(SignLuckyColor.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_5"_s)->text(), toQString(SignLuckyDay.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_6"_s)->text(), toQString(SignBirthStone.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_7"_s)->text(), toQString(SignQuality.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_8"_s)->text(), toQString(SignCompatibility.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text(), toQString(SignFamousPersons.cells[i]));
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(), toQString(SignPositiveTraits.cells[i]));
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->toPlainText(), toQString(SignNegativeTraits.cells[i]));
-    QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->source(), window->IMG1.source(sign + 1));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(),
+             toQString(SignName.cells[i]).toUpper());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_1"_s)->text(),
+             toQString(SignElement.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_2"_s)->text(),
+             toQString(SignRulingPlanet.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_3"_s)->text(),
+             toQString(SignLuckyNumber.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_4"_s)->text(),
+             toQString(SignLuckyColor.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_5"_s)->text(),
+             toQString(SignLuckyDay.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_6"_s)->text(),
+             toQString(SignBirthStone.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_7"_s)->text(),
+             toQString(SignQuality.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_8"_s)->text(),
+             toQString(SignCompatibility.cells[i]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text(),
+             toQString(SignFamousPersons.cells[i]));
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(),
+             toQString(SignPositiveTraits.cells[i]));
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->toPlainText(),
+             toQString(SignNegativeTraits.cells[i]));
+    QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->source(),
+             window->IMG1.source(sign + 1));
     QCOMPARE(window->IMG1.key(sign + 1), toQString(SignPictureKey[i]));
 
     const DeityIndexList &expectedList = SignDeities(SignIndex{sign});
     QVERIFY(window->currentReading().DeityList == expectedList);
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
     const auto d = std::size_t(expectedList[0]);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), toQString(DeityName.cells[d]).toUpper());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_13"_s)->text(), toQString(DeityColors.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_14"_s)->text(), toQString(DeitySymbols.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_15"_s)->text(), toQString(DeityGemsAndMetals.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_16"_s)->text(), toQString(DeityParents.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_17"_s)->text(), toQString(DeitySpouse.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_18"_s)->text(), toQString(DeityChildren.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_19"_s)->text(), toQString(DeityPlants.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_20"_s)->text(), toQString(DeityAnimals.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_21"_s)->text(), toQString(DeityPerfumes.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)->text(), toQString(DeityAppearance.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text(), toQString(DeityInterpretation.cells[d]));
-    QCOMPARE(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->source(), window->IMG2.source(int(d) + 1));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(),
+             toQString(DeityName.cells[d]).toUpper());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_13"_s)->text(),
+             toQString(DeityColors.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_14"_s)->text(),
+             toQString(DeitySymbols.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_15"_s)->text(),
+             toQString(DeityGemsAndMetals.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_16"_s)->text(),
+             toQString(DeityParents.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_17"_s)->text(),
+             toQString(DeitySpouse.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_18"_s)->text(),
+             toQString(DeityChildren.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_19"_s)->text(),
+             toQString(DeityPlants.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_20"_s)->text(),
+             toQString(DeityAnimals.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_21"_s)->text(),
+             toQString(DeityPerfumes.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)->text(),
+             toQString(DeityAppearance.cells[d]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text(),
+             toQString(DeityInterpretation.cells[d]));
+    QCOMPARE(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->source(),
+             window->IMG2.source(int(d) + 1));
     QCOMPARE(window->IMG2.key(int(d) + 1), toQString(DeityPictureKey[d]));
 
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
+                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
     QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
+                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
 }
 
 // Each field of a page value, made different from every other, lands in its own control.
@@ -678,32 +759,50 @@ void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
     window->showDeityPage(deity);
 
     const std::pair<const char16_t *, QString> values[] = {
-        {u"lblResult_0", sign.name},           {u"lblResult_1", sign.element},
-        {u"lblResult_2", sign.rulingPlanet},   {u"lblResult_3", sign.luckyNumber},
-        {u"lblResult_4", sign.luckyColor},     {u"lblResult_5", sign.luckyDay},
-        {u"lblResult_6", sign.birthStone},     {u"lblResult_7", sign.quality},
-        {u"lblResult_8", sign.compatibility},  {u"lblResult_9", sign.famousPersons},
-        {u"lblResult_10", deity.name},         {u"lblResult_11", deity.planet->name},
-        {u"lblResult_12", deity.planet->romanName}, {u"lblResult_13", deity.colors},
-        {u"lblResult_14", deity.symbols},      {u"lblResult_15", deity.gemsAndMetals},
-        {u"lblResult_16", deity.parents},      {u"lblResult_17", deity.spouse},
-        {u"lblResult_18", deity.children},     {u"lblResult_19", deity.plants},
-        {u"lblResult_20", deity.animals},      {u"lblResult_21", deity.perfumes},
-        {u"lblResult_22", deity.appearance},   {u"lblResult_23", deity.interpretation},
-        {u"lblSkyNote", sign.skyNote->text},   {u"lblOtherSign", sign.skyNote->link},
-        {u"lblRomanDate", sign.romanDate.shown}, {u"lblDeityReason", deity.reason}};
+        {u"lblResult_0", sign.name},
+        {u"lblResult_1", sign.element},
+        {u"lblResult_2", sign.rulingPlanet},
+        {u"lblResult_3", sign.luckyNumber},
+        {u"lblResult_4", sign.luckyColor},
+        {u"lblResult_5", sign.luckyDay},
+        {u"lblResult_6", sign.birthStone},
+        {u"lblResult_7", sign.quality},
+        {u"lblResult_8", sign.compatibility},
+        {u"lblResult_9", sign.famousPersons},
+        {u"lblResult_10", deity.name},
+        {u"lblResult_11", deity.planet->name},
+        {u"lblResult_12", deity.planet->romanName},
+        {u"lblResult_13", deity.colors},
+        {u"lblResult_14", deity.symbols},
+        {u"lblResult_15", deity.gemsAndMetals},
+        {u"lblResult_16", deity.parents},
+        {u"lblResult_17", deity.spouse},
+        {u"lblResult_18", deity.children},
+        {u"lblResult_19", deity.plants},
+        {u"lblResult_20", deity.animals},
+        {u"lblResult_21", deity.perfumes},
+        {u"lblResult_22", deity.appearance},
+        {u"lblResult_23", deity.interpretation},
+        {u"lblSkyNote", sign.skyNote->text},
+        {u"lblOtherSign", sign.skyNote->link},
+        {u"lblRomanDate", sign.romanDate.shown},
+        {u"lblDeityReason", deity.reason}};
     for (const auto &[name, value] : values)
         QCOMPARE(widgetNamed<QLabel>(&*window, QString::fromUtf16(name))->text(), value);
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(), sign.positiveTraits);
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->toPlainText(), sign.negativeTraits);
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(),
+             sign.positiveTraits);
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->toPlainText(),
+             sign.negativeTraits);
     const auto *signPicture = widgetNamed<PictureBox>(&*window, u"picSunSign"_s);
     QCOMPARE(signPicture->source(), window->IMG1.source(7));
     QCOMPARE(signPicture->accessibleName(), sign.pictureName);
     const auto *deityPicture = widgetNamed<PictureBox>(&*window, u"imgRoman"_s);
     QCOMPARE(deityPicture->source(), window->IMG2.source(3));
     QCOMPARE(deityPicture->accessibleName(), deity.pictureName);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->accessibleName(), sign.romanDate.spoken);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->accessibleName(), deity.spokenReason);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->accessibleName(),
+             sign.romanDate.spoken);
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->accessibleName(),
+             deity.spokenReason);
     QVERIFY(!widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isHidden());
 
     // A deity without a planet of the pair leaves the planet fields as they were.
@@ -735,31 +834,41 @@ void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping()
     for (int i = 0; i <= 8; ++i) {
         QLabel *value = widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i));
         QVERIFY2(textFits(value), qPrintable(value->text()));
-        QVERIFY(value->geometry().right() < widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->x());
+        QVERIFY(value->geometry().right()
+                < widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->x());
     }
-    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)), qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text()));
+    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)),
+             qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text()));
 
-    window->showDeityPage(DeityPageOf(FindSign(window->currentReading().CurrentSign), DeityIndex{deity}));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), toQString(DeityName.cells[std::size_t(deity)]).toUpper());
+    window->showDeityPage(
+        DeityPageOf(FindSign(window->currentReading().CurrentSign), DeityIndex{deity}));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(),
+             toQString(DeityName.cells[std::size_t(deity)]).toUpper());
     for (int i = 10; i <= 21; ++i) {
         QLabel *value = widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i));
         QVERIFY2(textFits(value), qPrintable(value->text()));
-        QVERIFY2(value->geometry().right() < widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->x(), qPrintable(value->text()));
+        QVERIFY2(value->geometry().right() < widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->x(),
+                 qPrintable(value->text()));
     }
-    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)), qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)->text()));
-    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)), qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text()));
+    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)),
+             qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)->text()));
+    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)),
+             qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text()));
 }
 
 void tst_MainWindow::readingOpensOnTheSunSignTabEvenAfterTheDeityTab()
 {
     readSign(4);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 1);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraRoman"_s), widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraRoman"_s),
+                      widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
     QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     readSign(7);
     QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
+                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
 }
 
 void tst_MainWindow::romanDateAndFestivalFollowTheBirthDate_data()
@@ -778,8 +887,9 @@ void tst_MainWindow::romanDateAndFestivalFollowTheBirthDate_data()
         << QStringList{u"Born a.d. IV Non. Ian., the fourth day before the Nones of January."_s};
     QTest::newRow("15 April: a feast within games")
         << 15 << 4 << 1971 << u"a.d. XVII Kal. Mai."_s
-        << QStringList{u"Born a.d. XVII Kal. Mai., the seventeenth day before the Kalends of May."_s,
-                       u"Fordicidia: a cow in calf was offered to Tellus, the Earth; during the Ludi Ceriales."_s};
+        << QStringList{
+               u"Born a.d. XVII Kal. Mai., the seventeenth day before the Kalends of May."_s,
+               u"Fordicidia: a cow in calf was offered to Tellus, the Earth; during the Ludi Ceriales."_s};
     QTest::newRow("25 February 2000: the added day")
         << 25 << 2 << 2000 << u"a.d. bis VI Kal. Mart."_s
         << QStringList{u"Born a.d. bis VI Kal. Mart., the sixth day before the Kalends of March, "
@@ -854,11 +964,14 @@ void tst_MainWindow::romanDateBelongsToTheSunSignTab()
     QVERIFY(!label->isVisible());
     request(u"Livia"_s, 21, 4, 1990);
     QVERIFY(label->isVisible());
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     QVERIFY(!label->isVisible());
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
     QVERIFY(label->isVisible());
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     QVERIFY(!label->isVisible());
     // The covered page keeps what it showed.
@@ -868,7 +981,8 @@ void tst_MainWindow::romanDateBelongsToTheSunSignTab()
     request(u"Livia"_s, 2, 1, 1990);
     QVERIFY(label->isVisible());
     QVERIFY(!label->text().contains(u"Parilia"_s));
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(20);
     widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(3);
     widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
@@ -893,7 +1007,8 @@ void tst_MainWindow::nextAndBackStepThroughTheDeities()
     QFETCH(int, sign);
     QFETCH(QStringList, deities);
     readSign(sign);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
 
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.first());
     for (qsizetype i = 1; i < deities.size(); ++i) {
@@ -924,7 +1039,7 @@ void tst_MainWindow::nextAndBackStepThroughTheDeities()
 
 void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
 {
-    QTest::addColumn<int>("earlier");   // a sign read (and browsed) before, or -1
+    QTest::addColumn<int>("earlier"); // a sign read (and browsed) before, or -1
     QTest::addColumn<int>("sign");
     QTest::addColumn<QString>("steps"); // N for Next, B for Back on the deity page
     QTest::addColumn<QString>("deity");
@@ -932,30 +1047,49 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
     QTest::addColumn<QString>("roman");
 
     QTest::newRow("Mars first") << -1 << 0 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
-    QTest::newRow("Mars after Cancer") << 3 << 0 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
-    QTest::newRow("Mars after Pisces") << 11 << 0 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Mars after Cancer")
+        << 3 << 0 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Mars after Pisces")
+        << 11 << 0 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
     QTest::newRow("Mars by Back") << -1 << 0 << u"NB"_s << u"MARS"_s << u"Mars"_s << u"Mars"_s;
     QTest::newRow("Minerva by Next") << -1 << 0 << u"N"_s << u"MINERVA"_s << u"Mars"_s << u"Mars"_s;
-    QTest::newRow("Minerva after Virgo") << 5 << 0 << u"N"_s << u"MINERVA"_s << u"Mars"_s << u"Mars"_s;
-    QTest::newRow("Mars of Scorpio after Aries") << 0 << 7 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Minerva after Virgo")
+        << 5 << 0 << u"N"_s << u"MINERVA"_s << u"Mars"_s << u"Mars"_s;
+    QTest::newRow("Mars of Scorpio after Aries")
+        << 0 << 7 << QString() << u"MARS"_s << u"Mars"_s << u"Mars"_s;
     QTest::newRow("Venus first") << -1 << 1 << QString() << u"VENUS"_s << u"Venus"_s << u"Venus"_s;
-    QTest::newRow("Venus of Leo after Libra") << 6 << 4 << QString() << u"VENUS"_s << u"Venus"_s << u"Venus"_s;
-    QTest::newRow("twins after Leo") << 4 << 2 << QString() << u"CASTOR AND PULLUX"_s << u"Mercury"_s << u"Mercury"_s;
-    QTest::newRow("Mercury first") << -1 << 3 << QString() << u"MERCURY"_s << u"Mercury"_s << u"Mercury"_s;
-    QTest::newRow("Mercury after Aries") << 0 << 3 << QString() << u"MERCURY"_s << u"Mercury"_s << u"Mercury"_s;
-    QTest::newRow("Ceres by Next") << -1 << 5 << u"N"_s << u"CERES"_s << u"Mercury"_s << u"Mercury"_s;
-    QTest::newRow("Adonis after Capricorn") << 9 << 5 << u"NN"_s << u"ADONIS"_s << u"Mercury"_s << u"Mercury"_s;
-    QTest::newRow("Attis by Back") << -1 << 5 << u"NNBB"_s << u"ATTIS"_s << u"Mercury"_s << u"Mercury"_s;
-    QTest::newRow("Vulcan after Taurus") << 1 << 6 << QString() << u"VULCAN"_s << u"Venus"_s << u"Venus"_s;
-    QTest::newRow("Diana first") << -1 << 8 << QString() << u"DIANA, AS ARCHER"_s << u"Moon"_s << u"Luna"_s;
-    QTest::newRow("Diana after Pisces") << 11 << 8 << QString() << u"DIANA, AS ARCHER"_s << u"Moon"_s << u"Luna"_s;
-    QTest::newRow("Pan after Aquarius") << 10 << 9 << QString() << u"PAN"_s << u"Saturn"_s << u"Saturn"_s;
-    QTest::newRow("Vesta by Next after Sagittarius") << 8 << 9 << u"N"_s << u"VESTA"_s << u"Saturn"_s << u"Saturn"_s;
+    QTest::newRow("Venus of Leo after Libra")
+        << 6 << 4 << QString() << u"VENUS"_s << u"Venus"_s << u"Venus"_s;
+    QTest::newRow("twins after Leo")
+        << 4 << 2 << QString() << u"CASTOR AND PULLUX"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Mercury first")
+        << -1 << 3 << QString() << u"MERCURY"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Mercury after Aries")
+        << 0 << 3 << QString() << u"MERCURY"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Ceres by Next")
+        << -1 << 5 << u"N"_s << u"CERES"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Adonis after Capricorn")
+        << 9 << 5 << u"NN"_s << u"ADONIS"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Attis by Back")
+        << -1 << 5 << u"NNBB"_s << u"ATTIS"_s << u"Mercury"_s << u"Mercury"_s;
+    QTest::newRow("Vulcan after Taurus")
+        << 1 << 6 << QString() << u"VULCAN"_s << u"Venus"_s << u"Venus"_s;
+    QTest::newRow("Diana first") << -1 << 8 << QString() << u"DIANA, AS ARCHER"_s << u"Moon"_s
+                                 << u"Luna"_s;
+    QTest::newRow("Diana after Pisces")
+        << 11 << 8 << QString() << u"DIANA, AS ARCHER"_s << u"Moon"_s << u"Luna"_s;
+    QTest::newRow("Pan after Aquarius")
+        << 10 << 9 << QString() << u"PAN"_s << u"Saturn"_s << u"Saturn"_s;
+    QTest::newRow("Vesta by Next after Sagittarius")
+        << 8 << 9 << u"N"_s << u"VESTA"_s << u"Saturn"_s << u"Saturn"_s;
     QTest::newRow("Pan by Back") << -1 << 9 << u"NB"_s << u"PAN"_s << u"Saturn"_s << u"Saturn"_s;
     QTest::newRow("Juno first") << -1 << 10 << QString() << u"JUNO"_s << u"Uranus"_s << u"Caelus"_s;
-    QTest::newRow("Juno after Sagittarius") << 8 << 10 << QString() << u"JUNO"_s << u"Uranus"_s << u"Caelus"_s;
-    QTest::newRow("Neptune first") << -1 << 11 << QString() << u"NEPTUNE"_s << u"Neptune"_s << u"Neptune"_s;
-    QTest::newRow("Neptune after Cancer") << 3 << 11 << QString() << u"NEPTUNE"_s << u"Neptune"_s << u"Neptune"_s;
+    QTest::newRow("Juno after Sagittarius")
+        << 8 << 10 << QString() << u"JUNO"_s << u"Uranus"_s << u"Caelus"_s;
+    QTest::newRow("Neptune first")
+        << -1 << 11 << QString() << u"NEPTUNE"_s << u"Neptune"_s << u"Neptune"_s;
+    QTest::newRow("Neptune after Cancer")
+        << 3 << 11 << QString() << u"NEPTUNE"_s << u"Neptune"_s << u"Neptune"_s;
 }
 
 void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity()
@@ -974,13 +1108,16 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity()
     if (earlier >= 0) {
         // Leave the deity page on the earlier sign's last deity, then go back.
         readSign(earlier);
-        while (std::size_t(window->currentReading().DeityCursor) + 1 < window->currentReading().DeityList.size())
+        while (std::size_t(window->currentReading().DeityCursor) + 1
+               < window->currentReading().DeityList.size())
             QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
         QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     }
     readSign(sign);
     for (const QChar step : steps)
-        QTest::mouseClick(step == u'N' ? widgetNamed<QPushButton>(&*window, u"cmdNext"_s) : widgetNamed<QPushButton>(&*window, u"cmdBack"_s), Qt::LeftButton);
+        QTest::mouseClick(step == u'N' ? widgetNamed<QPushButton>(&*window, u"cmdNext"_s)
+                                       : widgetNamed<QPushButton>(&*window, u"cmdBack"_s),
+                          Qt::LeftButton);
     QVERIFY(desktop->messages.isEmpty());
 
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deity);
@@ -1021,7 +1158,8 @@ void tst_MainWindow::backToMainResetsTheDeityListAndCursor()
     QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     QVERIFY(window->currentReading().DeityList.empty());
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
+                      widgetNamed<QFrame>(&*window, u"Frame2"_s)));
     // The covered result page keeps what it showed.
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MINERVA"_s);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"ARIES"_s);
@@ -1042,7 +1180,8 @@ void tst_MainWindow::requestWhileResultsShowKeepsTheDeityOnShow()
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ADONIS"_s);
 
     // A shorter list leaves the cursor beyond it: the deity page keeps its text.
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(4); // 1 May: Taurus, Venus alone
+    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)
+        ->setCurrentIndex(4); // 1 May: Taurus, Venus alone
     widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
     QCOMPARE(toQString(window->currentReading().CurrentSign), u"Taurus"_s);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"TAURUS"_s);
@@ -1057,27 +1196,36 @@ void tst_MainWindow::tabsSwitchFramesAndKeepBothPages()
     readSign(9);
     const QString sign = widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text();
     const QString traits = widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText();
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraRoman"_s), widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraRoman"_s),
+                      widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
     QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VESTA"_s);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
+                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), sign);
     QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(), traits);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VESTA"_s);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
+                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
     // Every control stays enabled and keeps its contents; what lies behind
     // (the input page, the deity frame, the covered banner) is hidden.
     for (QWidget *widget : window->centralWidget()->findChildren<QWidget *>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s)
             || qobject_cast<QTabBar *>(widget->parentWidget()))
             continue; // the toolkit's own parts, such as scroll buttons
-        const bool covered = widget == widgetNamed<QGroupBox>(&*window, u"Frame1"_s) || widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->isAncestorOf(widget)
-            || widget == widgetNamed<QFrame>(&*window, u"fraRoman"_s) || widgetNamed<QFrame>(&*window, u"fraRoman"_s)->isAncestorOf(widget)
-            || widget == widgetNamed<QLabel>(&*window, u"lblDeityReason"_s) || widget == widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s);
+        const bool covered = widget == widgetNamed<QGroupBox>(&*window, u"Frame1"_s)
+            || widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->isAncestorOf(widget)
+            || widget == widgetNamed<QFrame>(&*window, u"fraRoman"_s)
+            || widgetNamed<QFrame>(&*window, u"fraRoman"_s)->isAncestorOf(widget)
+            || widget == widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)
+            || widget == widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s);
         // 1 January: nothing for the sky note to say, so it stays hidden.
-        const bool noNote = widget == widgetNamed<QLabel>(&*window, u"lblSkyNote"_s) || widget == widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
+        const bool noNote = widget == widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)
+            || widget == widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
         QVERIFY2(widget->isVisible() == (!covered && !noNote), qPrintable(widget->objectName()));
         QVERIFY(widget->isEnabled());
     }
@@ -1088,11 +1236,13 @@ void tst_MainWindow::sameDeityShowsTheSameFieldsWhicheverSignListsIt()
     readSign(0); // Aries: Mars
     QStringList fromAries;
     for (int i = 10; i <= 23; ++i)
-        fromAries.append(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->text());
+        fromAries.append(
+            widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->text());
     QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     readSign(7); // Scorpio: Mars
     for (int i = 10; i <= 23; ++i)
-        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->text(), fromAries.at(i - 10));
+        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->text(),
+                 fromAries.at(i - 10));
 }
 
 void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign_data()
@@ -1101,16 +1251,18 @@ void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign_data()
     QTest::addColumn<QString>("steps"); // N for Next on the deity page
     QTest::addColumn<QString>("deity");
     QTest::addColumn<QStringList>("says");
-    QTest::newRow("Libra: Vulcan, by Manilius") << 6 << QString() << u"VULCAN"_s
+    QTest::newRow("Libra: Vulcan, by Manilius")
+        << 6 << QString() << u"VULCAN"_s
         << QStringList{u"Vulcan"_s, u"Manilius"_s, u"Astronomica 2.439-447"_s};
-    QTest::newRow("Leo: Venus, a modern pairing") << 4 << QString() << u"VENUS"_s
+    QTest::newRow("Leo: Venus, a modern pairing")
+        << 4 << QString() << u"VENUS"_s
         << QStringList{u"A modern pairing"_s, u"Venus"_s, u"Jupiter"_s};
-    QTest::newRow("Aries: Mars, by his planet's house") << 0 << QString() << u"MARS"_s
-        << QStringList{u"Ptolemy"_s, u"Tetrabiblos 1.17"_s};
-    QTest::newRow("Aries: Minerva after Next, by Manilius") << 0 << u"N"_s << u"MINERVA"_s
-        << QStringList{u"Minerva"_s, u"Manilius"_s};
-    QTest::newRow("Capricorn: Pan, the Sea-Goat himself") << 9 << QString() << u"PAN"_s
-        << QStringList{u"Sea-Goat"_s, u"Hyginus"_s};
+    QTest::newRow("Aries: Mars, by his planet's house")
+        << 0 << QString() << u"MARS"_s << QStringList{u"Ptolemy"_s, u"Tetrabiblos 1.17"_s};
+    QTest::newRow("Aries: Minerva after Next, by Manilius")
+        << 0 << u"N"_s << u"MINERVA"_s << QStringList{u"Minerva"_s, u"Manilius"_s};
+    QTest::newRow("Capricorn: Pan, the Sea-Goat himself")
+        << 9 << QString() << u"PAN"_s << QStringList{u"Sea-Goat"_s, u"Hyginus"_s};
 }
 
 void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign()
@@ -1120,18 +1272,21 @@ void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign()
     QFETCH(QString, deity);
     QFETCH(QStringList, says);
     readSign(sign);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     for (const QChar step : steps) {
         Q_UNUSED(step);
         QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
     }
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deity);
-    const DeityIndex shown = window->currentReading().DeityList[std::size_t(window->currentReading().DeityCursor)];
+    const DeityIndex shown
+        = window->currentReading().DeityList[std::size_t(window->currentReading().DeityCursor)];
     const std::optional<DeityReasonText> reason = DeityReason(SignIndex{sign}, shown);
     QVERIFY(reason.has_value());
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), toQString(reason->text));
     for (const QString &phrase : says)
-        QVERIFY2(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text().contains(phrase), qPrintable(phrase));
+        QVERIFY2(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text().contains(phrase),
+                 qPrintable(phrase));
     QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
 }
 
@@ -1146,32 +1301,42 @@ void tst_MainWindow::reasonIsOnScreenWithTheDeityFrameOnly()
     QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
     readSign(0); // Aries: Mars, Minerva
     QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{0}));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(),
+             why(SignIndex{0}, DeityIndex{0}));
 
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
     QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{1}));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(),
+             why(SignIndex{0}, DeityIndex{1}));
     QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
 
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
     QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{1}));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(),
+             why(SignIndex{0}, DeityIndex{1}));
 
     QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBack"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{0}));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(),
+             why(SignIndex{0}, DeityIndex{0}));
     QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
     QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
 
     // A new reading opens on the sun-sign tab: the reason waits with its page.
     readSign(7); // Scorpio: Mars again, for another reason
     QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), why(SignIndex{7}, DeityIndex{0}));
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(),
+             why(SignIndex{7}, DeityIndex{0}));
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text() != why(SignIndex{0}, DeityIndex{0}));
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text()
+            != why(SignIndex{0}, DeityIndex{0}));
 }
 
 void tst_MainWindow::everyReasonFitsTwoLinesBesideBack_data()
@@ -1182,7 +1347,8 @@ void tst_MainWindow::everyReasonFitsTwoLinesBesideBack_data()
         const DeityIndexList &list = SignDeities(sign);
         for (std::size_t position = 0; position < list.size(); ++position) {
             const auto deity = std::size_t(list[position]);
-            QTest::addRow("%s, %s", SignName.cells[std::size_t(sign)].data(), DeityName.cells[deity].data())
+            QTest::addRow("%s, %s", SignName.cells[std::size_t(sign)].data(),
+                          DeityName.cells[deity].data())
                 << RowOf(sign) << int(position);
         }
     }
@@ -1193,16 +1359,20 @@ void tst_MainWindow::everyReasonFitsTwoLinesBesideBack()
     QFETCH(int, sign);
     QFETCH(int, position);
     readSign(sign);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     for (int step = 0; step < position; ++step)
         QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
     QLabel *why = widgetNamed<QLabel>(&*window, u"lblDeityReason"_s);
     QVERIFY(!why->text().isEmpty());
     QVERIFY2(textFits(why), qPrintable(why->text()));
-    QVERIFY2(textNeeds(why).height() <= 2 * why->fontMetrics().lineSpacing(), qPrintable(why->text()));
+    QVERIFY2(textNeeds(why).height() <= 2 * why->fontMetrics().lineSpacing(),
+             qPrintable(why->text()));
     // In the strip under the frames, clear of "&Back".
-    QVERIFY(why->geometry().top() >= widgetNamed<QFrame>(&*window, u"fraRoman"_s)->geometry().bottom());
-    QVERIFY(why->geometry().right() < widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->geometry().left());
+    QVERIFY(why->geometry().top()
+            >= widgetNamed<QFrame>(&*window, u"fraRoman"_s)->geometry().bottom());
+    QVERIFY(why->geometry().right()
+            < widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->geometry().left());
     QVERIFY(why->geometry().bottom() < widgetNamed<QFrame>(&*window, u"Frame2"_s)->height());
     QVERIFY(why->font().italic());
     QCOMPARE(why->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -1217,7 +1387,8 @@ void tst_MainWindow::linksOpenExactlyTheirPages_data()
     QTest::newRow("Check for Software Update") << u"mnuUpdate"_s << QString(modHelp::DownloadPage);
     QTest::newRow("Donate") << u"mnuDonate"_s << QString(modHelp::DonatePage);
     QTest::newRow("forum label") << u"Label14"_s << QString(modHelp::HomePage);
-    QTest::newRow("fully branded banner") << u"lblFullBrand"_s << QString(modHelp::FullyBrandedPage);
+    QTest::newRow("fully branded banner")
+        << u"lblFullBrand"_s << QString(modHelp::FullyBrandedPage);
     QTest::newRow("co-brand banner") << u"lblCobrand"_s << QString(modHelp::CoBrandPage);
 }
 
@@ -1242,13 +1413,15 @@ void tst_MainWindow::linksOpenExactlyTheirPages()
     }
     QVERIFY(desktop->messages.isEmpty());
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), shown);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
+                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
 }
 
 void tst_MainWindow::donateBarEntryIsACommandWithoutAMenu()
 {
     QVERIFY(!widgetNamed<QAction>(&*window, u"mnuDonate"_s)->menu());
-    const QRect entry = window->menuBar()->actionGeometry(widgetNamed<QAction>(&*window, u"mnuDonate"_s));
+    const QRect entry = window->menuBar()->actionGeometry(
+        widgetNamed<QAction>(&*window, u"mnuDonate"_s));
     QVERIFY(entry.isValid());
     QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, entry.center());
     QTRY_COMPARE(desktop->openedUrls.size(), 1);
@@ -1264,7 +1437,8 @@ void tst_MainWindow::cuspDateShowsWhatTheSkyDid()
     QVERIFY(desktop->messages.isEmpty());
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
     QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
+                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
     QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isVisible());
     QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isVisible());
 
@@ -1275,7 +1449,8 @@ void tst_MainWindow::cuspDateShowsWhatTheSkyDid()
     const QString text = widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text();
     QCOMPARE(text, QString::fromStdString(note->text));
     QVERIFY2(text.startsWith(u"On this date the Sun was in Cancer in most of the world: it entered "
-                             u"Leo at about 02:"_s), qPrintable(text));
+                             u"Leo at about 02:"_s),
+             qPrintable(text));
     QVERIFY2(text.endsWith(u" UT on 23 July."_s), qPrintable(text));
     QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
 }
@@ -1308,7 +1483,8 @@ void tst_MainWindow::otherDatesShowNoNote()
     }
     request(u"Livia"_s, day, month, year);
     QVERIFY(desktop->messages.isEmpty());
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
+                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
     QVERIFY(!widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isVisible());
     QVERIFY(!widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isVisible());
 }
@@ -1352,32 +1528,43 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
     const std::size_t cancer = 3;
     QCOMPARE(toQString(window->currentReading().CurrentSign), u"Cancer"_s);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"CANCER"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_1"_s)->text(), toQString(SignElement.cells[cancer]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text(), toQString(SignFamousPersons.cells[cancer]));
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(), toQString(SignPositiveTraits.cells[cancer]));
-    QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->source(), window->IMG1.source(int(cancer) + 1));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_1"_s)->text(),
+             toQString(SignElement.cells[cancer]));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text(),
+             toQString(SignFamousPersons.cells[cancer]));
+    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(),
+             toQString(SignPositiveTraits.cells[cancer]));
+    QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->source(),
+             window->IMG1.source(int(cancer) + 1));
     QVERIFY(window->currentReading().DeityList == SignDeities(SignIndex{int(cancer)}));
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MERCURY"_s);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_11"_s)->text(), u"Mercury"_s);
     QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s), widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s), widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
+                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
+                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
     // The date stays the one asked for, and the way back is offered in the same way.
     QVERIFY(window->currentReading().Born == (BirthDate{1990, 7, 22}));
     QVERIFY(window->currentReading().Sky == sky);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text(), QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{3})->text));
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text().startsWith(u"This is the reading for Cancer"_s));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text(),
+             QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{3})->text));
+    QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)
+                ->text()
+                .startsWith(u"This is the reading for Cancer"_s));
     QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Leo"_s);
     QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isVisible());
     if (how != u"click")
-        QCOMPARE(QApplication::focusWidget(), widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s));
+        QCOMPARE(QApplication::focusWidget(),
+                 widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s));
 
     followSkyLink(how);
     QCOMPARE(toQString(window->currentReading().CurrentSign), u"Leo"_s);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VENUS"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text(), QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{4})->text));
+    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text(),
+             QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{4})->text));
     QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
     QVERIFY(desktop->messages.isEmpty());
     QVERIFY(desktop->openedUrls.isEmpty());
@@ -1390,10 +1577,12 @@ void tst_MainWindow::skyLinkStartsTheOtherSignAtItsFirstDeity()
     request(u"Livia"_s, 22, 8, 1990);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"VIRGO"_s);
     QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Leo"_s);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"CERES"_s);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
 
     QTest::mouseClick(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s), Qt::LeftButton);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
@@ -1404,7 +1593,8 @@ void tst_MainWindow::skyLinkStartsTheOtherSignAtItsFirstDeity()
     QTest::mouseClick(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s), Qt::LeftButton);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"VIRGO"_s);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ATTIS"_s);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
     QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"CERES"_s);
     QVERIFY(desktop->messages.isEmpty());
@@ -1414,18 +1604,28 @@ void tst_MainWindow::skyLinkJoinsTheTabRingOnlyWhileShown()
 {
     request(u"Livia"_s, 22, 7, 1990);
     // The link comes first among the window's links, while the sun-sign page shows it.
-    const QList<QWidget *> sunSignOrder{widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s), widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s),
-                                        widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), widgetNamed<QTabBar>(&*window, u"TS"_s), widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s),
-                                        widgetNamed<ClickableLabel>(&*window, u"Label14"_s), widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s), widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)};
+    const QList<QWidget *> sunSignOrder{widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s),
+                                        widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s),
+                                        widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s),
+                                        widgetNamed<QTabBar>(&*window, u"TS"_s),
+                                        widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s),
+                                        widgetNamed<ClickableLabel>(&*window, u"Label14"_s),
+                                        widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
+                                        widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)};
     widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->setFocus();
     for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), sunSignOrder.at(i));
     }
     // Covered by the deity page, it is out of the ring.
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    const QList<QWidget *> deityOrder{widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), widgetNamed<QTabBar>(&*window, u"TS"_s), widgetNamed<QPushButton>(&*window, u"cmdBack"_s),
-                                      widgetNamed<QPushButton>(&*window, u"cmdNext"_s), widgetNamed<ClickableLabel>(&*window, u"Label14"_s), widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    const QList<QWidget *> deityOrder{widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s),
+                                      widgetNamed<QTabBar>(&*window, u"TS"_s),
+                                      widgetNamed<QPushButton>(&*window, u"cmdBack"_s),
+                                      widgetNamed<QPushButton>(&*window, u"cmdNext"_s),
+                                      widgetNamed<ClickableLabel>(&*window, u"Label14"_s),
+                                      widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
                                       widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)};
     widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->setFocus();
     for (qsizetype i = 1; i < deityOrder.size(); ++i) {
@@ -1433,7 +1633,8 @@ void tst_MainWindow::skyLinkJoinsTheTabRingOnlyWhileShown()
         QCOMPARE(QApplication::focusWidget(), deityOrder.at(i));
     }
     // And a mouse click follows it without taking the keyboard there.
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
     QTest::mouseClick(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s), Qt::LeftButton);
     QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"CANCER"_s);
     QVERIFY(!widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->hasFocus());
@@ -1446,8 +1647,8 @@ void tst_MainWindow::skyNoteFitsBesideTheSign_data()
     // Every change of sign, on the 22nd of the month whose dates give the later sign,
     // in each of the ways the note can tell it, and the way back.
     for (int from = 0; from < SignCount; ++from) {
-        for (const QString &kind : {u"late"_s, u"early"_s, u"within the date"_s, u"all day"_s,
-                                    u"way back"_s}) {
+        for (const QString &kind :
+             {u"late"_s, u"early"_s, u"within the date"_s, u"all day"_s, u"way back"_s}) {
             QTest::addRow("%s into %s, %s", SignName.cells[std::size_t(from)].data(),
                           SignName.cells[std::size_t((from + 1) % 12)].data(), qPrintable(kind))
                 << from << kind;
@@ -1491,7 +1692,8 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     QVERIFY2(block.contains(note->geometry()), qPrintable(note->text()));
     QVERIFY2(block.contains(link->geometry()), qPrintable(note->text()));
     QVERIFY(link->geometry().top() > note->geometry().bottom());
-    for (QWidget *other : widgetNamed<QFrame>(&*window, u"fraSunSign"_s)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *other : widgetNamed<QFrame>(&*window, u"fraSunSign"_s)
+                              ->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (other == note || other == link || !other->isVisible())
             continue;
         QVERIFY2(!other->geometry().intersects(note->geometry()), qPrintable(other->objectName()));
@@ -1503,8 +1705,10 @@ void tst_MainWindow::firstReadingDecodesOnlyThePicturesItShows()
 {
     const int before = PictureBox::decodeCount(*window);
     readSign(10); // Aquarius, whose picture is also the placeholder
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
+                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
     QVERIFY(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->grab().width() > 0);
     QVERIFY(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->grab().width() > 0);
     QCOMPARE(PictureBox::decodeCount(*window) - before, 2);
@@ -1519,7 +1723,10 @@ void tst_MainWindow::inputPictureIsShownPixelForPixel()
     QVERIFY(!widgetNamed<QLabel>(&*window, u"Image1"_s)->hasScaledContents());
     const QImage picture = QImage(u":/pictures/input.jpg"_s).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), widgetNamed<QLabel>(&*window, u"Image1"_s)->size());
-    const QImage shown = widgetNamed<QLabel>(&*window, u"Image1"_s)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = widgetNamed<QLabel>(&*window, u"Image1"_s)
+                             ->grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), picture.size());
     QVERIFY(shown == picture);
 }

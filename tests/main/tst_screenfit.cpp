@@ -22,10 +22,14 @@ void tst_ScreenFit::windowFitsTheRoomItIsGiven_data()
     // The window of 628 x 483 under a menu bar of 22; scroll bars of 16.
     QTest::newRow("a 1280 x 1024 screen") << QSize(1272, 988) << false << QSize(628, 505);
     QTest::newRow("exactly its size") << QSize(628, 505) << false << QSize(628, 505);
-    QTest::newRow("one row short: scrolls up and down") << QSize(900, 504) << true << QSize(644, 504);
-    QTest::newRow("1366 x 768 at 150 %, less a panel and the frame") << QSize(902, 444) << true << QSize(644, 444);
-    QTest::newRow("1920 x 1080 at 200 %, less the frame") << QSize(952, 504) << true << QSize(644, 504);
-    QTest::newRow("one column short: scrolls sideways") << QSize(627, 900) << true << QSize(627, 521);
+    QTest::newRow("one row short: scrolls up and down")
+        << QSize(900, 504) << true << QSize(644, 504);
+    QTest::newRow("1366 x 768 at 150 %, less a panel and the frame")
+        << QSize(902, 444) << true << QSize(644, 444);
+    QTest::newRow("1920 x 1080 at 200 %, less the frame")
+        << QSize(952, 504) << true << QSize(644, 504);
+    QTest::newRow("one column short: scrolls sideways")
+        << QSize(627, 900) << true << QSize(627, 521);
     QTest::newRow("too short, and the scroll bar makes it too narrow")
         << QSize(640, 500) << true << QSize(640, 500);
     QTest::newRow("too narrow, and the scroll bar makes it too short")

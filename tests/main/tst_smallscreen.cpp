@@ -3,11 +3,11 @@
 // of a 1920 x 1080 one at 200 % and of a 1024 x 600 one at 150 %, each less a 48-pixel taskbar
 // (CMakeLists.txt). The window fits the screen, and its client area, unchanged, scrolls inside.
 
+#include "common/twips.h"
+#include "common/windows.h"
 #include "main/frmmain.h"
 #include "support/fakedesktop.h"
 #include "support/virtualscreen.h"
-#include "common/twips.h"
-#include "common/windows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -75,7 +75,8 @@ void tst_SmallScreen::windowFitsTheScreenAndKeepsItsLayout()
 
     QVERIFY2(available.contains(window->frameGeometry()),
              qPrintable(u"window %1,%2 %3x%4"_s.arg(window->frameGeometry().x())
-                            .arg(window->frameGeometry().y()).arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
                             .arg(window->frameGeometry().height())));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(window->menuBar()->isVisible());

@@ -1,6 +1,6 @@
+#include "assets/programicon.h"
 #include "common/desktop.h"
 #include "links/updatereminder.h"
-#include "assets/programicon.h"
 #include "main/program.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -26,7 +26,8 @@ constexpr uid_t Stranger = 54321;
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
 }
 
 mode_t modeOf(const QString &path)
@@ -45,7 +46,8 @@ bool backdate(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadWrite)
-        && file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        && file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                            QFileDevice::FileModificationTime);
 }
 
 QByteArray lockNaming(qint64 pid)
@@ -81,7 +83,10 @@ private slots:
 private:
     QString runtimePath() const { return root->path() + u"/runtime"_s; }
     QString tempPath() const { return root->path() + u"/tmp"_s; }
-    QString ownTempFolder() const { return tempPath() + u"/orvanta-"_s + QString::number(::geteuid()); }
+    QString ownTempFolder() const
+    {
+        return tempPath() + u"/orvanta-"_s + QString::number(::geteuid());
+    }
 
     std::unique_ptr<QTemporaryDir> root;
     QProcess sleeper;
@@ -107,7 +112,8 @@ void tst_InstanceLock::cleanup()
         sleeper.waitForFinished();
     }
     root.reset();
-    for (const auto &[name, value] : {std::pair{"TMPDIR", originalTmpdir}, std::pair{"XDG_RUNTIME_DIR", originalRuntime}}) {
+    for (const auto &[name, value] :
+         {std::pair{"TMPDIR", originalTmpdir}, std::pair{"XDG_RUNTIME_DIR", originalRuntime}}) {
         if (value.isNull())
             qunsetenv(name);
         else
@@ -117,22 +123,27 @@ void tst_InstanceLock::cleanup()
 
 void tst_InstanceLock::lockFolderIsOnlyEverAFolderOfTheUsersOwn_data()
 {
-    QTest::addColumn<QString>("runtime");   // what XDG_RUNTIME_DIR names: folder, file, missing, unset
-    QTest::addColumn<int>("mode");          // of the runtime folder
-    QTest::addColumn<bool>("stranger");     // the runtime folder belongs to another user
+    QTest::addColumn<QString>(
+        "runtime");                     // what XDG_RUNTIME_DIR names: folder, file, missing, unset
+    QTest::addColumn<int>("mode");      // of the runtime folder
+    QTest::addColumn<bool>("stranger"); // the runtime folder belongs to another user
     QTest::addColumn<bool>("runtimeUsed");
 
     QTest::newRow("own runtime folder, 0700") << u"folder"_s << 0700 << false << true;
-    QTest::newRow("own runtime folder others may read, 0755") << u"folder"_s << 0755 << false << true;
-    QTest::newRow("runtime folder anyone may write in, 0777") << u"folder"_s << 0777 << false << false;
+    QTest::newRow("own runtime folder others may read, 0755")
+        << u"folder"_s << 0755 << false << true;
+    QTest::newRow("runtime folder anyone may write in, 0777")
+        << u"folder"_s << 0777 << false << false;
     QTest::newRow("runtime folder like /tmp, 1777") << u"folder"_s << 01777 << false << false;
-    QTest::newRow("runtime folder the group may write in, 0770") << u"folder"_s << 0770 << false << false;
+    QTest::newRow("runtime folder the group may write in, 0770")
+        << u"folder"_s << 0770 << false << false;
     QTest::newRow("runtime folder of another user") << u"folder"_s << 0700 << true << false;
     QTest::newRow("runtime folder missing") << u"missing"_s << 0 << false << false;
     QTest::newRow("runtime folder is a file") << u"file"_s << 0 << false << false;
-    QTest::newRow("runtime folder is a link to a folder of ours") << u"link"_s << 0700 << false << false;
-    QTest::newRow("runtime folder named relative to where we started") << u"relative"_s << 0700 << false
-                                                                       << false;
+    QTest::newRow("runtime folder is a link to a folder of ours")
+        << u"link"_s << 0700 << false << false;
+    QTest::newRow("runtime folder named relative to where we started")
+        << u"relative"_s << 0700 << false << false;
     QTest::newRow("no runtime folder set") << u"unset"_s << 0 << false << false;
 }
 
@@ -225,7 +236,8 @@ void tst_InstanceLock::aFolderInTheTempFolderThatIsNotOursIsNeverUsed()
     QCOMPARE(folder, QString());
     QVERIFY2(why.contains(place), qPrintable(why));
     // Whatever was planted is left as it was, and nothing follows the link.
-    QVERIFY(!QFile::exists(root->path() + u"/elsewhere/"_s + QLatin1StringView(InstanceLock::LockName)));
+    QVERIFY(!QFile::exists(root->path() + u"/elsewhere/"_s
+                           + QLatin1StringView(InstanceLock::LockName)));
 }
 
 void tst_InstanceLock::onlyALiveCopyRefuses_data()
@@ -233,7 +245,7 @@ void tst_InstanceLock::onlyALiveCopyRefuses_data()
     QTest::addColumn<QString>("found"); // what is at the lock's place before
     QTest::addColumn<int>("claim");
     QTest::addColumn<QString>("noteSays"); // empty: nothing to say
-    QTest::addColumn<bool>("brokenKept"); // the thing found now lies at "<lock>.broken"
+    QTest::addColumn<bool>("brokenKept");  // the thing found now lies at "<lock>.broken"
 
     const int held = int(InstanceLock::Claim::Held);
     const int refused = int(InstanceLock::Claim::Refused);
@@ -242,25 +254,26 @@ void tst_InstanceLock::onlyALiveCopyRefuses_data()
     QTest::newRow("nothing") << u"nothing"_s << held << QString() << false;
     QTest::newRow("an empty folder") << u"folder"_s << held << u"was a folder"_s << true;
     QTest::newRow("a folder with files") << u"full folder"_s << held << u"was a folder"_s << true;
-    QTest::newRow("a dangling symbolic link") << u"dangling link"_s << held << u"was a symbolic link"_s << true;
-    QTest::newRow("a symbolic link to a file") << u"link"_s << held << u"was a symbolic link"_s << true;
+    QTest::newRow("a dangling symbolic link")
+        << u"dangling link"_s << held << u"was a symbolic link"_s << true;
+    QTest::newRow("a symbolic link to a file")
+        << u"link"_s << held << u"was a symbolic link"_s << true;
     QTest::newRow("a named pipe") << u"pipe"_s << held << u"was a named pipe"_s << true;
-    QTest::newRow("a folder, and an older file aside") << u"folder over file"_s << held
-                                                       << u"was a folder"_s << true;
-    QTest::newRow("a folder, and an older full folder aside") << u"folder over full folder"_s
-                                                              << unguarded << u"cannot be moved aside"_s
-                                                              << false;
+    QTest::newRow("a folder, and an older file aside")
+        << u"folder over file"_s << held << u"was a folder"_s << true;
+    QTest::newRow("a folder, and an older full folder aside")
+        << u"folder over full folder"_s << unguarded << u"cannot be moved aside"_s << false;
     QTest::newRow("an empty lock file left over") << u"empty"_s << held << QString() << false;
     QTest::newRow("an empty lock file just made") << u"young empty"_s << held << QString() << false;
     QTest::newRow("a garbled lock file") << u"garbled"_s << held << u"was a plain file"_s << true;
-    QTest::newRow("a lock file of another user") << u"stranger"_s << held << u"was a file of another user"_s
-                                                 << true;
-    QTest::newRow("a lock another user's copy holds") << u"stranger held"_s << held
-                                                      << u"was a file of another user"_s << true;
+    QTest::newRow("a lock file of another user")
+        << u"stranger"_s << held << u"was a file of another user"_s << true;
+    QTest::newRow("a lock another user's copy holds")
+        << u"stranger held"_s << held << u"was a file of another user"_s << true;
     QTest::newRow("a lock of another host") << u"other host"_s << held << QString() << false;
     QTest::newRow("a lock of a process that is gone") << u"gone"_s << held << QString() << false;
-    QTest::newRow("a lock naming a live process of another program") << u"other program"_s << held
-                                                                     << QString() << false;
+    QTest::newRow("a lock naming a live process of another program")
+        << u"other program"_s << held << QString() << false;
     QTest::newRow("a lock naming a live copy") << u"live copy"_s << refused << QString() << false;
     QTest::newRow("a lock a copy holds") << u"held"_s << refused << QString() << false;
 }
@@ -313,7 +326,9 @@ void tst_InstanceLock::onlyALiveCopyRefuses()
             // Another user's copy that runs: it holds its lock file, but
             // only a copy of this user keeps this user's start out.
             // One process that opens the file, locks it and keeps it.
-            sleeper.start(u"sh"_s, {u"-c"_s, u"exec 9<\"$1\" && flock --shared 9 && exec sleep 60"_s, u"sh"_s, lock});
+            sleeper.start(
+                u"sh"_s,
+                {u"-c"_s, u"exec 9<\"$1\" && flock --shared 9 && exec sleep 60"_s, u"sh"_s, lock});
             QVERIFY(sleeper.waitForStarted());
             QTRY_VERIFY(QProcess::execute(u"flock"_s, {u"--nonblock"_s, lock, u"true"_s}) != 0);
         }
@@ -432,7 +447,8 @@ void tst_InstanceLock::aLockFolderThatIsALinkIsNeverFollowed()
     InstanceLock instance(runtimePath());
     QCOMPARE(instance.claim(), InstanceLock::Claim::Unguarded);
     QVERIFY2(instance.note().contains(u"is not a private folder"_s), qPrintable(instance.note()));
-    QVERIFY(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QVERIFY(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
+                                    | QDir::NoDotAndDotDot));
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceLock)

@@ -1,13 +1,13 @@
 #include "common/clickablelabel.h"
-#include "support/fakedesktop.h"
-#include "support/widgetnamed.h"
-#include "exit/frmexit.h"
-#include "main/frmmain.h"
 #include "common/instancelock.h"
+#include "common/windows.h"
+#include "exit/frmexit.h"
 #include "links/modhelp.h"
+#include "main/frmmain.h"
 #include "main/modromanastrology.h"
 #include "main/program.h"
-#include "common/windows.h"
+#include "support/fakedesktop.h"
+#include "support/widgetnamed.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,9 +120,11 @@ void tst_StartUp::startUpRunsItsStepsInOrder()
     QCOMPARE(desktop->seedCount, 1);
     QVERIFY(desktop->messages.isEmpty()); // nothing due: the date is today
     QVERIFY(window->isVisible());
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
+                      widgetNamed<QFrame>(&*window, u"Frame2"_s)));
     QCOMPARE(program->intCoBrandRandomNumber(), 1);
-    QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s), widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)));
+    QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
+                      widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)));
     QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->currentText(), u"1900"_s);
     // The window opens centred on its screen.
     const QRect screen = window->screen()->availableGeometry();
@@ -148,7 +150,8 @@ void tst_StartUp::dueQuestionComesBeforeTheMainWindow()
     QCOMPARE(seedsWhenAsked, 1);
     QVERIFY(!windowWhenAsked);
     QCOMPARE(desktop->settings.value(u"Settings/Duration"_s), u"2026-12-13"_s);
-    QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s), widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))); // 0.9 draws 6
+    QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s),
+                      widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))); // 0.9 draws 6
 }
 
 // A build whose updates come from a distribution leaves the question out, and with it the
@@ -184,7 +187,8 @@ void tst_StartUp::withoutTheReminderNothingIsAskedOrStored()
     // The rest of the start as ever: seeded, shown on the input page, the banner drawn.
     QCOMPARE(desktop->seedCount, 1);
     QVERIFY(window->isVisible());
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s), widgetNamed<QFrame>(&*window, u"Frame2"_s)));
+    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
+                      widgetNamed<QFrame>(&*window, u"Frame2"_s)));
     QCOMPARE(program->intCoBrandRandomNumber(), 6);
     // The Help menu still leads to the download page.
     QVERIFY(widgetNamed<QAction>(&*window, u"mnuUpdate"_s)->isVisible());
@@ -254,9 +258,11 @@ void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand()
     program->CoBrand_Randomize();
     QCOMPARE(int(program->intCoBrandRandomNumber()), draw);
     if (draw % 2 == 0)
-        QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s), widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s)));
+        QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s),
+                          widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s)));
     else
-        QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s), widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s)));
+        QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s),
+                          widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s)));
 }
 
 void tst_StartUp::bothBannersWinAboutHalfOfTheRealDraws()
@@ -273,7 +279,8 @@ void tst_StartUp::bothBannersWinAboutHalfOfTheRealDraws()
         const int number = program->intCoBrandRandomNumber();
         QVERIFY(number >= 1 && number <= 6);
         ++seen[number];
-        if (liesAbove(widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s), widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s)))
+        if (liesAbove(widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s),
+                      widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s)))
             ++fullBrand;
     }
     for (int n = 1; n <= 6; ++n)

@@ -22,9 +22,9 @@ inline QRect textNeeds(const QLabel *label)
     if (!label->wordWrap())
         return QRect(0, 0, metrics.horizontalAdvance(label->text()), metrics.height());
     const QRect room = label->contentsRect();
-    return metrics.boundingRect(QRect(0, 0, room.width(), 10000),
-                                Qt::TextWordWrap | int(label->alignment() & Qt::AlignHorizontal_Mask),
-                                label->text());
+    return metrics.boundingRect(
+        QRect(0, 0, room.width(), 10000),
+        Qt::TextWordWrap | int(label->alignment() & Qt::AlignHorizontal_Mask), label->text());
 }
 
 // The whole text inside the label: a single line as wide as it runs (how low its ink may reach
@@ -33,5 +33,6 @@ inline bool textFits(const QLabel *label)
 {
     const QRect needed = textNeeds(label);
     const QRect room = label->contentsRect();
-    return needed.width() <= room.width() && (!label->wordWrap() || needed.height() <= room.height());
+    return needed.width() <= room.width()
+        && (!label->wordWrap() || needed.height() <= room.height());
 }

@@ -12,8 +12,8 @@ T *widgetNamed(const QObject *window, const QString &name)
 {
     const QList<T *> found = window->findChildren<T *>(name);
     if (found.size() != 1) {
-        const QByteArray why = QByteArray::number(found.size()) + " widgets named "
-                               + name.toUtf8() + " of type " + T::staticMetaObject.className();
+        const QByteArray why = QByteArray::number(found.size()) + " widgets named " + name.toUtf8()
+            + " of type " + T::staticMetaObject.className();
         qFatal("%s", why.constData());
     }
     return found.first();

@@ -8,22 +8,22 @@
 //     ORVANTA_WALK_SEED=<seed> build/tests/walk/tst_randomwalk
 // replays it.
 #include "catalogue/catalogue.h"
-#include "common/clickablelabel.h"
-#include "main/datevalidation.h"
 #include "catalogue/deitylist.h"
 #include "catalogue/skynote.h"
 #include "catalogue/skyondate.h"
-#include "main/deitystepping.h"
-#include "support/fakedesktop.h"
+#include "catalogue/sunsign.h"
+#include "common/clickablelabel.h"
+#include "common/windows.h"
 #include "exit/frmexit.h"
+#include "exit/referralcheck.h"
+#include "main/datevalidation.h"
+#include "main/deitystepping.h"
 #include "main/frmmain.h"
-#include "main/program.h"
 #include "main/modromanastrology.h"
 #include "main/picturebox.h"
-#include "exit/referralcheck.h"
-#include "catalogue/sunsign.h"
+#include "main/program.h"
 #include "main/traitsbox.h"
-#include "common/windows.h"
+#include "support/fakedesktop.h"
 #include "support/stringview.h"
 #include "support/widgetnamed.h"
 
@@ -121,8 +121,7 @@ struct Model
         case DateProblem::ThirtyDayMonthOver:
             messages.append(u"Please Enter Correct Date Or Month !"_s);
             return;
-        case DateProblem::None:
-            break;
+        case DateProblem::None: break;
         }
         reading.Born = BirthDate{year, month, day};
         reading.Sky = SkyOnDate(year, month, day);
@@ -262,12 +261,18 @@ void tst_RandomWalk::openMainWindow()
     // the handler is done, whatever made the button fire.
     frmMain *w = window.get();
     program.setMainWindow(w);
-    connect(widgetNamed<QPushButton>(&*w, u"cmdProceed"_s), &QPushButton::clicked, w, [this] { model.proceed(*window); });
-    connect(widgetNamed<QPushButton>(&*w, u"cmdNext"_s), &QPushButton::clicked, w, [this] { model.next(); });
-    connect(widgetNamed<QPushButton>(&*w, u"cmdBack"_s), &QPushButton::clicked, w, [this] { model.back(); });
-    connect(widgetNamed<QPushButton>(&*w, u"cmdBackToMain"_s), &QPushButton::clicked, w, [this] { model.backToMain(); });
-    connect(widgetNamed<QTabBar>(&*w, u"TS"_s), &QTabBar::currentChanged, w, [this](int index) { model.tab = index; });
-    connect(widgetNamed<ClickableLabel>(&*w, u"lblOtherSign"_s), &ClickableLabel::clicked, w, [this] { model.readOtherSign(); });
+    connect(widgetNamed<QPushButton>(&*w, u"cmdProceed"_s), &QPushButton::clicked, w,
+            [this] { model.proceed(*window); });
+    connect(widgetNamed<QPushButton>(&*w, u"cmdNext"_s), &QPushButton::clicked, w,
+            [this] { model.next(); });
+    connect(widgetNamed<QPushButton>(&*w, u"cmdBack"_s), &QPushButton::clicked, w,
+            [this] { model.back(); });
+    connect(widgetNamed<QPushButton>(&*w, u"cmdBackToMain"_s), &QPushButton::clicked, w,
+            [this] { model.backToMain(); });
+    connect(widgetNamed<QTabBar>(&*w, u"TS"_s), &QTabBar::currentChanged, w,
+            [this](int index) { model.tab = index; });
+    connect(widgetNamed<ClickableLabel>(&*w, u"lblOtherSign"_s), &ClickableLabel::clicked, w,
+            [this] { model.readOtherSign(); });
     centreOnScreen(w);
     w->show();
     w->activateWindow();
@@ -276,8 +281,9 @@ void tst_RandomWalk::openMainWindow()
 
 QString tst_RandomWalk::randomName()
 {
-    static const QStringList fixed{u""_s, u" "_s, u"   "_s, u" Ann "_s, u"Zoë"_s,
-                                   u"O'Brien-Smith"_s, u"Ålesund Ørsted"_s, u"12345"_s};
+    static const QStringList fixed{
+        u""_s,     u" "_s, u"   "_s, u" Ann "_s, u"Zoë"_s, u"O'Brien-Smith"_s, u"Ålesund Ørsted"_s,
+        u"12345"_s};
     if (pick(2) == 0)
         return fixed[pick(int(fixed.size()))];
     static const QString letters = u"abcdefghijklmnopqrstuvwxyz ABCXYZ.-'"_s;
@@ -299,7 +305,9 @@ void tst_RandomWalk::mainWindowStep()
         if (!name.isEmpty())
             typeText(widgetNamed<QLineEdit>(&w, u"txtName"_s), name);
     } else if (kind < 22) {
-        QComboBox *lists[] = {widgetNamed<QComboBox>(&w, u"cboDate"_s), widgetNamed<QComboBox>(&w, u"cboMonth"_s), widgetNamed<QComboBox>(&w, u"cboYear"_s)};
+        QComboBox *lists[] = {widgetNamed<QComboBox>(&w, u"cboDate"_s),
+                              widgetNamed<QComboBox>(&w, u"cboMonth"_s),
+                              widgetNamed<QComboBox>(&w, u"cboYear"_s)};
         QComboBox *list = lists[pick(3)];
         const int index = pick(list->count());
         lastAction = u"pick "_s + list->objectName() + u' ' + list->itemText(index);
@@ -317,7 +325,8 @@ void tst_RandomWalk::mainWindowStep()
         const int tab = pick(2);
         lastAction = u"click tab "_s + QString::number(tab);
         if (model.resultPage)
-            QTest::mouseClick(widgetNamed<QTabBar>(&w, u"TS"_s), Qt::LeftButton, {}, widgetNamed<QTabBar>(&w, u"TS"_s)->tabRect(tab).center());
+            QTest::mouseClick(widgetNamed<QTabBar>(&w, u"TS"_s), Qt::LeftButton, {},
+                              widgetNamed<QTabBar>(&w, u"TS"_s)->tabRect(tab).center());
     } else if (kind < 62) {
         lastAction = u"click cmdNext"_s;
         if (model.resultPage && model.tab == 1)
@@ -335,10 +344,10 @@ void tst_RandomWalk::mainWindowStep()
         if (widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s)->isVisible())
             QTest::mouseClick(widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s), Qt::LeftButton);
     } else if (kind < 97) {
-        static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,
-                                       Qt::Key_Return, Qt::Key_Left, Qt::Key_Right,
-                                       Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-                                       Qt::Key_A, Qt::Key_Backspace};
+        static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space,
+                                       Qt::Key_Return, Qt::Key_Left,    Qt::Key_Right,
+                                       Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Home,
+                                       Qt::Key_End,    Qt::Key_A,       Qt::Key_Backspace};
         const Qt::Key key = keys[pick(int(std::size(keys)))];
         QWidget *target = focus ? focus : &w;
         lastAction = u"key "_s + QKeySequence(key).toString() + u" on "_s + target->objectName();
@@ -346,7 +355,8 @@ void tst_RandomWalk::mainWindowStep()
     } else {
         // Mnemonics: they fire by a short animated click, so wait for it.
         const bool getReading = pick(2) == 0;
-        QPushButton *button = getReading ? widgetNamed<QPushButton>(&w, u"cmdProceed"_s) : widgetNamed<QPushButton>(&w, u"cmdBackToMain"_s);
+        QPushButton *button = getReading ? widgetNamed<QPushButton>(&w, u"cmdProceed"_s)
+                                         : widgetNamed<QPushButton>(&w, u"cmdBackToMain"_s);
         lastAction = getReading ? u"Alt+G"_s : u"Alt+B"_s;
         // An open drop-down list takes the keys; the user closes it first.
         if (QWidget *popup = QApplication::activePopupWidget())
@@ -365,32 +375,45 @@ QString tst_RandomWalk::mismatch() const
     if (messages != model.messages)
         return u"messages %1, expected %2"_s.arg(messages.join(u'|'), model.messages.join(u'|'));
 
-    const bool inputInFront = liesAbove(widgetNamed<QGroupBox>(&w, u"Frame1"_s), widgetNamed<QFrame>(&w, u"Frame2"_s));
-    const bool resultInFront = liesAbove(widgetNamed<QFrame>(&w, u"Frame2"_s), widgetNamed<QGroupBox>(&w, u"Frame1"_s));
+    const bool inputInFront = liesAbove(widgetNamed<QGroupBox>(&w, u"Frame1"_s),
+                                        widgetNamed<QFrame>(&w, u"Frame2"_s));
+    const bool resultInFront = liesAbove(widgetNamed<QFrame>(&w, u"Frame2"_s),
+                                         widgetNamed<QGroupBox>(&w, u"Frame1"_s));
     if (inputInFront == resultInFront)
         return u"not exactly one page in front"_s;
     if (resultInFront != model.resultPage)
         return resultInFront ? u"result page in front, expected the input page"_s
                              : u"input page in front, expected the result page"_s;
     if (widgetNamed<QTabBar>(&w, u"TS"_s)->currentIndex() != model.tab)
-        return u"tab %1 selected, expected %2"_s.arg(widgetNamed<QTabBar>(&w, u"TS"_s)->currentIndex()).arg(model.tab);
-    if (liesAbove(widgetNamed<QFrame>(&w, u"fraSunSign"_s), widgetNamed<QFrame>(&w, u"fraRoman"_s)) != (model.tab == 0))
+        return u"tab %1 selected, expected %2"_s
+            .arg(widgetNamed<QTabBar>(&w, u"TS"_s)->currentIndex())
+            .arg(model.tab);
+    if (liesAbove(widgetNamed<QFrame>(&w, u"fraSunSign"_s), widgetNamed<QFrame>(&w, u"fraRoman"_s))
+        != (model.tab == 0))
         return u"the frame in front does not belong to the selected tab"_s;
 
     // Keyboard focus never rests on a control hidden behind the page in front.
     if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == &w) {
-        const QWidget *covered = resultInFront ? static_cast<const QWidget *>(widgetNamed<QGroupBox>(&w, u"Frame1"_s)) : widgetNamed<QFrame>(&w, u"Frame2"_s);
-        if (within(focus, covered) && !(focus == widgetNamed<QLineEdit>(&w, u"txtName"_s) && model.nameBoxFocusCovered))
+        const QWidget *covered = resultInFront
+            ? static_cast<const QWidget *>(widgetNamed<QGroupBox>(&w, u"Frame1"_s))
+            : widgetNamed<QFrame>(&w, u"Frame2"_s);
+        if (within(focus, covered)
+            && !(focus == widgetNamed<QLineEdit>(&w, u"txtName"_s) && model.nameBoxFocusCovered))
             return u"focus on the covered control "_s + focus->objectName();
     }
 
     const Reading &expected = model.reading;
     if (w.currentReading().DeityList != expected.DeityList)
-        return u"DeityList holds %1 items, expected %2"_s.arg(w.currentReading().DeityList.size()).arg(expected.DeityList.size());
+        return u"DeityList holds %1 items, expected %2"_s.arg(w.currentReading().DeityList.size())
+            .arg(expected.DeityList.size());
     if (w.currentReading().DeityCursor != expected.DeityCursor)
-        return u"DeityCursor %1, expected %2"_s.arg(w.currentReading().DeityCursor).arg(expected.DeityCursor);
-    const int last = w.currentReading().DeityList.empty() ? 0 : int(w.currentReading().DeityList.size()) - 1;
-    if ((w.currentReading().DeityCursor < 0 || w.currentReading().DeityCursor > last) && !model.cursorOfAnEarlierList)
+        return u"DeityCursor %1, expected %2"_s.arg(w.currentReading().DeityCursor)
+            .arg(expected.DeityCursor);
+    const int last = w.currentReading().DeityList.empty()
+        ? 0
+        : int(w.currentReading().DeityList.size()) - 1;
+    if ((w.currentReading().DeityCursor < 0 || w.currentReading().DeityCursor > last)
+        && !model.cursorOfAnEarlierList)
         return u"DeityCursor %1 outside 0..%2"_s.arg(w.currentReading().DeityCursor).arg(last);
     if (w.currentReading().CurrentSign != expected.CurrentSign)
         return u"CurrentSign "_s + toQString(w.currentReading().CurrentSign);
@@ -398,8 +421,9 @@ QString tst_RandomWalk::mismatch() const
     // Each value label, found by its name, against its field of the page on show.
     const auto differs = [&w](const char *name, const QString &value) -> QString {
         const QString shown = widgetNamed<QLabel>(&w, QString::fromLatin1(name))->text();
-        return shown == value ? QString()
-                              : u"%1 reads \"%2\", expected \"%3\""_s.arg(QString::fromLatin1(name), shown, value);
+        return shown == value
+            ? QString()
+            : u"%1 reads \"%2\", expected \"%3\""_s.arg(QString::fromLatin1(name), shown, value);
     };
     if (const std::optional<SignPage> &page = model.signPage) {
         const std::pair<const char *, QString> fields[] = {
@@ -413,33 +437,37 @@ QString tst_RandomWalk::mismatch() const
                 return problem;
         }
         if (widgetNamed<QPlainTextEdit>(&w, u"txtTraits_0"_s)->toPlainText() != page->positiveTraits
-            || widgetNamed<QPlainTextEdit>(&w, u"txtTraits_1"_s)->toPlainText() != page->negativeTraits)
+            || widgetNamed<QPlainTextEdit>(&w, u"txtTraits_1"_s)->toPlainText()
+                != page->negativeTraits)
             return u"traits of another sign"_s;
         if (widgetNamed<PictureBox>(&w, u"picSunSign"_s)->source() != w.IMG1.source(page->picture))
             return u"sign picture "_s + widgetNamed<PictureBox>(&w, u"picSunSign"_s)->source();
     }
 
     // The sky's note beside the sign, and its link.
-    const std::optional<SkyNoteLines> note = model.signPage ? model.signPage->skyNote : std::nullopt;
-    if (widgetNamed<QLabel>(&w, u"lblSkyNote"_s)->isHidden() == bool(note) || widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s)->isHidden() == bool(note))
+    const std::optional<SkyNoteLines> note = model.signPage ? model.signPage->skyNote
+                                                            : std::nullopt;
+    if (widgetNamed<QLabel>(&w, u"lblSkyNote"_s)->isHidden() == bool(note)
+        || widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s)->isHidden() == bool(note))
         return note ? u"no sky note, expected \""_s + note->text + u'"'
                     : u"a sky note where the sky agrees with the sign"_s;
     if (note) {
         if (widgetNamed<QLabel>(&w, u"lblSkyNote"_s)->text() != note->text)
-            return u"sky note \"%1\", expected \"%2\""_s.arg(widgetNamed<QLabel>(&w, u"lblSkyNote"_s)->text(), note->text);
+            return u"sky note \"%1\", expected \"%2\""_s.arg(
+                widgetNamed<QLabel>(&w, u"lblSkyNote"_s)->text(), note->text);
         if (widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s)->text() != note->link)
             return u"link \""_s + widgetNamed<ClickableLabel>(&w, u"lblOtherSign"_s)->text() + u'"';
     }
 
     if (const std::optional<DeityPage> &page = model.deityPage) {
         const std::pair<const char *, QString> fields[] = {
-            {"lblResult_10", page->name},          {"lblResult_11", model.planets.first},
+            {"lblResult_10", page->name},           {"lblResult_11", model.planets.first},
             {"lblResult_12", model.planets.second}, {"lblResult_13", page->colors},
-            {"lblResult_14", page->symbols},       {"lblResult_15", page->gemsAndMetals},
-            {"lblResult_16", page->parents},       {"lblResult_17", page->spouse},
-            {"lblResult_18", page->children},      {"lblResult_19", page->plants},
-            {"lblResult_20", page->animals},       {"lblResult_21", page->perfumes},
-            {"lblResult_22", page->appearance},    {"lblResult_23", page->interpretation}};
+            {"lblResult_14", page->symbols},        {"lblResult_15", page->gemsAndMetals},
+            {"lblResult_16", page->parents},        {"lblResult_17", page->spouse},
+            {"lblResult_18", page->children},       {"lblResult_19", page->plants},
+            {"lblResult_20", page->animals},        {"lblResult_21", page->perfumes},
+            {"lblResult_22", page->appearance},     {"lblResult_23", page->interpretation}};
         for (const auto &[name, value] : fields) {
             if (const QString problem = differs(name, value); !problem.isEmpty())
                 return problem;
@@ -451,7 +479,8 @@ QString tst_RandomWalk::mismatch() const
     // The reason under the deity frame belongs to that frame and to the deity on show.
     const QString reason = model.deityPage ? model.deityPage->reason : QString();
     if (widgetNamed<QLabel>(&w, u"lblDeityReason"_s)->text() != reason)
-        return u"lblDeityReason reads \"%1\", expected \"%2\""_s.arg(widgetNamed<QLabel>(&w, u"lblDeityReason"_s)->text(), reason);
+        return u"lblDeityReason reads \"%1\", expected \"%2\""_s.arg(
+            widgetNamed<QLabel>(&w, u"lblDeityReason"_s)->text(), reason);
     const bool reasonOnShow = model.resultPage && model.tab == 1 && !reason.isEmpty();
     if (widgetNamed<QLabel>(&w, u"lblDeityReason"_s)->isVisible() != reasonOnShow)
         return reasonOnShow ? u"the reason is not on show with the deity frame"_s
@@ -517,17 +546,18 @@ void tst_RandomWalk::exitScreenVisit()
             screen = candidate;
     }
     if (!screen)
-        QFAIL(qPrintable(u"seed %1 step %2: no exit screen after File > Exit"_s 
-                             .arg(seed).arg(step)));
+        QFAIL(
+            qPrintable(u"seed %1 step %2: no exit screen after File > Exit"_s.arg(seed).arg(step)));
     if (window->isVisible())
-        QFAIL(qPrintable(u"seed %1 step %2: main window still shown beside the exit screen"_s
-                             .arg(seed).arg(step)));
+        QFAIL(qPrintable(
+            u"seed %1 step %2: main window still shown beside the exit screen"_s.arg(seed).arg(
+                step)));
 
     static const QStringList boxes{u"txtName"_s, u"txtEmail"_s, u"txtFriendName"_s,
                                    u"txtFriendEmail"_s};
-    static const QStringList samples{u""_s, u"  Ann  "_s, u"ann@example.org"_s,
-                                     u"bob@example.net"_s, u"a&b=c#d+e%f"_s, u"Zoë ☃"_s,
-                                     u"x@y"_s, u"Your Name"_s};
+    static const QStringList samples{
+        u""_s,      u"  Ann  "_s, u"ann@example.org"_s, u"bob@example.net"_s, u"a&b=c#d+e%f"_s,
+        u"Zoë ☃"_s, u"x@y"_s,     u"Your Name"_s};
     for (int visit = 0; visit < 60; ++visit) {
         ++step;
         const int messagesBefore = int(desktop->messages.size());
@@ -545,8 +575,8 @@ void tst_RandomWalk::exitScreenVisit()
                 typeText(box, value);
             const QString problem = typingMismatch(*box, value, messagesBefore);
             if (!problem.isEmpty())
-                QFAIL(qPrintable(u"seed %1 step %2 (%3): %4"_s.arg(seed).arg(step).arg(lastAction,
-                                                                                     problem)));
+                QFAIL(qPrintable(
+                    u"seed %1 step %2 (%3): %4"_s.arg(seed).arg(step).arg(lastAction, problem)));
             if (name.contains(u"Email"_s)) {
                 for (qsizetype blank = value.count(u' '); blank > 0; --blank)
                     model.messages.append(u"Email Address Cannot Contain Space"_s);
@@ -566,19 +596,20 @@ void tst_RandomWalk::exitScreenVisit()
                 model.messages.append(ReferralRefusalMessage(refusal));
         } else {
             lastAction = u"exit screen: collection link"_s;
-            QTest::mouseClick(screen->findChild<ClickableLabel *>(u"lblGoToHome"_s), Qt::LeftButton);
+            QTest::mouseClick(screen->findChild<ClickableLabel *>(u"lblGoToHome"_s),
+                              Qt::LeftButton);
         }
         QString problem = exitScreenMismatch(*screen, messagesBefore, urlsBefore);
         if (problem.isEmpty() && desktop->messageTexts() != model.messages)
             problem = u"messages %1, expected %2"_s.arg(desktop->messageTexts().join(u'|'),
-                                                      model.messages.join(u'|'));
+                                                        model.messages.join(u'|'));
         if (problem.isEmpty() && sendExpected
             && (desktop->openedUrls.size() != urlsBefore + 1
                 || !desktop->openedUrls.last().path().endsWith(u"refer-a-friend.php")))
             problem = u"the form was not sent"_s;
         if (!problem.isEmpty())
-            QFAIL(qPrintable(u"seed %1 step %2 (%3): %4"_s.arg(seed).arg(step).arg(lastAction,
-                                                                                 problem)));
+            QFAIL(qPrintable(
+                u"seed %1 step %2 (%3): %4"_s.arg(seed).arg(step).arg(lastAction, problem)));
     }
 
     ++step;
@@ -587,7 +618,8 @@ void tst_RandomWalk::exitScreenVisit()
     QTest::mouseClick(screen->findChild<QPushButton *>(u"cmdClose"_s), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (guard)
-        QFAIL(qPrintable(u"seed %1 step %2: exit screen outlived its Exit button"_s.arg(seed).arg(step)));
+        QFAIL(qPrintable(
+            u"seed %1 step %2: exit screen outlived its Exit button"_s.arg(seed).arg(step)));
     for (const QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible())
             QFAIL(qPrintable(u"seed %1 step %2: %3 still open after Exit"_s.arg(seed).arg(step).arg(
@@ -612,8 +644,8 @@ void tst_RandomWalk::randomStepsKeepTheWindowsAndTheReadingConsistent()
             model.nameBoxFocusCovered = false;
         problem = mismatch();
         if (!problem.isEmpty())
-            QFAIL(qPrintable(u"seed %1 step %2 (%3): %4"_s.arg(seed).arg(step).arg(lastAction,
-                                                                                 problem)));
+            QFAIL(qPrintable(
+                u"seed %1 step %2 (%3): %4"_s.arg(seed).arg(step).arg(lastAction, problem)));
     }
     qInfo("random walk: %d readings with the sky's note, its link followed %d times",
           model.readingsWithANote, model.linksFollowed);

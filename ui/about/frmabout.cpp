@@ -1,13 +1,13 @@
 #include "about/frmabout.h"
 
+#include "assets/programicon.h"
 #include "common/clickablelabel.h"
 #include "common/colours.h"
 #include "common/fonts.h"
-#include "links/modhelp.h"
-#include "assets/programicon.h"
 #include "common/twips.h"
 #include "common/version.h"
 #include "common/windows.h"
+#include "links/modhelp.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -35,7 +35,8 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QRect &rect, const 
     return label;
 }
 
-ClickableLabel *addLink(QWidget *parent, const QString &name, const QRect &rect, const QString &text)
+ClickableLabel *addLink(QWidget *parent, const QString &name, const QRect &rect,
+                        const QString &text)
 {
     auto *link = new ClickableLabel(parent);
     link->setObjectName(name);
@@ -50,8 +51,9 @@ ClickableLabel *addLink(QWidget *parent, const QString &name, const QRect &rect,
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmAbout"_s);
     setWindowTitle(QString(ProgramTitle));
@@ -114,7 +116,8 @@ void frmAbout::createButton()
     Line2->setObjectName(u"Line2"_s);
     Line2->setFrameShape(QFrame::HLine);
     Line2->setFrameShadow(QFrame::Sunken);
-    Line2->setGeometry(QRect(QPoint(twips(-60), twips(2910)), QPoint(twips(7200), twips(2910) + 1)));
+    Line2->setGeometry(
+        QRect(QPoint(twips(-60), twips(2910)), QPoint(twips(7200), twips(2910) + 1)));
 
     cmdOK = new QPushButton(u"OK"_s, this);
     cmdOK->setObjectName(u"cmdOK"_s);

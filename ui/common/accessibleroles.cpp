@@ -14,8 +14,7 @@ class AccessibleLink : public QAccessibleWidget
 public:
     explicit AccessibleLink(ClickableLabel *label)
         : QAccessibleWidget(label, QAccessible::Link)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text t) const override
     {

@@ -30,7 +30,8 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool wasPressed = pressed;
     pressed = false;
     event->accept();
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
@@ -50,8 +51,7 @@ void ClickableLabel::keyPressEvent(QKeyEvent *event)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     QLabel::keyPressEvent(event);
 }

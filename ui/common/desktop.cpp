@@ -45,8 +45,8 @@ QSettings userSettings()
 
 void ignoreRelativeBaseFolders()
 {
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                             "XDG_STATE_HOME", "TMPDIR"}) {
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME",
+                             "XDG_CACHE_HOME", "XDG_STATE_HOME", "TMPDIR"}) {
         if (!qEnvironmentVariableIsSet(name))
             continue;
         const QByteArray value = qgetenv(name);
@@ -68,7 +68,8 @@ void ignoreRelativeBaseFolders()
         }
         if (kept.size() == entries.size())
             continue;
-        tell(u"%1 names folders that are not full paths; ignored them"_s.arg(QLatin1StringView(name)));
+        tell(u"%1 names folders that are not full paths; ignored them"_s.arg(
+            QLatin1StringView(name)));
         if (kept.isEmpty())
             qunsetenv(name);
         else
@@ -94,10 +95,10 @@ void Desktop::setCurrent(Desktop *desktop)
 Desktop::Answer SystemDesktop::showMessage(QWidget *parent, const QString &text, Icon icon,
                                            Buttons buttons)
 {
-    QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    u"Orvanta"_s, text,
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    parent);
+    QMessageBox box(
+        icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information, u"Orvanta"_s,
+        text, buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        parent);
     box.setWindowModality(Qt::ApplicationModal);
     const int pressed = box.exec();
     if (buttons == Buttons::Ok)
@@ -119,15 +120,18 @@ QStringList webOpener()
     QByteArray named = qgetenv("DEFAULT_BROWSER");
     if (named.isEmpty())
         named = qgetenv("BROWSER");
-    if (const QString browser = named.isEmpty() ? QString() : found(QFile::decodeName(named)); !browser.isEmpty())
+    if (const QString browser = named.isEmpty() ? QString() : found(QFile::decodeName(named));
+        !browser.isEmpty())
         return {browser};
-    const QStringList desktops = QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP")).toUpper().split(u':');
+    const QStringList desktops
+        = QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP")).toUpper().split(u':');
     if (desktops.contains(u"KDE"_s) || qEnvironmentVariableIsSet("KDE_FULL_SESSION")) {
         if (const QString opener = found(u"kde-open5"_s); !opener.isEmpty())
             return {opener};
         if (const QString konqueror = found(u"kfmclient"_s); !konqueror.isEmpty())
             return {konqueror, u"exec"_s};
-    } else if (desktops.contains(u"GNOME"_s) || qEnvironmentVariableIsSet("GNOME_DESKTOP_SESSION_ID")) {
+    } else if (desktops.contains(u"GNOME"_s)
+               || qEnvironmentVariableIsSet("GNOME_DESKTOP_SESSION_ID")) {
         if (const QString opener = found(u"gnome-open"_s); !opener.isEmpty())
             return {opener};
     }
@@ -158,7 +162,8 @@ public:
             if (!isNumber || fd <= STDERR_FILENO || fd == ::dirfd(open))
                 continue;
             const int flags = ::fcntl(fd, F_GETFD);
-            if (flags >= 0 && !(flags & FD_CLOEXEC) && ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC) == 0)
+            if (flags >= 0 && !(flags & FD_CLOEXEC)
+                && ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC) == 0)
                 marked.append(fd);
         }
         ::closedir(open);
@@ -184,8 +189,10 @@ bool SystemDesktop::openUrl(const QUrl &address)
 {
     // The address may carry what the user typed in its query: a note names
     // the page alone.
-    const QByteArray page =
-        address.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toEncoded();
+    const QByteArray page = address
+                                .adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment
+                                          | QUrl::RemoveUserInfo)
+                                .toEncoded();
     const QStringList opener = webOpener();
     if (opener.isEmpty()) {
         // The note Qt's desktop services give here.

@@ -24,7 +24,8 @@ public:
     Desktop &operator=(const Desktop &) = delete;
 
     // A modal message box with the caption "Orvanta"; returns the button pressed.
-    virtual Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons) = 0;
+    virtual Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons)
+        = 0;
     // Hands the address to the desktop's default handler. False when it could
     // not be handed on at all (no xdg-open or other way to a browser); true
     // says nothing about whether the page then loads.

@@ -108,7 +108,10 @@ QStringList iniValueItems(QStringView value)
             case u'r': item += u'\r'; break;
             case u't': item += u'\t'; break;
             case u'v': item += u'\v'; break;
-            case u'"': case u'?': case u'\'': case u'\\': item += e; break;
+            case u'"':
+            case u'?':
+            case u'\'':
+            case u'\\': item += e; break;
             case u'x': {
                 // As many hexadecimal digits as follow, into one UTF-16 unit.
                 char16_t unit = 0;
@@ -121,20 +124,27 @@ QStringList iniValueItems(QStringView value)
                     item += QChar(unit);
                 break;
             }
-            case u'0': case u'1': case u'2': case u'3': case u'4': case u'5': case u'6': case u'7': {
+            case u'0':
+            case u'1':
+            case u'2':
+            case u'3':
+            case u'4':
+            case u'5':
+            case u'6':
+            case u'7': {
                 char16_t unit = char16_t(e.unicode() - u'0');
                 while (i < size && value.at(i) >= u'0' && value.at(i) <= u'7')
                     unit = char16_t((unit << 3) + (value.at(i++).unicode() - u'0'));
                 item += QChar(unit);
                 break;
             }
-            case u'\n': case u'\r':
+            case u'\n':
+            case u'\r':
                 // The line goes on; a \r\n or \n\r pair is one break.
                 if (i < size && isLineBreak(value.at(i)) && value.at(i) != e)
                     ++i;
                 break;
-            default:
-                break; // an unknown escape stands for nothing
+            default: break; // an unknown escape stands for nothing
             }
         } else if (c == u'"') {
             inQuotes = !inQuotes;

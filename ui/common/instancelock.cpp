@@ -64,7 +64,8 @@ bool isPrivate(int folderFd)
 {
     struct stat st;
     return ::fstat(folderFd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-        && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 && ::faccessat(folderFd, ".", W_OK | X_OK, 0) == 0;
+        && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0
+        && ::faccessat(folderFd, ".", W_OK | X_OK, 0) == 0;
 }
 
 int openFolder(const QString &folder)
@@ -74,10 +75,12 @@ int openFolder(const QString &folder)
 
 QString ownFolderInTemp(QString *why)
 {
-    const QString folder = InstanceLock::temporaryFolder() + u"/orvanta-"_s + QString::number(::geteuid());
+    const QString folder = InstanceLock::temporaryFolder() + u"/orvanta-"_s
+        + QString::number(::geteuid());
     const QByteArray name = native(folder);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-        *why = u"%1 could not be created (%2)"_s.arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        *why = u"%1 could not be created (%2)"_s.arg(folder,
+                                                     QString::fromLocal8Bit(std::strerror(errno)));
         return QString();
     }
     // Everything below works on the open folder, never on its name again: a
@@ -144,8 +147,7 @@ private:
 InstanceLock::InstanceLock(QString folder, Clock clock)
     : folder(std::move(folder))
     , clock(std::move(clock))
-{
-}
+{ }
 
 InstanceLock::~InstanceLock()
 {
@@ -174,7 +176,8 @@ QString InstanceLock::temporaryFolder()
 
 bool InstanceLock::isPrivateFolder(const QString &folder)
 {
-    if (!folder.startsWith(u'/')) // a relative name means nothing fixed; the base-directory rules ignore it
+    if (!folder.startsWith(
+            u'/')) // a relative name means nothing fixed; the base-directory rules ignore it
         return false;
     const int fd = openFolder(folder);
     if (fd < 0)
@@ -245,7 +248,9 @@ InstanceLock::Claim InstanceLock::claim()
     const FolderLock serial(folderFd);
     QStringList notes;
     if (!serial.isHeld())
-        notes.append(u"%1 stayed locked by another process; claimed the lock without waiting longer"_s.arg(folder));
+        notes.append(
+            u"%1 stayed locked by another process; claimed the lock without waiting longer"_s.arg(
+                folder));
     const auto noted = [this, &notes](const QString &last = QString()) {
         if (!last.isEmpty())
             notes.append(last);
@@ -254,10 +259,12 @@ InstanceLock::Claim InstanceLock::claim()
     // Not a lock file of ours, but kept: moved aside, said in the note.
     const auto setAside = [&](const struct stat &st) {
         if (!moveAside(folderFd, LockFileName, LockFileName + ".broken")) {
-            noted(u"%1 is a %2, not a lock file, and cannot be moved aside"_s.arg(path, kindOf(st)) + without);
+            noted(u"%1 is a %2, not a lock file, and cannot be moved aside"_s.arg(path, kindOf(st))
+                  + without);
             return false;
         }
-        notes.append(u"%1 was a %2, not a lock file; moved it aside to %3"_s.arg(path, kindOf(st), aside));
+        notes.append(
+            u"%1 was a %2, not a lock file; moved it aside to %3"_s.arg(path, kindOf(st), aside));
         return true;
     };
     int youngChecks = 0;

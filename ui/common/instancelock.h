@@ -20,9 +20,9 @@ public:
     using Clock = std::function<QDateTime()>;
 
     enum class Claim {
-        Held,       // this object holds the lock now
-        Refused,    // a live copy of this program, same user, holds it
-        Unguarded,  // no lock can be had; the start goes on without one
+        Held,      // this object holds the lock now
+        Refused,   // a live copy of this program, same user, holds it
+        Unguarded, // no lock can be had; the start goes on without one
     };
 
     explicit InstanceLock(QString folder, Clock clock = &QDateTime::currentDateTime);

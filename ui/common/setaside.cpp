@@ -25,7 +25,8 @@ QString kindOf(const struct stat &st)
 
 bool isHeldByAProcess(int folderFd, const QByteArray &name)
 {
-    const int fd = ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(folderFd, name.constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool held = false;
@@ -49,15 +50,17 @@ bool moveAside(int folderFd, const QByteArray &name, const QByteArray &aside)
         struct stat old;
         if (::fstatat(folderFd, aside.constData(), &old, AT_SYMLINK_NOFOLLOW) != 0)
             return false;
-        const bool removed = ::unlinkat(folderFd, aside.constData(), S_ISDIR(old.st_mode) ? AT_REMOVEDIR : 0) == 0;
+        const bool removed = ::unlinkat(folderFd, aside.constData(),
+                                        S_ISDIR(old.st_mode) ? AT_REMOVEDIR : 0)
+            == 0;
         moved = removed && ::renameat(folderFd, name.constData(), folderFd, aside.constData()) == 0;
     }
     if (!moved)
         return false;
     // rename() leaves both names in place when they are links to one file.
     struct stat after;
-    if (::fstatat(folderFd, name.constData(), &after, AT_SYMLINK_NOFOLLOW) == 0 && after.st_ino == before.st_ino
-        && after.st_dev == before.st_dev)
+    if (::fstatat(folderFd, name.constData(), &after, AT_SYMLINK_NOFOLLOW) == 0
+        && after.st_ino == before.st_ino && after.st_dev == before.st_dev)
         return ::unlinkat(folderFd, name.constData(), 0) == 0;
     return true;
 }

@@ -127,8 +127,9 @@ bool settingsLockCanBeHad()
         const bool moved = moveAside(folder, name, QFile::encodeName(QFileInfo(aside).fileName()));
         ::close(folder);
         if (!moved) {
-            tell(u"%1 is a %2, not a lock file, and cannot be moved aside; today's date is not stored this time"_s
-                     .arg(path, kindOf(st)));
+            tell(
+                u"%1 is a %2, not a lock file, and cannot be moved aside; today's date is not stored this time"_s
+                    .arg(path, kindOf(st)));
             return false;
         }
         tell(u"%1 was a %2, not a lock file; moved it aside to %3"_s.arg(path, kindOf(st), aside));
@@ -143,8 +144,8 @@ bool settingsLockCanBeHad()
         return true;
     }
     if (lock.error() == QLockFile::LockFailedError)
-        tell(held ? u"%1 is held by another process; today's date is not stored this time"_s.arg(path)
+        tell(held ? u"%1 is held by another process; today's date is not stored this time"_s.arg(
+                 path)
                   : u"%1 could not be taken; today's date is not stored this time"_s.arg(path));
     return false;
 }
-

@@ -51,10 +51,8 @@ bool isBlankOrControl(char32_t c)
     case QChar::Other_Control: // tab, line feed, the C0 and C1 controls
     case QChar::Other_Format:  // zero-width space and joiners, direction marks, soft hyphen
     case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
     }
 }
 

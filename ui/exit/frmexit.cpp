@@ -2,16 +2,16 @@
 
 #include "common/accessibleroles.h"
 #include "common/clickablelabel.h"
+#include "common/colours.h"
 #include "common/desktop.h"
+#include "common/fonts.h"
+#include "common/twips.h"
+#include "common/version.h"
 #include "exit/exittexts.h"
 #include "exit/formtext.h"
-#include "common/fonts.h"
-#include "links/modhelp.h"
 #include "exit/navyframe.h"
 #include "exit/referralcheck.h"
-#include "common/twips.h"
-#include "common/colours.h"
-#include "common/version.h"
+#include "links/modhelp.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,8 +59,7 @@ public:
         , noBlanks(noBlanks)
         , hint(box->text())
         , accepted(box->text())
-    {
-    }
+    { }
 
     State validate(QString &input, int &pos) const override
     {
@@ -103,8 +102,8 @@ void limitLength(QPlainTextEdit *box, int limit)
                          QTextCursor cut(document);
                          cut.setPosition(position);
                          cut.setPosition(end, QTextCursor::KeepAnchor);
-                         const qsizetype kept =
-                             wholeCharactersThatFit(cut.selectedText(), std::max<qsizetype>(added - excess, 0));
+                         const qsizetype kept = wholeCharactersThatFit(
+                             cut.selectedText(), std::max<qsizetype>(added - excess, 0));
                          cut.setPosition(position + int(kept));
                          cut.setPosition(end, QTextCursor::KeepAnchor);
                          cut.removeSelectedText();
@@ -115,8 +114,8 @@ void limitLength(QPlainTextEdit *box, int limit)
 
 frmExit::frmExit(QWidget *parent)
     : QWidget(parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::WindowStaysOnTopHint)
 {
     installAccessibleRoles(); // a window with its title, not a bare pane
     setObjectName(u"frmExit"_s);
@@ -138,14 +137,16 @@ void frmExit::createHeader()
 {
     Picture1 = place(new QLabel(this), u"Picture1"_s, twipsRect(360, 120, 540, 540));
     // The 64-pixel icon, marked as double density, stays sharp where one pixel is two.
-    QPixmap logo(devicePixelRatioF() > 1.0 ? u":/icons/orvanta-64.png"_s : u":/icons/orvanta-32.png"_s);
+    QPixmap logo(devicePixelRatioF() > 1.0 ? u":/icons/orvanta-64.png"_s
+                                           : u":/icons/orvanta-32.png"_s);
     if (devicePixelRatioF() > 1.0)
         logo.setDevicePixelRatio(2.0);
     Picture1->setPixmap(logo);
     Picture1->setAccessibleName(u"Orvanta logo"_s);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label1 = place(new QLabel(QString(ProgramTitle), this), u"Label1"_s, twipsRect(1080, 240, 4110, 435));
+    Label1 = place(new QLabel(QString(ProgramTitle), this), u"Label1"_s,
+                   twipsRect(1080, 240, 4110, 435));
     Label1->setFont(verdana(18));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Black on the window's own white, whatever colours the desktop uses.
@@ -169,7 +170,8 @@ void frmExit::createForumLink()
     connect(Check1, &QCheckBox::clicked, this, &frmExit::Check1_Click);
     Check1->installEventFilter(this); // a held Space opens the page once
 
-    cmdClose = place(new QPushButton(u"E&xit"_s, this), u"cmdClose"_s, twipsRect(6000, 2760, 1245, 375));
+    cmdClose = place(new QPushButton(u"E&xit"_s, this), u"cmdClose"_s,
+                     twipsRect(6000, 2760, 1245, 375));
     cmdClose->setFont(verdana(8.25));
     connect(cmdClose, &QPushButton::clicked, this, &frmExit::cmdClose_Click);
 }
@@ -208,8 +210,8 @@ void frmExit::createReferralForm()
         // refused as a typed one is, once the box has put its text back.
         connect(email, &QLineEdit::inputRejected, this, [this, email, rule] {
             if (rule->takeRefusal())
-                QMetaObject::invokeMethod(this, [this, email] { EmailBox_Refuse(email); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, email] { EmailBox_Refuse(email); }, Qt::QueuedConnection);
         });
     }
 
@@ -242,7 +244,8 @@ void frmExit::createCollectionFrame()
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(Label3, Qt::white);
 
-    lblGoToHome = place(new ClickableLabel(Frame6), u"lblGoToHome"_s, twipsRect(75, 4250, 3585, 210));
+    lblGoToHome = place(new ClickableLabel(Frame6), u"lblGoToHome"_s,
+                        twipsRect(75, 4250, 3585, 210));
     lblGoToHome->setText(exitTexts::CollectionInvitation.toString());
     lblGoToHome->setFont(verdana(8.25, true, true));
     lblGoToHome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -346,11 +349,8 @@ bool frmExit::eventFilter(QObject *watched, QEvent *event)
             forumKeys.noteRelease(key->key(), key->isAutoRepeat(), key->timestamp());
             break;
         }
-        case QEvent::FocusOut:
-            forumKeys.forget();
-            break;
-        default:
-            break;
+        case QEvent::FocusOut: forumKeys.forget(); break;
+        default: break;
         }
         return QWidget::eventFilter(watched, event);
     }
@@ -359,9 +359,7 @@ bool frmExit::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
-    case QEvent::FocusIn:
-        FormBox_GotFocus(box);
-        break;
+    case QEvent::FocusIn: FormBox_GotFocus(box); break;
     case QEvent::FocusOut: {
         // A context menu or another window taking the keyboard for a moment
         // does not move the user out of the box.
@@ -375,8 +373,7 @@ bool frmExit::eventFilter(QObject *watched, QEvent *event)
             && EmailBox_KeyPress(box, static_cast<QKeyEvent *>(event)->text()))
             return true;
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

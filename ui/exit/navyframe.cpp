@@ -33,7 +33,8 @@ void NavyFrame::paintEvent(QPaintEvent *)
     if (caption.isEmpty())
         return;
     const int padding = 2;
-    const QRect captionRect(8, 0, metrics.horizontalAdvance(caption) + 2 * padding, metrics.height());
+    const QRect captionRect(8, 0, metrics.horizontalAdvance(caption) + 2 * padding,
+                            metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);

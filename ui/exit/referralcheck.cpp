@@ -8,7 +8,9 @@ namespace {
 // the composition, so the folded text is composed again.
 QString comparable(const QString &address)
 {
-    return address.normalized(QString::NormalizationForm_D).toCaseFolded().normalized(QString::NormalizationForm_C);
+    return address.normalized(QString::NormalizationForm_D)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_C);
 }
 
 } // namespace
@@ -38,18 +40,12 @@ ReferralRefusal CheckReferral(const Recommendation &r)
 QString ReferralRefusalMessage(ReferralRefusal refusal)
 {
     switch (refusal) {
-    case ReferralRefusal::SameAddresses:
-        return u"Please Enter Distinct Email Addresses"_s;
-    case ReferralRefusal::ImproperAddress:
-        return u"Please Enter Proper Email Address"_s;
-    case ReferralRefusal::NoName:
-        return u"Please Enter Your Name"_s;
-    case ReferralRefusal::NoMessage:
-        return u"Please Enter Your Message"_s;
-    case ReferralRefusal::NoFriendName:
-        return u"Please Enter Your Friend's Name"_s;
-    case ReferralRefusal::None:
-        break;
+    case ReferralRefusal::SameAddresses: return u"Please Enter Distinct Email Addresses"_s;
+    case ReferralRefusal::ImproperAddress: return u"Please Enter Proper Email Address"_s;
+    case ReferralRefusal::NoName: return u"Please Enter Your Name"_s;
+    case ReferralRefusal::NoMessage: return u"Please Enter Your Message"_s;
+    case ReferralRefusal::NoFriendName: return u"Please Enter Your Friend's Name"_s;
+    case ReferralRefusal::None: break;
     }
     return QString();
 }

@@ -12,9 +12,10 @@ namespace {
 // Qt's own options that take a value, known here so that their values are skipped: a window
 // title of "-v" is a title, not a question for the version.
 const QStringList QtValueOptions = {
-    u"style"_s, u"stylesheet"_s, u"platform"_s, u"platformpluginpath"_s, u"platformtheme"_s,
-    u"plugin"_s, u"qwindowgeometry"_s, u"qwindowicon"_s, u"qwindowtitle"_s, u"display"_s,
-    u"geometry"_s, u"name"_s, u"session"_s, u"title"_s, u"visual"_s,
+    u"style"_s,         u"stylesheet"_s, u"platform"_s,        u"platformpluginpath"_s,
+    u"platformtheme"_s, u"plugin"_s,     u"qwindowgeometry"_s, u"qwindowicon"_s,
+    u"qwindowtitle"_s,  u"display"_s,    u"geometry"_s,        u"name"_s,
+    u"session"_s,       u"title"_s,      u"visual"_s,
 };
 
 void describeOptions(QCommandLineParser &parser)
@@ -52,10 +53,8 @@ CommandLineRequest ReadCommandLine(const QStringList &arguments)
 QString AnswerCommandLine(CommandLineRequest request)
 {
     switch (request) {
-    case CommandLineRequest::Run:
-        break;
-    case CommandLineRequest::Version:
-        return u"Orvanta "_s + PackageVersion + u'\n';
+    case CommandLineRequest::Run: break;
+    case CommandLineRequest::Version: return u"Orvanta "_s + PackageVersion + u'\n';
     case CommandLineRequest::Help: {
         QCommandLineParser parser;
         describeOptions(parser);

@@ -17,12 +17,14 @@ DateProblem checkBirthDate(int dayPosition, int monthPosition, int year)
             return DateProblem::FebruaryTooLong;
     }
     switch (monthPosition) {
-    case 3: case 5: case 8: case 10: // April, June, September, November
+    case 3:
+    case 5:
+    case 8:
+    case 10: // April, June, September, November
         if (day > 30)
             return DateProblem::ThirtyDayMonthOver;
         break;
-    default:
-        break;
+    default: break;
     }
     return DateProblem::None;
 }

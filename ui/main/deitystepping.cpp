@@ -20,12 +20,9 @@ DeityStep StepBack(std::int16_t cursor)
 std::string_view StepRefusalMessage(StepRefusal refusal)
 {
     switch (refusal) {
-    case StepRefusal::AtLastRecord:
-        return "You are at the last record";
-    case StepRefusal::AtFirstRecord:
-        return "You are at the first record";
-    case StepRefusal::None:
-        break;
+    case StepRefusal::AtLastRecord: return "You are at the last record";
+    case StepRefusal::AtFirstRecord: return "You are at the first record";
+    case StepRefusal::None: break;
     }
     return {};
 }

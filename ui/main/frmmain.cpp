@@ -1,24 +1,24 @@
 #include "main/frmmain.h"
 
+#include "about/frmabout.h"
+#include "assets/programicon.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/sunsign.h"
 #include "common/clickablelabel.h"
-#include "main/datevalidation.h"
-#include "main/deitystepping.h"
+#include "common/colours.h"
 #include "common/desktop.h"
 #include "common/fonts.h"
-#include "about/frmabout.h"
+#include "common/twips.h"
+#include "common/version.h"
+#include "common/windows.h"
 #include "links/modhelp.h"
+#include "main/datevalidation.h"
+#include "main/deitystepping.h"
 #include "main/modromanastrology.h"
 #include "main/picturebox.h"
-#include "assets/programicon.h"
 #include "main/screenfit.h"
-#include "catalogue/sunsign.h"
 #include "main/tabstrip.h"
 #include "main/traitsbox.h"
-#include "common/twips.h"
-#include "common/windows.h"
-#include "catalogue/catalogue.h"
-#include "common/colours.h"
-#include "common/version.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -236,7 +236,8 @@ void frmMain::createInputPage(QWidget *client)
     Image1->setGeometry(twipsRect(480, 240, 4215, 5655));
     // The picture is rendered at the box's size (and twice it): drawn as it is, the first
     // paint has no scaling pass. Only a screen of another ratio has it stretched to fit.
-    const QPixmap inputPicture = PictureBox::sharpPicture(u":/pictures/input.jpg"_s, devicePixelRatioF());
+    const QPixmap inputPicture = PictureBox::sharpPicture(u":/pictures/input.jpg"_s,
+                                                          devicePixelRatioF());
     Image1->setScaledContents(inputPicture.devicePixelRatio() != devicePixelRatioF()
                               || inputPicture.size() != Image1->size() * devicePixelRatioF());
     Image1->setPixmap(inputPicture);
@@ -272,8 +273,9 @@ void frmMain::createInputPage(QWidget *client)
     lblLabel[2]->setBuddy(cboYear);
     // On Linux a list is announced by its buddy label and its entry; the
     // description says what the entry is.
-    const std::pair<QComboBox *, QString> lists[] = {
-        {cboDate, u"Day of birth"_s}, {cboMonth, u"Month of birth"_s}, {cboYear, u"Year of birth"_s}};
+    const std::pair<QComboBox *, QString> lists[] = {{cboDate, u"Day of birth"_s},
+                                                     {cboMonth, u"Month of birth"_s},
+                                                     {cboYear, u"Year of birth"_s}};
     for (const auto &[list, what] : lists) {
         list->setAccessibleName(what);
         list->setAccessibleDescription(what);
@@ -341,8 +343,8 @@ void frmMain::createResultPage(QWidget *client)
     // The strip below the frames, left of "&Back", as wide as the traits boxes above it
     // reach: two lines at most, the Roman date (its Latin in italics) and the day's festival.
     // It belongs to the sun-sign page (see bringToFront).
-    lblRomanDate = makeLabel(Frame2, u"lblRomanDate"_s, twipsRect(145, 5730, 8100, 450),
-                             QString(), LabelKind::Wrapped);
+    lblRomanDate = makeLabel(Frame2, u"lblRomanDate"_s, twipsRect(145, 5730, 8100, 450), QString(),
+                             LabelKind::Wrapped);
     lblRomanDate->setTextFormat(Qt::RichText);
     lblRomanDate->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -385,14 +387,13 @@ void frmMain::createSunSignFrame()
     };
     int value = 0;
     for (const Row &row : rows) {
-        lblCaption[std::size_t(row.caption)] =
-            makeLabel(fraSunSign, arrayName("lblCaption", row.caption),
-                      QRect(twips(120), twips(row.captionTop), 0, 0),
-                      QString::fromUtf16(row.captionText), LabelKind::Caption);
-        lblResult[std::size_t(value)] =
-            makeLabel(fraSunSign, arrayName("lblResult", value), row.value,
-                      QString::fromUtf16(row.valueText),
-                      value == 9 ? LabelKind::Wrapped : LabelKind::Value);
+        lblCaption[std::size_t(row.caption)] = makeLabel(
+            fraSunSign, arrayName("lblCaption", row.caption),
+            QRect(twips(120), twips(row.captionTop), 0, 0), QString::fromUtf16(row.captionText),
+            LabelKind::Caption);
+        lblResult[std::size_t(value)] = makeLabel(
+            fraSunSign, arrayName("lblResult", value), row.value, QString::fromUtf16(row.valueText),
+            value == 9 ? LabelKind::Wrapped : LabelKind::Value);
         nameValueLabel(lblResult[std::size_t(value)], lblCaption[std::size_t(row.caption)]);
         // Made here so that a screen reader comes to it right after the sign.
         if (value == 0)
@@ -469,20 +470,17 @@ void frmMain::createDeityFrame()
         {u"Perfumes", 2744, twipsRect(2280, 2744, 3345, 195),
          u"Orange, Blossom, Patchouli, Cinnamon"},
         {u"Appearance", 2988, twipsRect(2280, 2985, 4545, 405), u"How the deity is pictured"},
-        {u"Interpretation", 3345, twipsRect(60, 3540, 9300, 1800),
-         u"What the deity stands for"},
+        {u"Interpretation", 3345, twipsRect(60, 3540, 9300, 1800), u"What the deity stands for"},
     };
     for (int row = 0; row < 14; ++row) {
         const Row &r = rows[row];
-        lblCaption[std::size_t(row)] =
-            makeLabel(fraRoman, arrayName("lblCaption", row),
-                      QRect(twips(60), twips(r.captionTop), 0, 0),
-                      QString::fromUtf16(r.captionText), LabelKind::Caption);
+        lblCaption[std::size_t(row)] = makeLabel(
+            fraRoman, arrayName("lblCaption", row), QRect(twips(60), twips(r.captionTop), 0, 0),
+            QString::fromUtf16(r.captionText), LabelKind::Caption);
         const int value = 10 + row;
-        lblResult[std::size_t(value)] =
-            makeLabel(fraRoman, arrayName("lblResult", value), r.value,
-                      QString::fromUtf16(r.valueText),
-                      row >= 12 ? LabelKind::Wrapped : LabelKind::Value);
+        lblResult[std::size_t(value)] = makeLabel(
+            fraRoman, arrayName("lblResult", value), r.value, QString::fromUtf16(r.valueText),
+            row >= 12 ? LabelKind::Wrapped : LabelKind::Value);
         nameValueLabel(lblResult[std::size_t(value)], lblCaption[std::size_t(row)]);
     }
     // The deity's name stands out: yellow and bold.
@@ -547,8 +545,9 @@ void frmMain::setValue(QLabel *value, const QString &text)
 
 QLabel *frmMain::captionOf(const QLabel *value) const
 {
-    const auto caption = std::find_if(lblCaption.begin(), lblCaption.end(),
-                                      [value](const QLabel *label) { return label && label->buddy() == value; });
+    const auto caption = std::find_if(
+        lblCaption.begin(), lblCaption.end(),
+        [value](const QLabel *label) { return label && label->buddy() == value; });
     return caption != lblCaption.end() ? *caption : nullptr;
 }
 
@@ -658,7 +657,8 @@ void frmMain::connectHandlers()
 // reaches a combo box's open list, which takes its keys first.
 void frmMain::createShortcuts()
 {
-    const auto keys = [](QKeySequence::StandardKey standard, std::initializer_list<QKeyCombination> own) {
+    const auto keys = [](QKeySequence::StandardKey standard,
+                         std::initializer_list<QKeyCombination> own) {
         QList<QKeySequence> list = QKeySequence::keyBindings(standard);
         for (const QKeyCombination key : own) {
             if (!list.contains(QKeySequence(key)))
@@ -683,14 +683,14 @@ void frmMain::createShortcuts()
     // round and round as in any tabbed window.
     auto *nextTab = new QShortcut(Frame2);
     nextTab->setObjectName(u"nextTabKey"_s);
-    nextTab->setKeys(keys(QKeySequence::NextChild,
-                          {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}));
+    nextTab->setKeys(
+        keys(QKeySequence::NextChild, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}));
     connect(nextTab, &QShortcut::activated, this, [this] { switchResultTab(1); });
     auto *previousTab = new QShortcut(Frame2);
     previousTab->setObjectName(u"previousTabKey"_s);
     previousTab->setKeys(keys(QKeySequence::PreviousChild,
-                              {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab,
-                               Qt::CTRL | Qt::Key_PageUp}));
+                              {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab,
+                               Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp}));
     connect(previousTab, &QShortcut::activated, this, [this] { switchResultTab(-1); });
 }
 
@@ -704,9 +704,9 @@ void frmMain::setFormTabOrder()
 {
     // The links come last: the other sign's reading while the sky note shows it, the
     // forum link, then whichever banner lies in front.
-    QWidget *const order[] = {txtName, cboDate, cboMonth, cboYear, cmdProceed,
-                              txtTraits[1], txtTraits[0], cmdBackToMain, TS, cmdBack, cmdNext,
-                              lblOtherSign, Label14, lblFullBrand, lblCobrand};
+    QWidget *const order[] = {txtName,      cboDate,      cboMonth,      cboYear,      cmdProceed,
+                              txtTraits[1], txtTraits[0], cmdBackToMain, TS,           cmdBack,
+                              cmdNext,      lblOtherSign, Label14,       lblFullBrand, lblCobrand};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -755,7 +755,8 @@ void frmMain::updatePageNotes()
 {
     lblRomanDate->setVisible(liesAbove(fraSunSign, fraRoman));
     lblRomanDate->raise();
-    lblDeityReason->setVisible(liesAbove(fraRoman, fraSunSign) && !lblDeityReason->text().isEmpty());
+    lblDeityReason->setVisible(liesAbove(fraRoman, fraSunSign)
+                               && !lblDeityReason->text().isEmpty());
     lblDeityReason->raise();
 }
 
@@ -819,8 +820,7 @@ bool frmMain::ValidateInput()
         Desktop::current().showMessage(this, u"Please Enter Correct Date Or Month !"_s,
                                        Desktop::Icon::Information, Desktop::Buttons::Ok);
         return false;
-    case DateProblem::None:
-        break;
+    case DateProblem::None: break;
     }
     return true;
 }
@@ -834,8 +834,7 @@ void frmMain::cmdProceed_Click()
         const auto day = std::int16_t(cboDate->currentText().toInt());
         reading.Born = BirthDate{cboYear->currentText().toInt(), cboMonth->currentIndex() + 1, day};
         reading.Sky = SkyOnDate(reading.Born->year, reading.Born->month, reading.Born->day);
-        reading.CurrentSign =
-            ResolveSunSign(MonthName[std::size_t(cboMonth->currentIndex())], day);
+        reading.CurrentSign = ResolveSunSign(MonthName[std::size_t(cboMonth->currentIndex())], day);
         ShowSignPage(*this, reading, reading.CurrentSign);
         bringToFront(Frame2);
         TS->setCurrentIndex(0);
@@ -868,9 +867,9 @@ void frmMain::moveDeityCursor(const DeityStep &step)
 {
     if (step.refusal != StepRefusal::None) {
         const std::string_view message = StepRefusalMessage(step.refusal);
-        Desktop::current().showMessage(this,
-                                       QString::fromLatin1(message.data(), qsizetype(message.size())),
-                                       Desktop::Icon::Critical, Desktop::Buttons::Ok);
+        Desktop::current().showMessage(
+            this, QString::fromLatin1(message.data(), qsizetype(message.size())),
+            Desktop::Icon::Critical, Desktop::Buttons::Ok);
     }
     reading.DeityCursor = step.cursor;
     ShowDeityPage(*this, reading);
@@ -929,8 +928,9 @@ void frmMain::fitToScreen()
     }
     const QRect available = screen->availableGeometry();
     const QSize content(clientArea->width(), menuBar()->sizeHint().height() + clientArea->height());
-    const WindowFit fit = FitWindow(content, available.size().shrunkBy(frame),
-                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    const WindowFit fit = FitWindow(
+        content, available.size().shrunkBy(frame),
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
 
     if (!fit.scrolls) {
         if (clientScroller) {
@@ -967,8 +967,10 @@ void frmMain::fitToScreen()
         // Fitted again while on show (its real frame is known now): kept on the screen.
         const QSize outer = fit.size.grownBy(frame);
         const QPoint at = frameGeometry().topLeft();
-        move(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
-             std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+        move(std::clamp(at.x(), available.left(),
+                        std::max(available.left(), available.right() + 1 - outer.width())),
+             std::clamp(at.y(), available.top(),
+                        std::max(available.top(), available.bottom() + 1 - outer.height())));
     }
 }
 

@@ -29,13 +29,11 @@ int main(int argc, char *argv[])
     options.askAboutUpdates = ORVANTA_UPDATE_REMINDER;
     Program program(options);
     switch (program.StartUp()) {
-    case StartUpResult::Refused:
-        return 0;
+    case StartUpResult::Refused: return 0;
     case StartUpResult::NoWindow:
         std::fputs("Orvanta could not open its main window.\n", stderr);
         return 1;
-    case StartUpResult::Running:
-        break;
+    case StartUpResult::Running: break;
     }
     return app.exec();
 }

@@ -4,8 +4,7 @@ PictureStore::PictureStore(const QString &folder, const QStringList &keys, const
     : folder(folder)
     , keys(keys)
     , suffix(suffix)
-{
-}
+{ }
 
 QString PictureStore::key(int position) const
 {

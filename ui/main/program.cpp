@@ -1,15 +1,15 @@
 #include "main/program.h"
 
-#include "main/bannerdraw.h"
+#include "assets/programicon.h"
 #include "common/desktop.h"
 #include "common/instancelock.h"
 #include "common/tell.h"
-#include "exit/frmexit.h"
-#include "main/frmmain.h"
-#include "links/updatereminder.h"
-#include "assets/programicon.h"
-#include "common/windows.h"
 #include "common/version.h"
+#include "common/windows.h"
+#include "exit/frmexit.h"
+#include "links/updatereminder.h"
+#include "main/bannerdraw.h"
+#include "main/frmmain.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,8 +33,7 @@ void SetUpApplication()
 
 Program::Program(StartUpOptions options)
     : options(options)
-{
-}
+{ }
 
 // The windows delete themselves once closed; whatever is still open when the
 // program ends goes with the process: taking the main window apart widget by
@@ -79,7 +78,7 @@ bool Program::claimSingleInstance()
     const QString folder = Desktop::current().lockFolder(&why);
     if (folder.isEmpty()) {
         tell(u"no private folder for the single-instance lock ("_s + why
-                + u"); starting without the check for a running copy"_s);
+             + u"); starting without the check for a running copy"_s);
         return true;
     }
     lock = std::make_unique<InstanceLock>(folder, [] { return Desktop::current().now(); });

@@ -11,9 +11,9 @@ class frmMain;
 class InstanceLock;
 
 enum class StartUpResult {
-    Running,     // the main window is on screen
-    Refused,     // another copy is running; this one has said so and ends
-    NoWindow,    // the main window could not be shown
+    Running,  // the main window is on screen
+    Refused,  // another copy is running; this one has said so and ends
+    NoWindow, // the main window could not be shown
 };
 
 // Names the application for the desktop and the settings store, and leaves

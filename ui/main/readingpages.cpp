@@ -24,14 +24,17 @@ QString text(std::string_view value)
 // hears the same words without the markup.
 MarkedUpLine RomanDateLine(const std::optional<BirthDate> &born)
 {
-    const RomanDateText date = born ? RomanDate(born->year, born->month, born->day) : RomanDateText();
+    const RomanDateText date = born ? RomanDate(born->year, born->month, born->day)
+                                    : RomanDateText();
     if (date.latin.empty())
         return {};
     const QString latin = QString::fromStdString(date.latin);
     const QString english = QString::fromStdString(date.english);
-    MarkedUpLine line{u"Born <i>"_s + latin.toHtmlEscaped() + u"</i>, "_s + english.toHtmlEscaped() + u'.',
+    MarkedUpLine line{u"Born <i>"_s + latin.toHtmlEscaped() + u"</i>, "_s + english.toHtmlEscaped()
+                          + u'.',
                       u"Born "_s + latin + u", "_s + english + u'.'};
-    if (const std::optional<FestivalDay> festival = FestivalOn(born->year, born->month, born->day)) {
+    if (const std::optional<FestivalDay> festival = FestivalOn(born->year, born->month,
+                                                               born->day)) {
         QString feast = text(festival->feast.name) + u": "_s + text(festival->feast.what);
         if (festival->during)
             feast += u"; during the "_s + text(festival->during->name);
@@ -49,8 +52,8 @@ std::optional<SkyNote> SkyNoteOf(const Reading &reading, SignIndex shown)
     if (!reading.Born || !reading.Sky || reading.Born->month < 1 || reading.Born->month > 12)
         return std::nullopt;
     const std::string_view month = MonthName[std::size_t(reading.Born->month - 1)];
-    const std::optional<SignIndex> table =
-        FindSign(ResolveSunSign(month, std::int16_t(reading.Born->day)));
+    const std::optional<SignIndex> table = FindSign(
+        ResolveSunSign(month, std::int16_t(reading.Born->day)));
     if (!table)
         return std::nullopt;
     return SkyNoteFor(*reading.Sky, *table, shown);
@@ -104,10 +107,12 @@ DeityPage DeityPageOf(std::optional<SignIndex> sign, DeityIndex deity)
     page.pictureName = u"Deity picture: "_s + text(DeityName[deity]);
     // Why this deity watches over this sign, and on whose word; heard as
     // "Why Vulcan: ...".
-    if (const std::optional<DeityReasonText> reason = sign ? DeityReason(*sign, deity) : std::nullopt) {
+    if (const std::optional<DeityReasonText> reason = sign ? DeityReason(*sign, deity)
+                                                           : std::nullopt) {
         page.reason = text(reason->text);
         if (!page.reason.isEmpty())
-            page.spokenReason = u"Why "_s + text(DeityName[deity]).section(u',', 0, 0) + u": "_s + page.reason;
+            page.spokenReason = u"Why "_s + text(DeityName[deity]).section(u',', 0, 0) + u": "_s
+                + page.reason;
     }
     return page;
 }
@@ -116,7 +121,8 @@ std::optional<DeityPage> DeityPageOf(const Reading &reading)
 {
     if (reading.DeityCursor < 0 || std::size_t(reading.DeityCursor) >= reading.DeityList.size())
         return std::nullopt;
-    return DeityPageOf(FindSign(reading.CurrentSign), reading.DeityList[std::size_t(reading.DeityCursor)]);
+    return DeityPageOf(FindSign(reading.CurrentSign),
+                       reading.DeityList[std::size_t(reading.DeityCursor)]);
 }
 
 } // namespace modRomanAstrology

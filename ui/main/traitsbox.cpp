@@ -28,7 +28,8 @@ void TraitsBox::useDesktopColoursForScrollBars()
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()}) {
         const QPalette desktop = QApplication::palette(bar);
         QPalette own;
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             for (int role = 0; role < QPalette::NColorRoles; ++role) {
                 const auto colourRole = QPalette::ColorRole(role);
                 own.setBrush(group, colourRole, desktop.brush(group, colourRole));
