@@ -137,6 +137,12 @@ private:
 
     std::unique_ptr<FakeDesktop> desktop;
     std::unique_ptr<frmMain> window;
+    // The window's control of that type and name.
+    template<typename T>
+    T *named(const QString &name) const
+    {
+        return widgetNamed<T>(window.get(), name);
+    }
 };
 
 void tst_AccessibleNames::init()
@@ -158,11 +164,11 @@ void tst_AccessibleNames::cleanup()
 
 void tst_AccessibleNames::read(int day, int month)
 {
-    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
-    widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(day - 1);
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(month - 1);
-    widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setCurrentIndex(90);
-    widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)->click();
+    named<QLineEdit>(u"txtName"_s)->setText(u"Livia"_s);
+    named<QComboBox>(u"cboDate"_s)->setCurrentIndex(day - 1);
+    named<QComboBox>(u"cboMonth"_s)->setCurrentIndex(month - 1);
+    named<QComboBox>(u"cboYear"_s)->setCurrentIndex(90);
+    named<QPushButton>(u"cmdProceed"_s)->click();
     QVERIFY2(desktop->messages.isEmpty(), qPrintable(desktop->messageTexts().join(u", ")));
 }
 
@@ -170,9 +176,8 @@ void tst_AccessibleNames::read(int day, int month)
 void tst_AccessibleNames::checkEveryValueLabel()
 {
     for (const ValueRow &row : valueRows()) {
-        QLabel *value = widgetNamed<QLabel>(window.get(), row.value);
-        const QString expected = widgetNamed<QLabel>(window.get(), row.caption)->text() + u": "_s
-            + value->text();
+        QLabel *value = named<QLabel>(row.value);
+        const QString expected = named<QLabel>(row.caption)->text() + u": "_s + value->text();
         QCOMPARE(nameOf(value), expected);
     }
 }
@@ -273,18 +278,17 @@ void tst_AccessibleNames::valueLabelsAreNamedAndLabelledByTheirCaptions()
 {
     // Before any reading, over the placeholders.
     checkEveryValueLabel();
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)), u"Sign: Sagittarius"_s);
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)),
-             u"Roman Sign: Castor and Pullux (Janus)"_s);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), u"Sign: Sagittarius"_s);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_10"_s)), u"Roman Sign: Castor and Pullux (Janus)"_s);
     for (const ValueRow &row : valueRows()) {
-        QLabel *value = widgetNamed<QLabel>(window.get(), row.value);
-        QVERIFY2(labelsOf(value).contains(widgetNamed<QLabel>(window.get(), row.caption)),
+        QLabel *value = named<QLabel>(row.value);
+        QVERIFY2(labelsOf(value).contains(named<QLabel>(row.caption)),
                  qPrintable(value->objectName()));
     }
-    QVERIFY(labelsOf(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s))
-                .contains(widgetNamed<QLabel>(&*window, u"lblCaption_19"_s)));
-    QVERIFY(labelsOf(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s))
-                .contains(widgetNamed<QLabel>(&*window, u"lblCaption_18"_s)));
+    QVERIFY(
+        labelsOf(named<TraitsBox>(u"txtTraits_0"_s)).contains(named<QLabel>(u"lblCaption_19"_s)));
+    QVERIFY(
+        labelsOf(named<TraitsBox>(u"txtTraits_1"_s)).contains(named<QLabel>(u"lblCaption_18"_s)));
 }
 
 void tst_AccessibleNames::namesFollowEveryReading_data()
@@ -320,23 +324,23 @@ void tst_AccessibleNames::namesFollowEveryReading()
     // A reading for another sign first, so nothing passes by staying as it was.
     read(1, month == 12 ? 6 : 12);
     read(day, month);
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)), sign);
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_1"_s)), element);
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)), deity);
-    QCOMPARE(nameOf(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)), signPicture);
-    QCOMPARE(nameOf(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)), deityPicture);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), sign);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_1"_s)), element);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_10"_s)), deity);
+    QCOMPARE(nameOf(named<PictureBox>(u"picSunSign"_s)), signPicture);
+    QCOMPARE(nameOf(named<PictureBox>(u"imgRoman"_s)), deityPicture);
     checkEveryValueLabel();
 }
 
 void tst_AccessibleNames::namesFollowNextAndBack()
 {
     read(1, 9); // Virgo: Attis, Ceres, Adonis
-    QStringList pictures{nameOf(widgetNamed<PictureBox>(&*window, u"imgRoman"_s))};
-    QStringList deities{nameOf(widgetNamed<QLabel>(&*window, u"lblResult_10"_s))};
+    QStringList pictures{nameOf(named<PictureBox>(u"imgRoman"_s))};
+    QStringList deities{nameOf(named<QLabel>(u"lblResult_10"_s))};
     for (int step = 0; step < 2; ++step) {
-        widgetNamed<QPushButton>(&*window, u"cmdNext"_s)->click();
-        pictures << nameOf(widgetNamed<PictureBox>(&*window, u"imgRoman"_s));
-        deities << nameOf(widgetNamed<QLabel>(&*window, u"lblResult_10"_s));
+        named<QPushButton>(u"cmdNext"_s)->click();
+        pictures << nameOf(named<PictureBox>(u"imgRoman"_s));
+        deities << nameOf(named<QLabel>(u"lblResult_10"_s));
         checkEveryValueLabel();
     }
     QCOMPARE(pictures,
@@ -345,13 +349,12 @@ void tst_AccessibleNames::namesFollowNextAndBack()
     QCOMPARE(
         deities,
         (QStringList{u"Roman Sign: ATTIS"_s, u"Roman Sign: CERES"_s, u"Roman Sign: ADONIS"_s}));
-    widgetNamed<QPushButton>(&*window, u"cmdBack"_s)->click();
-    QCOMPARE(nameOf(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)), u"Deity picture: Ceres"_s);
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)), u"Roman Sign: CERES"_s);
+    named<QPushButton>(u"cmdBack"_s)->click();
+    QCOMPARE(nameOf(named<PictureBox>(u"imgRoman"_s)), u"Deity picture: Ceres"_s);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_10"_s)), u"Roman Sign: CERES"_s);
     checkEveryValueLabel();
     // The sun-sign page stays as the reading left it.
-    QCOMPARE(nameOf(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)),
-             u"Sun sign picture: Virgo"_s);
+    QCOMPARE(nameOf(named<PictureBox>(u"picSunSign"_s)), u"Sun sign picture: Virgo"_s);
 }
 
 void tst_AccessibleNames::picturesArePicturesToAScreenReader()
@@ -359,9 +362,9 @@ void tst_AccessibleNames::picturesArePicturesToAScreenReader()
     read(1, 8);
     // Each picture is there while its frame is in front.
     for (int tab : {0, 1}) {
-        widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(tab);
-        PictureBox *box = tab == 0 ? widgetNamed<PictureBox>(&*window, u"picSunSign"_s)
-                                   : widgetNamed<PictureBox>(&*window, u"imgRoman"_s);
+        named<QTabBar>(u"TS"_s)->setCurrentIndex(tab);
+        PictureBox *box = tab == 0 ? named<PictureBox>(u"picSunSign"_s)
+                                   : named<PictureBox>(u"imgRoman"_s);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::Graphic);
@@ -374,8 +377,8 @@ void tst_AccessibleNames::picturesArePicturesToAScreenReader()
 void tst_AccessibleNames::reasonIsNamedForItsDeityAndReadAfterItsFrame()
 {
     read(1, 10); // Libra: Vulcan
-    widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
-    QLabel *why = widgetNamed<QLabel>(&*window, u"lblDeityReason"_s);
+    named<QTabBar>(u"TS"_s)->setCurrentIndex(1);
+    QLabel *why = named<QLabel>(u"lblDeityReason"_s);
     QVERIFY(!why->text().isEmpty());
     QCOMPARE(nameOf(why), u"Why Vulcan: "_s + why->text());
     QCOMPARE(roleOf(why), QAccessible::StaticText);
@@ -383,34 +386,32 @@ void tst_AccessibleNames::reasonIsNamedForItsDeityAndReadAfterItsFrame()
     QVERIFY(!iface->state().invisible);
 
     QAccessibleInterface *page = iface->parent();
-    QVERIFY(page && page->object() == widgetNamed<QFrame>(&*window, u"Frame2"_s));
+    QVERIFY(page && page->object() == named<QFrame>(u"Frame2"_s));
     const int frame = page->indexOfChild(
-        QAccessible::queryAccessibleInterface(widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+        QAccessible::queryAccessibleInterface(named<QFrame>(u"fraRoman"_s)));
     QVERIFY(frame >= 0);
     QVERIFY2(page->indexOfChild(iface) > frame, qPrintable(QString::number(frame)));
 
     // Next, then Diana's reading: the name follows the deity on show.
     read(1, 12); // Sagittarius: Diana, as archer
-    widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
+    named<QTabBar>(u"TS"_s)->setCurrentIndex(1);
     QVERIFY(nameOf(why).startsWith(u"Why Diana: "_s));
     QVERIFY(nameOf(why).endsWith(why->text()));
 }
 
 void tst_AccessibleNames::accessKeysRunTheButtons()
 {
-    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(7); // 1 August
+    named<QLineEdit>(u"txtName"_s)->setText(u"Livia"_s);
+    named<QComboBox>(u"cboMonth"_s)->setCurrentIndex(7); // 1 August
     // An access key presses its button the way a click does, a moment later.
     QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
-    QTRY_COMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
-                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QTRY_COMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
+    QVERIFY(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)));
     QVERIFY(!window->currentReading().DeityList.empty());
 
     QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(window->currentReading().DeityList.empty());
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
-                      widgetNamed<QFrame>(&*window, u"Frame2"_s)));
+    QVERIFY(liesAbove(named<QGroupBox>(u"Frame1"_s), named<QFrame>(u"Frame2"_s)));
     QVERIFY(desktop->messages.isEmpty());
 }
 
@@ -459,8 +460,8 @@ void tst_AccessibleNames::messagesAreAnnouncedAsAlerts()
         box->close();
     };
     QTimer::singleShot(0, this, answer);
-    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->clear();
-    widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)->click(); // no name: a message
+    named<QLineEdit>(u"txtName"_s)->clear();
+    named<QPushButton>(u"cmdProceed"_s)->click(); // no name: a message
     QCOMPARE(role, u"alert"_s);
     QVERIFY2(spoken.contains(u"Please Enter Your Name"_s), qPrintable(spoken));
 }
@@ -565,15 +566,15 @@ void tst_AccessibleNames::onlyWhatIsInFrontIsExposed()
         } else if (step == u"read cusp") {
             read(22, 7);
         } else if (step == u"other sign") {
-            widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->activate();
+            named<ClickableLabel>(u"lblOtherSign"_s)->activate();
         } else if (step == u"deity tab") {
-            QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                              widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+            QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                              named<QTabBar>(u"TS"_s)->tabRect(1).center());
         } else if (step == u"sun-sign tab") {
-            QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                              widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+            QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                              named<QTabBar>(u"TS"_s)->tabRect(0).center());
         } else if (step == u"back") {
-            widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->click();
+            named<QPushButton>(u"cmdBackToMain"_s)->click();
         } else if (step == u"draw full brand") {
             desktop->setRandomDraws({0.2}); // draws 2: even, the full-brand banner
             Program program;
@@ -597,9 +598,8 @@ void tst_AccessibleNames::onlyWhatIsInFrontIsExposed()
     }
     // What is on show is what the picture shows: a covered page keeps its
     // stacking and its contents, and nothing of it shows through.
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
-                      widgetNamed<QFrame>(&*window, u"Frame2"_s))
-            == widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->isVisible());
+    QVERIFY(liesAbove(named<QGroupBox>(u"Frame1"_s), named<QFrame>(u"Frame2"_s))
+            == named<QGroupBox>(u"Frame1"_s)->isVisible());
 }
 
 void tst_AccessibleNames::romanDateIsReadAfterTheSunSignPage_data()
@@ -616,15 +616,15 @@ void tst_AccessibleNames::romanDateIsReadAfterTheSunSignPage()
     QFETCH(QString, way);
     read(21, 4);
     if (way == u"tabs") {
-        QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                          widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-        QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                          widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+        QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                          named<QTabBar>(u"TS"_s)->tabRect(1).center());
+        QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                          named<QTabBar>(u"TS"_s)->tabRect(0).center());
     }
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)),
+    QCOMPARE(nameOf(named<QLabel>(u"lblRomanDate"_s)),
              u"Born a.d. XI Kal. Mai., the eleventh day before the Kalends of May. "
              u"Parilia: the shepherds' feast of Pales, kept as Rome's birthday."_s);
-    QCOMPARE(roleOf(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)), QAccessible::StaticText);
+    QCOMPARE(roleOf(named<QLabel>(u"lblRomanDate"_s)), QAccessible::StaticText);
 
     // The screen reader's walk from the window, in order.
     QList<QObject *> order;
@@ -636,12 +636,12 @@ void tst_AccessibleNames::romanDateIsReadAfterTheSunSignPage()
             walk(iface->child(i));
     };
     walk(QAccessible::queryAccessibleInterface(window.get()));
-    const qsizetype date = order.indexOf(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s));
+    const qsizetype date = order.indexOf(named<QLabel>(u"lblRomanDate"_s));
     QVERIFY(date >= 0);
     int onThePage = 0;
     for (qsizetype i = 0; i < order.size(); ++i) {
         auto *widget = qobject_cast<QWidget *>(order.at(i));
-        if (widget && widgetNamed<QFrame>(&*window, u"fraSunSign"_s)->isAncestorOf(widget)) {
+        if (widget && named<QFrame>(u"fraSunSign"_s)->isAncestorOf(widget)) {
             QVERIFY2(i < date,
                      qPrintable(widget->objectName() + u" is read after the Roman date"_s));
             ++onThePage;
@@ -921,31 +921,31 @@ void tst_AccessibleNames::skyNoteIsHeardRightAfterTheSign()
 {
     read(22, 7);
     QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(
-        widgetNamed<QFrame>(&*window, u"fraSunSign"_s));
+        named<QFrame>(u"fraSunSign"_s));
     QVERIFY(frame);
     const auto indexOf = [frame](QWidget *widget) {
         return frame->indexOfChild(QAccessible::queryAccessibleInterface(widget));
     };
-    const int sign = indexOf(widgetNamed<QLabel>(&*window, u"lblResult_0"_s));
+    const int sign = indexOf(named<QLabel>(u"lblResult_0"_s));
     QVERIFY(sign >= 0);
-    QCOMPARE(indexOf(widgetNamed<QLabel>(&*window, u"lblCaption_29"_s)), sign - 1);
-    QCOMPARE(indexOf(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)), sign + 1);
-    QCOMPARE(indexOf(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)), sign + 2);
-    QCOMPARE(indexOf(widgetNamed<QLabel>(&*window, u"lblCaption_28"_s)), sign + 3);
+    QCOMPARE(indexOf(named<QLabel>(u"lblCaption_29"_s)), sign - 1);
+    QCOMPARE(indexOf(named<QLabel>(u"lblSkyNote"_s)), sign + 1);
+    QCOMPARE(indexOf(named<ClickableLabel>(u"lblOtherSign"_s)), sign + 2);
+    QCOMPARE(indexOf(named<QLabel>(u"lblCaption_28"_s)), sign + 3);
 
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)), u"Sign: LEO"_s);
-    const QString note = widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text();
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), u"Sign: LEO"_s);
+    const QString note = named<QLabel>(u"lblSkyNote"_s)->text();
     QVERIFY(note.startsWith(u"On this date the Sun was in Cancer"_s));
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)), note);
-    QCOMPARE(roleOf(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)), QAccessible::StaticText);
-    QCOMPARE(nameOf(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)), u"Read Cancer"_s);
-    QCOMPARE(roleOf(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)), QAccessible::Link);
+    QCOMPARE(nameOf(named<QLabel>(u"lblSkyNote"_s)), note);
+    QCOMPARE(roleOf(named<QLabel>(u"lblSkyNote"_s)), QAccessible::StaticText);
+    QCOMPARE(nameOf(named<ClickableLabel>(u"lblOtherSign"_s)), u"Read Cancer"_s);
+    QCOMPARE(roleOf(named<ClickableLabel>(u"lblOtherSign"_s)), QAccessible::Link);
 }
 
 void tst_AccessibleNames::skyLinkIsALinkForKeyboardAndScreenReader()
 {
     read(22, 7);
-    ClickableLabel *link = widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
+    ClickableLabel *link = named<ClickableLabel>(u"lblOtherSign"_s);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(link);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Link);
@@ -961,15 +961,14 @@ void tst_AccessibleNames::skyLinkIsALinkForKeyboardAndScreenReader()
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)), u"Sign: CANCER"_s);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), u"Sign: CANCER"_s);
     QCOMPARE(nameOf(link), u"Read Leo"_s);
-    QCOMPARE(nameOf(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)),
-             u"Sun sign picture: Cancer"_s);
+    QCOMPARE(nameOf(named<PictureBox>(u"picSunSign"_s)), u"Sun sign picture: Cancer"_s);
     checkEveryValueLabel();
 
     // Reached by Tab, drawn with a mark while it holds the focus, followed by Return.
     const QImage unfocused = link->grab().toImage();
-    widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->setFocus(Qt::TabFocusReason);
+    named<TraitsBox>(u"txtTraits_1"_s)->setFocus(Qt::TabFocusReason);
     for (int presses = 0; presses < 20 && QApplication::focusWidget() != link; ++presses)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), link);
@@ -981,7 +980,7 @@ void tst_AccessibleNames::skyLinkIsALinkForKeyboardAndScreenReader()
         inkOnEdge += focused.pixelColor(x, 0) == ink && unfocused.pixelColor(x, 0) != ink;
     QVERIFY2(inkOnEdge > focused.width() / 4, qPrintable(QString::number(inkOnEdge)));
     QTest::keyClick(link, Qt::Key_Return);
-    QCOMPARE(nameOf(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)), u"Sign: LEO"_s);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), u"Sign: LEO"_s);
     QCOMPARE(nameOf(link), u"Read Cancer"_s);
     QCOMPARE(QApplication::focusWidget(), link);
     QVERIFY(desktop->openedUrls.isEmpty());
@@ -997,7 +996,7 @@ void tst_AccessibleNames::exitScreenIsAWindowWithItsTitle()
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), QString(ProgramTitle));
     // Pop-up menus are windows made straight from QWidget too: they stay menus.
-    QCOMPARE(roleOf(widgetNamed<QMenu>(&*window, u"mnuFile"_s)), QAccessible::PopupMenu);
+    QCOMPARE(roleOf(named<QMenu>(u"mnuFile"_s)), QAccessible::PopupMenu);
     // Its out-of-sight message box is not offered to a screen reader; the
     // boxes beside it are.
     screen.show();

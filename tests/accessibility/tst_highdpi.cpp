@@ -73,6 +73,12 @@ private:
 
     std::unique_ptr<FakeDesktop> desktop;
     std::unique_ptr<frmMain> window;
+    // The window's control of that type and name.
+    template<typename T>
+    T *named(const QString &name) const
+    {
+        return widgetNamed<T>(window.get(), name);
+    }
 };
 
 void tst_HighDpi::init()
@@ -91,11 +97,11 @@ void tst_HighDpi::cleanup()
 
 void tst_HighDpi::read(int day, int month, int year)
 {
-    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
-    widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(day - 1);
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(month - 1);
-    widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setCurrentIndex(year - 1900);
-    widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)->click();
+    named<QLineEdit>(u"txtName"_s)->setText(u"Livia"_s);
+    named<QComboBox>(u"cboDate"_s)->setCurrentIndex(day - 1);
+    named<QComboBox>(u"cboMonth"_s)->setCurrentIndex(month - 1);
+    named<QComboBox>(u"cboYear"_s)->setCurrentIndex(year - 1900);
+    named<QPushButton>(u"cmdProceed"_s)->click();
     QVERIFY(desktop->messages.isEmpty());
 }
 
@@ -109,10 +115,9 @@ void tst_HighDpi::screenHasTwoDevicePixelsPerPixel()
 void tst_HighDpi::sunSignPictureIsTheDoubleSizeRendering()
 {
     read(1, 8); // Leo
-    const QImage shown
-        = widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->grab(QRect(0, 0, 200, 200)).toImage();
+    const QImage shown = named<PictureBox>(u"picSunSign"_s)->grab(QRect(0, 0, 200, 200)).toImage();
     QCOMPARE(shown.size(), QSize(400, 400));
-    QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->decodedRatio(), 2.0);
+    QCOMPARE(named<PictureBox>(u"picSunSign"_s)->decodedRatio(), 2.0);
     const QImage sharp(u":/pictures/signs/leo@2x.jpg"_s);
     const QImage blurred = QImage(u":/pictures/signs/leo.jpg"_s)
                                .scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -124,10 +129,10 @@ void tst_HighDpi::sunSignPictureIsTheDoubleSizeRendering()
 void tst_HighDpi::deityPictureIsStretchedFromTheDoubleSizeRendering()
 {
     read(1, 8); // Venus
-    widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
-    const QImage shown = widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->grab().toImage();
-    QCOMPARE(shown.size(), widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->size() * 2);
-    QCOMPARE(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->decodedRatio(), 2.0);
+    named<QTabBar>(u"TS"_s)->setCurrentIndex(1);
+    const QImage shown = named<PictureBox>(u"imgRoman"_s)->grab().toImage();
+    QCOMPARE(shown.size(), named<PictureBox>(u"imgRoman"_s)->size() * 2);
+    QCOMPARE(named<PictureBox>(u"imgRoman"_s)->decodedRatio(), 2.0);
     const double toSharp = meanDifference(
         shown, stretched(u":/pictures/deities/venus@2x.jpg"_s, shown.size()));
     const double toBlurred = meanDifference(
@@ -138,18 +143,18 @@ void tst_HighDpi::deityPictureIsStretchedFromTheDoubleSizeRendering()
 
 void tst_HighDpi::inputPictureIsTheDoubleSizeRendering()
 {
-    const QPixmap picture = widgetNamed<QLabel>(&*window, u"Image1"_s)->pixmap();
-    QCOMPARE(picture.size(), widgetNamed<QLabel>(&*window, u"Image1"_s)->size() * 2);
+    const QPixmap picture = named<QLabel>(u"Image1"_s)->pixmap();
+    QCOMPARE(picture.size(), named<QLabel>(u"Image1"_s)->size() * 2);
     QCOMPARE(picture.devicePixelRatio(), 2.0);
     // Already the box's device pixels: drawn as it is, not scaled again.
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"Image1"_s)->hasScaledContents());
+    QVERIFY(!named<QLabel>(u"Image1"_s)->hasScaledContents());
 }
 
 void tst_HighDpi::picturesStillWaitForTheirFirstPaint()
 {
     // The result page has never been on show: its pictures are names only.
-    QVERIFY(!widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->isDecoded());
-    QVERIFY(!widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->isDecoded());
+    QVERIFY(!named<PictureBox>(u"picSunSign"_s)->isDecoded());
+    QVERIFY(!named<PictureBox>(u"imgRoman"_s)->isDecoded());
 }
 
 // The window keeps its pixel layout; the fonts are drawn with twice the
@@ -159,8 +164,8 @@ void tst_HighDpi::captionsAndValuesFitAndKeepClear()
     for (int sign = 1; sign <= 12; ++sign) {
         read(1, sign);
         for (const ValueRow &row : valueRows()) {
-            QLabel *value = widgetNamed<QLabel>(window.get(), row.value);
-            QLabel *caption = widgetNamed<QLabel>(window.get(), row.caption);
+            QLabel *value = named<QLabel>(row.value);
+            QLabel *caption = named<QLabel>(row.caption);
             QVERIFY2(textFits(caption), qPrintable(caption->text()));
             // A caption ends before its value begins, on the same row.
             if (caption->y() < value->y() + value->height()
@@ -171,14 +176,12 @@ void tst_HighDpi::captionsAndValuesFitAndKeepClear()
             QVERIFY2(textFits(value), qPrintable(value->text()));
         }
         for (int i = 0; i <= 8; ++i)
-            QVERIFY(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))
-                        ->geometry()
-                        .right()
-                    < widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->x());
+            QVERIFY(named<QLabel>(u"lblResult_"_s + QString::number(i))->geometry().right()
+                    < named<PictureBox>(u"picSunSign"_s)->x());
         // The reason under the deity frame keeps to its two lines.
-        widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
-        QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)),
-                 qPrintable(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text()));
+        named<QTabBar>(u"TS"_s)->setCurrentIndex(1);
+        QVERIFY2(textFits(named<QLabel>(u"lblDeityReason"_s)),
+                 qPrintable(named<QLabel>(u"lblDeityReason"_s)->text()));
     }
 }
 
@@ -192,18 +195,16 @@ void tst_HighDpi::buttonsAndListsHoldTheirTexts()
         QVERIFY2(needed + 8 <= button->width(), qPrintable(button->objectName()));
         QVERIFY(button->fontMetrics().height() + 4 <= button->height());
     }
-    for (QComboBox *list : {widgetNamed<QComboBox>(&*window, u"cboDate"_s),
-                            widgetNamed<QComboBox>(&*window, u"cboMonth"_s),
-                            widgetNamed<QComboBox>(&*window, u"cboYear"_s)}) {
+    for (QComboBox *list : {named<QComboBox>(u"cboDate"_s), named<QComboBox>(u"cboMonth"_s),
+                            named<QComboBox>(u"cboYear"_s)}) {
         int widest = 0;
         for (int i = 0; i < list->count(); ++i)
             widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
         QVERIFY2(widest < list->width(), qPrintable(list->objectName()));
     }
-    for (QLabel *wrapped :
-         {widgetNamed<QLabel>(&*window, u"lblLabel_4"_s),
-          static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)),
-          static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))}) {
+    for (QLabel *wrapped : {named<QLabel>(u"lblLabel_4"_s),
+                            static_cast<QLabel *>(named<ClickableLabel>(u"lblFullBrand"_s)),
+                            static_cast<QLabel *>(named<ClickableLabel>(u"lblCobrand"_s))}) {
         QVERIFY2(textFits(wrapped), qPrintable(wrapped->objectName()));
     }
 }
@@ -213,9 +214,8 @@ void tst_HighDpi::buttonsAndListsHoldTheirTexts()
 void tst_HighDpi::romanDateFitsItsStripOnEveryDay()
 {
     read(21, 4);
-    QLabel *label = widgetNamed<QLabel>(&*window, u"lblRomanDate"_s);
-    QVERIFY(!label->geometry().intersects(
-        widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->geometry()));
+    QLabel *label = named<QLabel>(u"lblRomanDate"_s);
+    QVERIFY(!label->geometry().intersects(named<QPushButton>(u"cmdBackToMain"_s)->geometry()));
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
             if (checkBirthDate(day - 1, month - 1, 2000) != DateProblem::None)
@@ -251,9 +251,9 @@ void tst_HighDpi::skyNoteFitsItsBlock()
     QFETCH(bool, otherSign);
     read(day, month, year);
     if (otherSign)
-        widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->activate();
-    QLabel *note = widgetNamed<QLabel>(&*window, u"lblSkyNote"_s);
-    QLabel *link = widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
+        named<ClickableLabel>(u"lblOtherSign"_s)->activate();
+    QLabel *note = named<QLabel>(u"lblSkyNote"_s);
+    QLabel *link = named<ClickableLabel>(u"lblOtherSign"_s);
     QVERIFY(note->isVisible() && link->isVisible());
     QVERIFY2(textFits(note), qPrintable(note->text()));
     QVERIFY2(textFits(link), qPrintable(link->text()));
@@ -262,9 +262,8 @@ void tst_HighDpi::skyNoteFitsItsBlock()
              qPrintable(note->text()));
     QVERIFY(link->geometry().top() > note->geometry().bottom());
     for (int i = 0; i <= 8; ++i)
-        QVERIFY(
-            widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->geometry().right()
-            < note->x());
+        QVERIFY(named<QLabel>(u"lblResult_"_s + QString::number(i))->geometry().right()
+                < note->x());
 }
 
 int main(int argc, char *argv[])

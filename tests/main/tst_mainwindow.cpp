@@ -140,6 +140,12 @@ private:
 
     std::unique_ptr<FakeDesktop> desktop;
     std::unique_ptr<frmMain> window;
+    // The window's control of that type and name.
+    template<typename T>
+    T *named(const QString &name) const
+    {
+        return widgetNamed<T>(window.get(), name);
+    }
 };
 
 void tst_MainWindow::init()
@@ -160,13 +166,13 @@ void tst_MainWindow::cleanup()
 
 void tst_MainWindow::request(const QString &name, int day, int month, int year)
 {
-    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->clear();
+    named<QLineEdit>(u"txtName"_s)->clear();
     if (!name.isEmpty())
-        QTest::keyClicks(widgetNamed<QLineEdit>(&*window, u"txtName"_s), name);
-    widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(day - 1);
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(month - 1);
-    widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setCurrentIndex(year - 1900);
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdProceed"_s), Qt::LeftButton);
+        QTest::keyClicks(named<QLineEdit>(u"txtName"_s), name);
+    named<QComboBox>(u"cboDate"_s)->setCurrentIndex(day - 1);
+    named<QComboBox>(u"cboMonth"_s)->setCurrentIndex(month - 1);
+    named<QComboBox>(u"cboYear"_s)->setCurrentIndex(year - 1900);
+    QTest::mouseClick(named<QPushButton>(u"cmdProceed"_s), Qt::LeftButton);
 }
 
 void tst_MainWindow::readSign(int sign)
@@ -186,10 +192,8 @@ void tst_MainWindow::windowHasItsFixedClientAreaAndCaption()
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(159, 94, 21));
-    QCOMPARE(widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->palette().color(QPalette::Window),
-             QColor(105, 70, 22));
-    QCOMPARE(widgetNamed<QFrame>(&*window, u"Frame2"_s)->palette().color(QPalette::Window),
-             QColor(105, 70, 22));
+    QCOMPARE(named<QGroupBox>(u"Frame1"_s)->palette().color(QPalette::Window), QColor(105, 70, 22));
+    QCOMPARE(named<QFrame>(u"Frame2"_s)->palette().color(QPalette::Window), QColor(105, 70, 22));
     QVERIFY(!window->windowIcon().isNull());
 }
 
@@ -236,9 +240,9 @@ void tst_MainWindow::controlsSitWhereTheLayoutPutsThem()
     QCOMPARE(widget->geometry(), rect);
     // At start the input page covers the result page, and lblCobrand lies
     // over lblFullBrand: what lies behind is hidden, everything else shown.
-    const bool covered = widget == widgetNamed<QFrame>(&*window, u"Frame2"_s)
-        || widgetNamed<QFrame>(&*window, u"Frame2"_s)->isAncestorOf(widget)
-        || widget == widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s);
+    const bool covered = widget == named<QFrame>(u"Frame2"_s)
+        || named<QFrame>(u"Frame2"_s)->isAncestorOf(widget)
+        || widget == named<ClickableLabel>(u"lblFullBrand"_s);
     QCOMPARE(widget->isVisible(), !covered);
     QVERIFY(widget->isEnabled());
 }
@@ -256,20 +260,19 @@ void tst_MainWindow::controlArraysAreAddressedByTheirIndices()
     // a little lower than its caption.
     for (std::size_t i = 0; i < 9; ++i) {
         const ValueRow &row = valueRows()[i];
-        QCOMPARE(widgetNamed<QLabel>(&*window, row.caption)->y(),
-                 widgetNamed<QLabel>(&*window, row.value)->y()
-                     - (i == 2 ? twips(862) - twips(855) : 0));
+        QCOMPARE(named<QLabel>(row.caption)->y(),
+                 named<QLabel>(row.value)->y() - (i == 2 ? twips(862) - twips(855) : 0));
     }
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_0"_s)->text(), u"Roman Sign"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_13"_s)->text(), u"Interpretation"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_29"_s)->text(), u"Sign"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_20"_s)->text(), u"Famous Person"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_19"_s)->text(), u"Positive Traits"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblCaption_18"_s)->text(), u"Negative Traits"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblLabel_3"_s)->text(), u"Name"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblLabel_0"_s)->text(), u"Date"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblLabel_1"_s)->text(), u"Month"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblLabel_2"_s)->text(), u"Year"_s);
+    QCOMPARE(named<QLabel>(u"lblCaption_0"_s)->text(), u"Roman Sign"_s);
+    QCOMPARE(named<QLabel>(u"lblCaption_13"_s)->text(), u"Interpretation"_s);
+    QCOMPARE(named<QLabel>(u"lblCaption_29"_s)->text(), u"Sign"_s);
+    QCOMPARE(named<QLabel>(u"lblCaption_20"_s)->text(), u"Famous Person"_s);
+    QCOMPARE(named<QLabel>(u"lblCaption_19"_s)->text(), u"Positive Traits"_s);
+    QCOMPARE(named<QLabel>(u"lblCaption_18"_s)->text(), u"Negative Traits"_s);
+    QCOMPARE(named<QLabel>(u"lblLabel_3"_s)->text(), u"Name"_s);
+    QCOMPARE(named<QLabel>(u"lblLabel_0"_s)->text(), u"Date"_s);
+    QCOMPARE(named<QLabel>(u"lblLabel_1"_s)->text(), u"Month"_s);
+    QCOMPARE(named<QLabel>(u"lblLabel_2"_s)->text(), u"Year"_s);
 }
 
 void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
@@ -286,7 +289,7 @@ void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
         QVERIFY2(textFits(caption), qPrintable(caption->text()));
     }
     for (int i = 0; i < 24; ++i) {
-        QLabel *value = widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i));
+        QLabel *value = named<QLabel>(u"lblResult_"_s + QString::number(i));
         if (i == 10) {
             QVERIFY(value->font().bold());
             QCOMPARE(value->palette().color(QPalette::WindowText), QColor(255, 255, 0));
@@ -296,10 +299,9 @@ void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
         }
         QCOMPARE(value->wordWrap(), i == 9 || i == 22 || i == 23);
     }
-    for (QLabel *link :
-         {static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"Label14"_s)),
-          static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)),
-          static_cast<QLabel *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s))}) {
+    for (QLabel *link : {static_cast<QLabel *>(named<ClickableLabel>(u"Label14"_s)),
+                         static_cast<QLabel *>(named<ClickableLabel>(u"lblFullBrand"_s)),
+                         static_cast<QLabel *>(named<ClickableLabel>(u"lblCobrand"_s))}) {
         QVERIFY(link->font().bold());
         QVERIFY(link->font().underline());
         QVERIFY(link->wordWrap());
@@ -307,45 +309,41 @@ void tst_MainWindow::labelsHaveTheirKindsColoursAndFonts()
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::white));
     }
     // The Roman date: white and regular on the page, wrapped in its box, its Latin in italics.
-    QCOMPARE(
-        widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->palette().color(QPalette::WindowText),
-        QColor(Qt::white));
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->autoFillBackground());
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->font().bold());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->font().pointSizeF(), 8.25);
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->wordWrap());
-    QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)->autoFillBackground());
-    QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s)->autoFillBackground());
-    QVERIFY(widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)->font().bold());
-    QVERIFY(widgetNamed<QTabBar>(&*window, u"TS"_s)->font().bold());
+    QCOMPARE(named<QLabel>(u"lblRomanDate"_s)->palette().color(QPalette::WindowText),
+             QColor(Qt::white));
+    QVERIFY(!named<QLabel>(u"lblRomanDate"_s)->autoFillBackground());
+    QVERIFY(!named<QLabel>(u"lblRomanDate"_s)->font().bold());
+    QCOMPARE(named<QLabel>(u"lblRomanDate"_s)->font().pointSizeF(), 8.25);
+    QVERIFY(named<QLabel>(u"lblRomanDate"_s)->wordWrap());
+    QVERIFY(named<ClickableLabel>(u"lblFullBrand"_s)->autoFillBackground());
+    QVERIFY(named<ClickableLabel>(u"lblCobrand"_s)->autoFillBackground());
+    QVERIFY(named<QPushButton>(u"cmdProceed"_s)->font().bold());
+    QVERIFY(named<QTabBar>(u"TS"_s)->font().bold());
     QCOMPARE(window->font().pointSizeF(), 8.25);
     QVERIFY(window->font().families().contains(u"Verdana"_s));
-    QCOMPARE(widgetNamed<QPushButton>(&*window, u"cmdBack"_s)->toolTip(), u"Back"_s);
-    QCOMPARE(widgetNamed<QPushButton>(&*window, u"cmdNext"_s)->toolTip(), u"Next"_s);
-    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->count(), 2);
-    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->tabText(0), u"Sun Sign Details"_s);
-    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->tabText(1), u"Roman Astrology Details"_s);
+    QCOMPARE(named<QPushButton>(u"cmdBack"_s)->toolTip(), u"Back"_s);
+    QCOMPARE(named<QPushButton>(u"cmdNext"_s)->toolTip(), u"Next"_s);
+    QCOMPARE(named<QTabBar>(u"TS"_s)->count(), 2);
+    QCOMPARE(named<QTabBar>(u"TS"_s)->tabText(0), u"Sun Sign Details"_s);
+    QCOMPARE(named<QTabBar>(u"TS"_s)->tabText(1), u"Roman Astrology Details"_s);
     // The row of tabs stays above the frames' top edge.
-    QVERIFY(widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).bottom()
-            < widgetNamed<QFrame>(&*window, u"fraSunSign"_s)->y());
-    QVERIFY(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->isReadOnly());
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->verticalScrollBarPolicy(),
-             Qt::ScrollBarAlwaysOn);
+    QVERIFY(named<QTabBar>(u"TS"_s)->tabRect(0).bottom() < named<QFrame>(u"fraSunSign"_s)->y());
+    QVERIFY(named<TraitsBox>(u"txtTraits_0"_s)->isReadOnly());
+    QCOMPARE(named<TraitsBox>(u"txtTraits_0"_s)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 void tst_MainWindow::menuBarShowsFileHelpAndDonateOnly()
 {
     QCOMPARE(visibleTexts(window->menuBar()->actions()),
              QStringList({u"&File"_s, u"&Help"_s, u"&Donate"_s}));
-    QCOMPARE(visibleTexts(widgetNamed<QMenu>(&*window, u"mnuFile"_s)->actions()),
-             QStringList({u"E&xit"_s}));
-    QCOMPARE(visibleTexts(widgetNamed<QMenu>(&*window, u"mnuHelp"_s)->actions()),
+    QCOMPARE(visibleTexts(named<QMenu>(u"mnuFile"_s)->actions()), QStringList({u"E&xit"_s}));
+    QCOMPARE(visibleTexts(named<QMenu>(u"mnuHelp"_s)->actions()),
              QStringList({u"&Online Help"_s, u"&Visit Us Online"_s, u"-"_s,
                           u"Check for Software &Update"_s, u"-"_s, u"&About Software"_s}));
-    QVERIFY(!widgetNamed<QAction>(&*window, u"mnuMakeMoney"_s)->isVisible());
-    QVERIFY(!widgetNamed<QAction>(&*window, u"mnuMakeMoney"_s)->isEnabled());
-    QCOMPARE(widgetNamed<QAction>(&*window, u"mnuMakeMoney"_s)->text(), u"Make Money &Online"_s);
-    QVERIFY(!widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->isVisible());
+    QVERIFY(!named<QAction>(u"mnuMakeMoney"_s)->isVisible());
+    QVERIFY(!named<QAction>(u"mnuMakeMoney"_s)->isEnabled());
+    QCOMPARE(named<QAction>(u"mnuMakeMoney"_s)->text(), u"Make Money &Online"_s);
+    QVERIFY(!named<QAction>(u"mnuCalculate"_s)->isVisible());
     for (QAction *action : window->findChildren<QAction *>()) {
         QVERIFY(action->shortcut().isEmpty());
         QVERIFY(!action->isCheckable());
@@ -354,86 +352,74 @@ void tst_MainWindow::menuBarShowsFileHelpAndDonateOnly()
 
 void tst_MainWindow::windowOpensOnTheInputPageWithFocusInTheName()
 {
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
-                      widgetNamed<QFrame>(&*window, u"Frame2"_s)));
-    QCOMPARE(QApplication::focusWidget(), widgetNamed<QLineEdit>(&*window, u"txtName"_s));
-    QVERIFY(widgetNamed<QLineEdit>(&*window, u"txtName"_s)->text().isEmpty());
-    QCOMPARE(widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->title(), u"Personal Details"_s);
-    QVERIFY(liesAbove(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
-                      widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s)));
-    QVERIFY(liesAbove(widgetNamed<QTabBar>(&*window, u"TS"_s),
-                      widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
-                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QVERIFY(liesAbove(named<QGroupBox>(u"Frame1"_s), named<QFrame>(u"Frame2"_s)));
+    QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(u"txtName"_s));
+    QVERIFY(named<QLineEdit>(u"txtName"_s)->text().isEmpty());
+    QCOMPARE(named<QGroupBox>(u"Frame1"_s)->title(), u"Personal Details"_s);
+    QVERIFY(liesAbove(named<ClickableLabel>(u"lblCobrand"_s),
+                      named<ClickableLabel>(u"lblFullBrand"_s)));
+    QVERIFY(liesAbove(named<QTabBar>(u"TS"_s), named<QFrame>(u"fraSunSign"_s)));
+    QVERIFY(liesAbove(named<QFrame>(u"fraSunSign"_s), named<QFrame>(u"fraRoman"_s)));
 }
 
 void tst_MainWindow::dateListsAreFilledInOrderWithTheFirstEntrySelected()
 {
-    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboDate"_s)->count(), 31);
-    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->count(), 12);
-    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->count(), 151);
-    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboDate"_s)->currentText(), u"1"_s);
-    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->currentText(), u"January"_s);
-    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->currentText(), u"1900"_s);
+    QCOMPARE(named<QComboBox>(u"cboDate"_s)->count(), 31);
+    QCOMPARE(named<QComboBox>(u"cboMonth"_s)->count(), 12);
+    QCOMPARE(named<QComboBox>(u"cboYear"_s)->count(), 151);
+    QCOMPARE(named<QComboBox>(u"cboDate"_s)->currentText(), u"1"_s);
+    QCOMPARE(named<QComboBox>(u"cboMonth"_s)->currentText(), u"January"_s);
+    QCOMPARE(named<QComboBox>(u"cboYear"_s)->currentText(), u"1900"_s);
     for (int i = 0; i < 31; ++i)
-        QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboDate"_s)->itemText(i),
-                 QString::number(i + 1));
+        QCOMPARE(named<QComboBox>(u"cboDate"_s)->itemText(i), QString::number(i + 1));
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->itemText(i), months.at(i));
+        QCOMPARE(named<QComboBox>(u"cboMonth"_s)->itemText(i), months.at(i));
     for (int i = 0; i < 151; ++i)
-        QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->itemText(i),
-                 QString::number(1900 + i));
-    for (QComboBox *list : {widgetNamed<QComboBox>(&*window, u"cboDate"_s),
-                            widgetNamed<QComboBox>(&*window, u"cboMonth"_s),
-                            widgetNamed<QComboBox>(&*window, u"cboYear"_s)})
+        QCOMPARE(named<QComboBox>(u"cboYear"_s)->itemText(i), QString::number(1900 + i));
+    for (QComboBox *list : {named<QComboBox>(u"cboDate"_s), named<QComboBox>(u"cboMonth"_s),
+                            named<QComboBox>(u"cboYear"_s)})
         QVERIFY(!list->isEditable());
 }
 
 void tst_MainWindow::tabOrderFollowsTheForm()
 {
-    const QList<QWidget *> inputOrder{widgetNamed<QLineEdit>(&*window, u"txtName"_s),
-                                      widgetNamed<QComboBox>(&*window, u"cboDate"_s),
-                                      widgetNamed<QComboBox>(&*window, u"cboMonth"_s),
-                                      widgetNamed<QComboBox>(&*window, u"cboYear"_s),
-                                      widgetNamed<QPushButton>(&*window, u"cmdProceed"_s)};
-    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setFocus();
+    const QList<QWidget *> inputOrder{
+        named<QLineEdit>(u"txtName"_s), named<QComboBox>(u"cboDate"_s),
+        named<QComboBox>(u"cboMonth"_s), named<QComboBox>(u"cboYear"_s),
+        named<QPushButton>(u"cmdProceed"_s)};
+    named<QLineEdit>(u"txtName"_s)->setFocus();
     for (qsizetype i = 1; i < inputOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), inputOrder.at(i));
     }
     // Then the links: the forum link and the banner in front; the ring
     // stays on the page in front.
-    for (QWidget *next :
-         {static_cast<QWidget *>(widgetNamed<ClickableLabel>(&*window, u"Label14"_s)),
-          static_cast<QWidget *>(widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s)),
-          static_cast<QWidget *>(widgetNamed<QLineEdit>(&*window, u"txtName"_s))}) {
+    for (QWidget *next : {static_cast<QWidget *>(named<ClickableLabel>(u"Label14"_s)),
+                          static_cast<QWidget *>(named<ClickableLabel>(u"lblCobrand"_s)),
+                          static_cast<QWidget *>(named<QLineEdit>(u"txtName"_s))}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
 
     readSign(0);
-    const QList<QWidget *> sunSignOrder{widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s),
-                                        widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s),
-                                        widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s),
-                                        widgetNamed<QTabBar>(&*window, u"TS"_s),
-                                        widgetNamed<ClickableLabel>(&*window, u"Label14"_s),
-                                        widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
-                                        widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)};
-    widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->setFocus();
+    const QList<QWidget *> sunSignOrder{
+        named<TraitsBox>(u"txtTraits_1"_s),     named<TraitsBox>(u"txtTraits_0"_s),
+        named<QPushButton>(u"cmdBackToMain"_s), named<QTabBar>(u"TS"_s),
+        named<ClickableLabel>(u"Label14"_s),    named<ClickableLabel>(u"lblCobrand"_s),
+        named<TraitsBox>(u"txtTraits_1"_s)};
+    named<TraitsBox>(u"txtTraits_1"_s)->setFocus();
     for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), sunSignOrder.at(i));
     }
-    widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(1);
+    named<QTabBar>(u"TS"_s)->setCurrentIndex(1);
     window->showBanner(Banner::FullBrand); // the other banner drawn at start-up
-    const QList<QWidget *> deityOrder{widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s),
-                                      widgetNamed<QTabBar>(&*window, u"TS"_s),
-                                      widgetNamed<QPushButton>(&*window, u"cmdBack"_s),
-                                      widgetNamed<QPushButton>(&*window, u"cmdNext"_s),
-                                      widgetNamed<ClickableLabel>(&*window, u"Label14"_s),
-                                      widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s),
-                                      widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)};
-    widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->setFocus();
+    const QList<QWidget *> deityOrder{
+        named<QPushButton>(u"cmdBackToMain"_s), named<QTabBar>(u"TS"_s),
+        named<QPushButton>(u"cmdBack"_s),       named<QPushButton>(u"cmdNext"_s),
+        named<ClickableLabel>(u"Label14"_s),    named<ClickableLabel>(u"lblFullBrand"_s),
+        named<QPushButton>(u"cmdBackToMain"_s)};
+    named<QPushButton>(u"cmdBackToMain"_s)->setFocus();
     for (qsizetype i = 1; i < deityOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), deityOrder.at(i));
@@ -481,39 +467,36 @@ void tst_MainWindow::returnAsksForTheReading()
     QFETCH(QString, name);
     QFETCH(QString, sign);
     QFETCH(QString, message);
-    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(name);
-    widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(4);
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(7); // 5 August: Leo
+    named<QLineEdit>(u"txtName"_s)->setText(name);
+    named<QComboBox>(u"cboDate"_s)->setCurrentIndex(4);
+    named<QComboBox>(u"cboMonth"_s)->setCurrentIndex(7); // 5 August: Leo
     QWidget *target = window->findChild<QWidget *>(control);
     QVERIFY(target);
     target->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(target->hasFocus());
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(desktop->messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
-                       widgetNamed<QGroupBox>(&*window, u"Frame1"_s)),
-             !sign.isEmpty());
+    QCOMPARE(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)), !sign.isEmpty());
     if (!sign.isEmpty())
-        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), sign);
+        QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), sign);
 }
 
 void tst_MainWindow::returnOnAnOpenListOnlyPicks()
 {
-    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->hasFocus());
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->showPopup();
-    QTRY_VERIFY(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->view()->isVisible());
-    QTest::keyClick(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->view(), Qt::Key_Down);
-    QTest::keyClick(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->view(), Qt::Key_Return);
-    QTRY_VERIFY(!widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->view()->isVisible());
-    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->currentIndex(), 1);
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
-                      widgetNamed<QFrame>(&*window, u"Frame2"_s))); // no reading yet
-    QTest::keyClick(widgetNamed<QComboBox>(&*window, u"cboMonth"_s),
+    named<QLineEdit>(u"txtName"_s)->setText(u"Livia"_s);
+    named<QComboBox>(u"cboMonth"_s)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(named<QComboBox>(u"cboMonth"_s)->hasFocus());
+    named<QComboBox>(u"cboMonth"_s)->showPopup();
+    QTRY_VERIFY(named<QComboBox>(u"cboMonth"_s)->view()->isVisible());
+    QTest::keyClick(named<QComboBox>(u"cboMonth"_s)->view(), Qt::Key_Down);
+    QTest::keyClick(named<QComboBox>(u"cboMonth"_s)->view(), Qt::Key_Return);
+    QTRY_VERIFY(!named<QComboBox>(u"cboMonth"_s)->view()->isVisible());
+    QCOMPARE(named<QComboBox>(u"cboMonth"_s)->currentIndex(), 1);
+    QVERIFY(liesAbove(named<QGroupBox>(u"Frame1"_s),
+                      named<QFrame>(u"Frame2"_s))); // no reading yet
+    QTest::keyClick(named<QComboBox>(u"cboMonth"_s),
                     Qt::Key_Return); // closed now: asks
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
-                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QVERIFY(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)));
     QVERIFY(desktop->messages.isEmpty());
 }
 
@@ -592,9 +575,8 @@ void tst_MainWindow::requestValidatesBeforeReading()
         QVERIFY(desktop->messages.isEmpty());
         QCOMPARE(toQString(window->currentReading().CurrentSign), sign);
         QVERIFY(window->currentReading().Born == (BirthDate{year, month, day}));
-        QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
-                          widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
-        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), sign.toUpper());
+        QVERIFY(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)));
+        QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), sign.toUpper());
     } else {
         QCOMPARE(desktop->messageTexts(), QStringList{message});
         const FakeDesktop::Message &shown = desktop->messages.constFirst();
@@ -603,37 +585,36 @@ void tst_MainWindow::requestValidatesBeforeReading()
         QCOMPARE(shown.parent, window.get());
         QVERIFY(window->currentReading().CurrentSign.empty());
         QVERIFY(!window->currentReading().Born);
-        QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
-                          widgetNamed<QFrame>(&*window, u"Frame2"_s)));
-        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(),
+        QVERIFY(liesAbove(named<QGroupBox>(u"Frame1"_s), named<QFrame>(u"Frame2"_s)));
+        QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(),
                  u"Sagittarius"_s); // untouched placeholder
         QVERIFY(window->currentReading().DeityList.empty());
     }
     // The inputs keep what the user picked.
-    QCOMPARE(widgetNamed<QLineEdit>(&*window, u"txtName"_s)->text(), name);
-    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboDate"_s)->currentIndex(), day - 1);
-    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->currentIndex(), month - 1);
-    QCOMPARE(widgetNamed<QComboBox>(&*window, u"cboYear"_s)->currentIndex(), year - 1900);
+    QCOMPARE(named<QLineEdit>(u"txtName"_s)->text(), name);
+    QCOMPARE(named<QComboBox>(u"cboDate"_s)->currentIndex(), day - 1);
+    QCOMPARE(named<QComboBox>(u"cboMonth"_s)->currentIndex(), month - 1);
+    QCOMPARE(named<QComboBox>(u"cboYear"_s)->currentIndex(), year - 1900);
 }
 
 void tst_MainWindow::nameMessageGivesTheNameBoxTheFocus()
 {
-    widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setFocus();
-    QCOMPARE(QApplication::focusWidget(), widgetNamed<QComboBox>(&*window, u"cboYear"_s));
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdProceed"_s), Qt::LeftButton);
+    named<QComboBox>(u"cboYear"_s)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), named<QComboBox>(u"cboYear"_s));
+    QTest::mouseClick(named<QPushButton>(u"cmdProceed"_s), Qt::LeftButton);
     QCOMPARE(desktop->messageTexts(), QStringList{u"Please Enter Your Name"_s});
-    QCOMPARE(QApplication::focusWidget(), widgetNamed<QLineEdit>(&*window, u"txtName"_s));
+    QCOMPARE(QApplication::focusWidget(), named<QLineEdit>(u"txtName"_s));
 }
 
 void tst_MainWindow::hiddenCalculateItemRunsTheSameRequest()
 {
-    widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
+    named<QAction>(u"mnuCalculate"_s)->trigger();
     QCOMPARE(desktop->messageTexts(), QStringList{u"Please Enter Your Name"_s});
-    QTest::keyClicks(widgetNamed<QLineEdit>(&*window, u"txtName"_s), u"Quintus"_s);
-    widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
+    QTest::keyClicks(named<QLineEdit>(u"txtName"_s), u"Quintus"_s);
+    named<QAction>(u"mnuCalculate"_s)->trigger();
     QCOMPARE(desktop->messages.size(), 1);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"CAPRICORN"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"PAN"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CAPRICORN"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"PAN"_s);
 }
 
 void tst_MainWindow::readingFillsBothPagesForEverySign_data()
@@ -649,71 +630,45 @@ void tst_MainWindow::readingFillsBothPagesForEverySign()
     readSign(sign);
     const auto i = std::size_t(sign);
 
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(),
-             toQString(SignName.cells[i]).toUpper());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_1"_s)->text(),
-             toQString(SignElement.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_2"_s)->text(),
-             toQString(SignRulingPlanet.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_3"_s)->text(),
-             toQString(SignLuckyNumber.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_4"_s)->text(),
-             toQString(SignLuckyColor.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_5"_s)->text(),
-             toQString(SignLuckyDay.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_6"_s)->text(),
-             toQString(SignBirthStone.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_7"_s)->text(),
-             toQString(SignQuality.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_8"_s)->text(),
-             toQString(SignCompatibility.cells[i]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text(),
-             toQString(SignFamousPersons.cells[i]));
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(),
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), toQString(SignName.cells[i]).toUpper());
+    QCOMPARE(named<QLabel>(u"lblResult_1"_s)->text(), toQString(SignElement.cells[i]));
+    QCOMPARE(named<QLabel>(u"lblResult_2"_s)->text(), toQString(SignRulingPlanet.cells[i]));
+    QCOMPARE(named<QLabel>(u"lblResult_3"_s)->text(), toQString(SignLuckyNumber.cells[i]));
+    QCOMPARE(named<QLabel>(u"lblResult_4"_s)->text(), toQString(SignLuckyColor.cells[i]));
+    QCOMPARE(named<QLabel>(u"lblResult_5"_s)->text(), toQString(SignLuckyDay.cells[i]));
+    QCOMPARE(named<QLabel>(u"lblResult_6"_s)->text(), toQString(SignBirthStone.cells[i]));
+    QCOMPARE(named<QLabel>(u"lblResult_7"_s)->text(), toQString(SignQuality.cells[i]));
+    QCOMPARE(named<QLabel>(u"lblResult_8"_s)->text(), toQString(SignCompatibility.cells[i]));
+    QCOMPARE(named<QLabel>(u"lblResult_9"_s)->text(), toQString(SignFamousPersons.cells[i]));
+    QCOMPARE(named<TraitsBox>(u"txtTraits_0"_s)->toPlainText(),
              toQString(SignPositiveTraits.cells[i]));
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->toPlainText(),
+    QCOMPARE(named<TraitsBox>(u"txtTraits_1"_s)->toPlainText(),
              toQString(SignNegativeTraits.cells[i]));
-    QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->source(),
-             window->IMG1.source(sign + 1));
+    QCOMPARE(named<PictureBox>(u"picSunSign"_s)->source(), window->IMG1.source(sign + 1));
     QCOMPARE(window->IMG1.key(sign + 1), toQString(SignPictureKey[i]));
 
     const DeityIndexList &expectedList = SignDeities(SignIndex{sign});
     QVERIFY(window->currentReading().DeityList == expectedList);
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
     const auto d = std::size_t(expectedList[0]);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(),
-             toQString(DeityName.cells[d]).toUpper());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_13"_s)->text(),
-             toQString(DeityColors.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_14"_s)->text(),
-             toQString(DeitySymbols.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_15"_s)->text(),
-             toQString(DeityGemsAndMetals.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_16"_s)->text(),
-             toQString(DeityParents.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_17"_s)->text(),
-             toQString(DeitySpouse.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_18"_s)->text(),
-             toQString(DeityChildren.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_19"_s)->text(),
-             toQString(DeityPlants.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_20"_s)->text(),
-             toQString(DeityAnimals.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_21"_s)->text(),
-             toQString(DeityPerfumes.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)->text(),
-             toQString(DeityAppearance.cells[d]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text(),
-             toQString(DeityInterpretation.cells[d]));
-    QCOMPARE(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->source(),
-             window->IMG2.source(int(d) + 1));
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), toQString(DeityName.cells[d]).toUpper());
+    QCOMPARE(named<QLabel>(u"lblResult_13"_s)->text(), toQString(DeityColors.cells[d]));
+    QCOMPARE(named<QLabel>(u"lblResult_14"_s)->text(), toQString(DeitySymbols.cells[d]));
+    QCOMPARE(named<QLabel>(u"lblResult_15"_s)->text(), toQString(DeityGemsAndMetals.cells[d]));
+    QCOMPARE(named<QLabel>(u"lblResult_16"_s)->text(), toQString(DeityParents.cells[d]));
+    QCOMPARE(named<QLabel>(u"lblResult_17"_s)->text(), toQString(DeitySpouse.cells[d]));
+    QCOMPARE(named<QLabel>(u"lblResult_18"_s)->text(), toQString(DeityChildren.cells[d]));
+    QCOMPARE(named<QLabel>(u"lblResult_19"_s)->text(), toQString(DeityPlants.cells[d]));
+    QCOMPARE(named<QLabel>(u"lblResult_20"_s)->text(), toQString(DeityAnimals.cells[d]));
+    QCOMPARE(named<QLabel>(u"lblResult_21"_s)->text(), toQString(DeityPerfumes.cells[d]));
+    QCOMPARE(named<QLabel>(u"lblResult_22"_s)->text(), toQString(DeityAppearance.cells[d]));
+    QCOMPARE(named<QLabel>(u"lblResult_23"_s)->text(), toQString(DeityInterpretation.cells[d]));
+    QCOMPARE(named<PictureBox>(u"imgRoman"_s)->source(), window->IMG2.source(int(d) + 1));
     QCOMPARE(window->IMG2.key(int(d) + 1), toQString(DeityPictureKey[d]));
 
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
-                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
-    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
-                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QVERIFY(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)));
+    QCOMPARE(named<QTabBar>(u"TS"_s)->currentIndex(), 0);
+    QVERIFY(liesAbove(named<QFrame>(u"fraSunSign"_s), named<QFrame>(u"fraRoman"_s)));
 }
 
 // Each field of a page value, made different from every other, lands in its own control.
@@ -788,35 +743,31 @@ void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
         {u"lblRomanDate", sign.romanDate.shown},
         {u"lblDeityReason", deity.reason}};
     for (const auto &[name, value] : values)
-        QCOMPARE(widgetNamed<QLabel>(&*window, QString::fromUtf16(name))->text(), value);
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(),
-             sign.positiveTraits);
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->toPlainText(),
-             sign.negativeTraits);
-    const auto *signPicture = widgetNamed<PictureBox>(&*window, u"picSunSign"_s);
+        QCOMPARE(named<QLabel>(QString::fromUtf16(name))->text(), value);
+    QCOMPARE(named<TraitsBox>(u"txtTraits_0"_s)->toPlainText(), sign.positiveTraits);
+    QCOMPARE(named<TraitsBox>(u"txtTraits_1"_s)->toPlainText(), sign.negativeTraits);
+    const auto *signPicture = named<PictureBox>(u"picSunSign"_s);
     QCOMPARE(signPicture->source(), window->IMG1.source(7));
     QCOMPARE(signPicture->accessibleName(), sign.pictureName);
-    const auto *deityPicture = widgetNamed<PictureBox>(&*window, u"imgRoman"_s);
+    const auto *deityPicture = named<PictureBox>(u"imgRoman"_s);
     QCOMPARE(deityPicture->source(), window->IMG2.source(3));
     QCOMPARE(deityPicture->accessibleName(), deity.pictureName);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblRomanDate"_s)->accessibleName(),
-             sign.romanDate.spoken);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->accessibleName(),
-             deity.spokenReason);
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isHidden());
+    QCOMPARE(named<QLabel>(u"lblRomanDate"_s)->accessibleName(), sign.romanDate.spoken);
+    QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->accessibleName(), deity.spokenReason);
+    QVERIFY(!named<QLabel>(u"lblSkyNote"_s)->isHidden());
 
     // A deity without a planet of the pair leaves the planet fields as they were.
     deity.planet.reset();
     deity.name = u"ANOTHER"_s;
     window->showDeityPage(deity);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ANOTHER"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_11"_s)->text(), u"planet"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_12"_s)->text(), u"Roman planet"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"ANOTHER"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(), u"planet"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_12"_s)->text(), u"Roman planet"_s);
     // No note: both the note and its link go.
     sign.skyNote.reset();
     window->showSignPage(sign);
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isHidden());
-    QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isHidden());
+    QVERIFY(named<QLabel>(u"lblSkyNote"_s)->isHidden());
+    QVERIFY(named<ClickableLabel>(u"lblOtherSign"_s)->isHidden());
 }
 
 void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping_data()
@@ -832,43 +783,40 @@ void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping()
     readSign(deity < SignCount ? deity : 0);
     // Every one-line value of the sun-sign page fits and keeps clear of the picture.
     for (int i = 0; i <= 8; ++i) {
-        QLabel *value = widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i));
+        QLabel *value = named<QLabel>(u"lblResult_"_s + QString::number(i));
         QVERIFY2(textFits(value), qPrintable(value->text()));
-        QVERIFY(value->geometry().right()
-                < widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->x());
+        QVERIFY(value->geometry().right() < named<PictureBox>(u"picSunSign"_s)->x());
     }
-    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)),
-             qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text()));
+    QVERIFY2(textFits(named<QLabel>(u"lblResult_9"_s)),
+             qPrintable(named<QLabel>(u"lblResult_9"_s)->text()));
 
     window->showDeityPage(
         DeityPageOf(FindSign(window->currentReading().CurrentSign), DeityIndex{deity}));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(),
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(),
              toQString(DeityName.cells[std::size_t(deity)]).toUpper());
     for (int i = 10; i <= 21; ++i) {
-        QLabel *value = widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i));
+        QLabel *value = named<QLabel>(u"lblResult_"_s + QString::number(i));
         QVERIFY2(textFits(value), qPrintable(value->text()));
-        QVERIFY2(value->geometry().right() < widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->x(),
+        QVERIFY2(value->geometry().right() < named<PictureBox>(u"imgRoman"_s)->x(),
                  qPrintable(value->text()));
     }
-    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)),
-             qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_22"_s)->text()));
-    QVERIFY2(textFits(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)),
-             qPrintable(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text()));
+    QVERIFY2(textFits(named<QLabel>(u"lblResult_22"_s)),
+             qPrintable(named<QLabel>(u"lblResult_22"_s)->text()));
+    QVERIFY2(textFits(named<QLabel>(u"lblResult_23"_s)),
+             qPrintable(named<QLabel>(u"lblResult_23"_s)->text()));
 }
 
 void tst_MainWindow::readingOpensOnTheSunSignTabEvenAfterTheDeityTab()
 {
     readSign(4);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 1);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraRoman"_s),
-                      widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    QCOMPARE(named<QTabBar>(u"TS"_s)->currentIndex(), 1);
+    QVERIFY(liesAbove(named<QFrame>(u"fraRoman"_s), named<QFrame>(u"fraSunSign"_s)));
+    QTest::mouseClick(named<QPushButton>(u"cmdBackToMain"_s), Qt::LeftButton);
     readSign(7);
-    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
-                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
+    QCOMPARE(named<QTabBar>(u"TS"_s)->currentIndex(), 0);
+    QVERIFY(liesAbove(named<QFrame>(u"fraSunSign"_s), named<QFrame>(u"fraRoman"_s)));
 }
 
 void tst_MainWindow::romanDateAndFestivalFollowTheBirthDate_data()
@@ -918,7 +866,7 @@ void tst_MainWindow::romanDateAndFestivalFollowTheBirthDate()
     request(u"Livia"_s, 13, 12, 1950); // the Ides of December, with the Ludi Plebeii long over
     request(u"Livia"_s, day, month, year);
     QVERIFY(desktop->messages.isEmpty());
-    QLabel *label = widgetNamed<QLabel>(&*window, u"lblRomanDate"_s);
+    QLabel *label = named<QLabel>(u"lblRomanDate"_s);
     QCOMPARE(QTextDocumentFragment::fromHtml(label->text()).toPlainText().split(u'\n'), lines);
     QVERIFY2(label->text().contains(u"<i>"_s + latin + u"</i>"_s), qPrintable(label->text()));
     QCOMPARE(label->accessibleName(), lines.join(u' '));
@@ -929,13 +877,13 @@ void tst_MainWindow::romanDateAndFestivalFollowTheBirthDate()
 // common and of a leap year.
 void tst_MainWindow::romanDateFitsItsStripOnEveryDayOfTheYear()
 {
-    QLabel *label = widgetNamed<QLabel>(&*window, u"lblRomanDate"_s);
+    QLabel *label = named<QLabel>(u"lblRomanDate"_s);
     const QRect strip = label->geometry();
-    QVERIFY(!strip.intersects(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->geometry()));
-    QVERIFY(!strip.intersects(widgetNamed<QFrame>(&*window, u"fraSunSign"_s)->geometry()));
-    QVERIFY(!strip.intersects(widgetNamed<QFrame>(&*window, u"fraRoman"_s)->geometry()));
-    QVERIFY(widgetNamed<QFrame>(&*window, u"Frame2"_s)->rect().contains(strip));
-    QVERIFY(strip.right() < widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->x());
+    QVERIFY(!strip.intersects(named<QPushButton>(u"cmdBackToMain"_s)->geometry()));
+    QVERIFY(!strip.intersects(named<QFrame>(u"fraSunSign"_s)->geometry()));
+    QVERIFY(!strip.intersects(named<QFrame>(u"fraRoman"_s)->geometry()));
+    QVERIFY(named<QFrame>(u"Frame2"_s)->rect().contains(strip));
+    QVERIFY(strip.right() < named<QPushButton>(u"cmdBackToMain"_s)->x());
 
     int filled = 0;
     for (const int year : {1999, 2000}) {
@@ -960,19 +908,19 @@ void tst_MainWindow::romanDateFitsItsStripOnEveryDayOfTheYear()
 // and with the input page, back with the next reading.
 void tst_MainWindow::romanDateBelongsToTheSunSignTab()
 {
-    QLabel *label = widgetNamed<QLabel>(&*window, u"lblRomanDate"_s);
+    QLabel *label = named<QLabel>(u"lblRomanDate"_s);
     QVERIFY(!label->isVisible());
     request(u"Livia"_s, 21, 4, 1990);
     QVERIFY(label->isVisible());
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
     QVERIFY(!label->isVisible());
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(0).center());
     QVERIFY(label->isVisible());
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(named<QPushButton>(u"cmdBackToMain"_s), Qt::LeftButton);
     QVERIFY(!label->isVisible());
     // The covered page keeps what it showed.
     QVERIFY(label->text().contains(u"Parilia"_s));
@@ -981,12 +929,12 @@ void tst_MainWindow::romanDateBelongsToTheSunSignTab()
     request(u"Livia"_s, 2, 1, 1990);
     QVERIFY(label->isVisible());
     QVERIFY(!label->text().contains(u"Parilia"_s));
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(20);
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(3);
-    widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
-    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    named<QComboBox>(u"cboDate"_s)->setCurrentIndex(20);
+    named<QComboBox>(u"cboMonth"_s)->setCurrentIndex(3);
+    named<QAction>(u"mnuCalculate"_s)->trigger();
+    QCOMPARE(named<QTabBar>(u"TS"_s)->currentIndex(), 0);
     QVERIFY(label->isVisible());
     QVERIFY(label->text().contains(u"Parilia"_s));
 }
@@ -1007,33 +955,33 @@ void tst_MainWindow::nextAndBackStepThroughTheDeities()
     QFETCH(int, sign);
     QFETCH(QStringList, deities);
     readSign(sign);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
 
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.first());
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deities.first());
     for (qsizetype i = 1; i < deities.size(); ++i) {
-        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.at(i));
+        QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
+        QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deities.at(i));
         QCOMPARE(qsizetype(window->currentReading().DeityCursor), i);
     }
     QVERIFY(desktop->messages.isEmpty());
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
     QCOMPARE(desktop->messageTexts(), QStringList{u"You are at the last record"_s});
     QCOMPARE(desktop->messages.constLast().icon, Desktop::Icon::Critical);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.last());
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deities.last());
     QCOMPARE(qsizetype(window->currentReading().DeityCursor), deities.size() - 1);
 
     for (qsizetype i = deities.size() - 2; i >= 0; --i) {
-        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBack"_s), Qt::LeftButton);
-        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.at(i));
+        QTest::mouseClick(named<QPushButton>(u"cmdBack"_s), Qt::LeftButton);
+        QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deities.at(i));
     }
     QCOMPARE(desktop->messages.size(), 1);
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBack"_s), Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(u"cmdBack"_s), Qt::LeftButton);
     QCOMPARE(desktop->messages.constLast().text, u"You are at the first record"_s);
     QCOMPARE(desktop->messages.constLast().icon, Desktop::Icon::Critical);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deities.first());
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deities.first());
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
-    QCOMPARE(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->source(),
+    QCOMPARE(named<PictureBox>(u"imgRoman"_s)->source(),
              window->IMG2.source(RowOf(window->currentReading().DeityList[0]) + 1));
 }
 
@@ -1102,33 +1050,33 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity()
     QFETCH(QString, roman);
 
     // Before any deity wrote them, the fields hold their placeholders.
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_11"_s)->text(), u"Mercury"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_12"_s)->text(), u"Pluto / Orcus"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(), u"Mercury"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_12"_s)->text(), u"Pluto / Orcus"_s);
 
     if (earlier >= 0) {
         // Leave the deity page on the earlier sign's last deity, then go back.
         readSign(earlier);
         while (std::size_t(window->currentReading().DeityCursor) + 1
                < window->currentReading().DeityList.size())
-            QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(u"cmdBackToMain"_s), Qt::LeftButton);
     }
     readSign(sign);
     for (const QChar step : steps)
-        QTest::mouseClick(step == u'N' ? widgetNamed<QPushButton>(&*window, u"cmdNext"_s)
-                                       : widgetNamed<QPushButton>(&*window, u"cmdBack"_s),
+        QTest::mouseClick(step == u'N' ? named<QPushButton>(u"cmdNext"_s)
+                                       : named<QPushButton>(u"cmdBack"_s),
                           Qt::LeftButton);
     QVERIFY(desktop->messages.isEmpty());
 
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deity);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_11"_s)->text(), planet);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_12"_s)->text(), roman);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deity);
+    QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(), planet);
+    QCOMPARE(named<QLabel>(u"lblResult_12"_s)->text(), roman);
 }
 
 void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()
 {
     readSign(0); // Mars
-    const QString before = widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text();
+    const QString before = named<QLabel>(u"lblResult_23"_s)->text();
     Reading outside = window->currentReading();
     outside.DeityCursor = 2; // one past the last deity
     ShowDeityPage(*window, outside);
@@ -1136,96 +1084,91 @@ void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()
     ShowDeityPage(*window, outside);
     outside.DeityCursor = -1;
     ShowDeityPage(*window, outside);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MARS"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_23"_s)->text(), before);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"MARS"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_23"_s)->text(), before);
 
     // "&Back" empties the list; the buttons of the covered deity frame are pressed all the same.
-    widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->click();
+    named<QPushButton>(u"cmdBackToMain"_s)->click();
     QVERIFY(window->currentReading().DeityList.empty());
-    widgetNamed<QPushButton>(&*window, u"cmdNext"_s)->click();
+    named<QPushButton>(u"cmdNext"_s)->click();
     QCOMPARE(desktop->messageTexts(), QStringList{u"You are at the last record"_s});
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
-    widgetNamed<QPushButton>(&*window, u"cmdBack"_s)->click();
+    named<QPushButton>(u"cmdBack"_s)->click();
     QCOMPARE(desktop->messages.constLast().text, u"You are at the first record"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MARS"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"MARS"_s);
 }
 
 void tst_MainWindow::backToMainResetsTheDeityListAndCursor()
 {
     readSign(0);
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MINERVA"_s);
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"MINERVA"_s);
+    QTest::mouseClick(named<QPushButton>(u"cmdBackToMain"_s), Qt::LeftButton);
     QVERIFY(window->currentReading().DeityList.empty());
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
-    QVERIFY(liesAbove(widgetNamed<QGroupBox>(&*window, u"Frame1"_s),
-                      widgetNamed<QFrame>(&*window, u"Frame2"_s)));
+    QVERIFY(liesAbove(named<QGroupBox>(u"Frame1"_s), named<QFrame>(u"Frame2"_s)));
     // The covered result page keeps what it showed.
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MINERVA"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"ARIES"_s);
-    QCOMPARE(widgetNamed<QLineEdit>(&*window, u"txtName"_s)->text(), u"Livia"_s);
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdProceed"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MARS"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"MINERVA"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"ARIES"_s);
+    QCOMPARE(named<QLineEdit>(u"txtName"_s)->text(), u"Livia"_s);
+    QTest::mouseClick(named<QPushButton>(u"cmdProceed"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"MARS"_s);
 }
 
 void tst_MainWindow::requestWhileResultsShowKeepsTheDeityOnShow()
 {
     readSign(5); // Virgo: Attis, Ceres, Adonis
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ADONIS"_s);
-    widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
+    QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"ADONIS"_s);
+    named<QAction>(u"mnuCalculate"_s)->trigger();
     QCOMPARE(toQString(window->currentReading().CurrentSign), u"Virgo"_s);
     QCOMPARE(int(window->currentReading().DeityCursor), 2);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ADONIS"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"ADONIS"_s);
 
     // A shorter list leaves the cursor beyond it: the deity page keeps its text.
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)
-        ->setCurrentIndex(4); // 1 May: Taurus, Venus alone
-    widgetNamed<QAction>(&*window, u"mnuCalculate"_s)->trigger();
+    named<QComboBox>(u"cboMonth"_s)->setCurrentIndex(4); // 1 May: Taurus, Venus alone
+    named<QAction>(u"mnuCalculate"_s)->trigger();
     QCOMPARE(toQString(window->currentReading().CurrentSign), u"Taurus"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"TAURUS"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ADONIS"_s);
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"TAURUS"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"ADONIS"_s);
+    QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VENUS"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"VENUS"_s);
 }
 
 void tst_MainWindow::tabsSwitchFramesAndKeepBothPages()
 {
     readSign(9);
-    const QString sign = widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text();
-    const QString traits = widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText();
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraRoman"_s),
-                      widgetNamed<QFrame>(&*window, u"fraSunSign"_s)));
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VESTA"_s);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
-                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), sign);
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(), traits);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VESTA"_s);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
-                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    const QString sign = named<QLabel>(u"lblResult_0"_s)->text();
+    const QString traits = named<TraitsBox>(u"txtTraits_0"_s)->toPlainText();
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    QVERIFY(liesAbove(named<QFrame>(u"fraRoman"_s), named<QFrame>(u"fraSunSign"_s)));
+    QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"VESTA"_s);
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(0).center());
+    QVERIFY(liesAbove(named<QFrame>(u"fraSunSign"_s), named<QFrame>(u"fraRoman"_s)));
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), sign);
+    QCOMPARE(named<TraitsBox>(u"txtTraits_0"_s)->toPlainText(), traits);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"VESTA"_s);
+    QVERIFY(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)));
     // Every control stays enabled and keeps its contents; what lies behind
     // (the input page, the deity frame, the covered banner) is hidden.
     for (QWidget *widget : window->centralWidget()->findChildren<QWidget *>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s)
             || qobject_cast<QTabBar *>(widget->parentWidget()))
             continue; // the toolkit's own parts, such as scroll buttons
-        const bool covered = widget == widgetNamed<QGroupBox>(&*window, u"Frame1"_s)
-            || widgetNamed<QGroupBox>(&*window, u"Frame1"_s)->isAncestorOf(widget)
-            || widget == widgetNamed<QFrame>(&*window, u"fraRoman"_s)
-            || widgetNamed<QFrame>(&*window, u"fraRoman"_s)->isAncestorOf(widget)
-            || widget == widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)
-            || widget == widgetNamed<ClickableLabel>(&*window, u"lblFullBrand"_s);
+        const bool covered = widget == named<QGroupBox>(u"Frame1"_s)
+            || named<QGroupBox>(u"Frame1"_s)->isAncestorOf(widget)
+            || widget == named<QFrame>(u"fraRoman"_s)
+            || named<QFrame>(u"fraRoman"_s)->isAncestorOf(widget)
+            || widget == named<QLabel>(u"lblDeityReason"_s)
+            || widget == named<ClickableLabel>(u"lblFullBrand"_s);
         // 1 January: nothing for the sky note to say, so it stays hidden.
-        const bool noNote = widget == widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)
-            || widget == widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
+        const bool noNote = widget == named<QLabel>(u"lblSkyNote"_s)
+            || widget == named<ClickableLabel>(u"lblOtherSign"_s);
         QVERIFY2(widget->isVisible() == (!covered && !noNote), qPrintable(widget->objectName()));
         QVERIFY(widget->isEnabled());
     }
@@ -1236,13 +1179,11 @@ void tst_MainWindow::sameDeityShowsTheSameFieldsWhicheverSignListsIt()
     readSign(0); // Aries: Mars
     QStringList fromAries;
     for (int i = 10; i <= 23; ++i)
-        fromAries.append(
-            widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->text());
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
+        fromAries.append(named<QLabel>(u"lblResult_"_s + QString::number(i))->text());
+    QTest::mouseClick(named<QPushButton>(u"cmdBackToMain"_s), Qt::LeftButton);
     readSign(7); // Scorpio: Mars
     for (int i = 10; i <= 23; ++i)
-        QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_"_s + QString::number(i))->text(),
-                 fromAries.at(i - 10));
+        QCOMPARE(named<QLabel>(u"lblResult_"_s + QString::number(i))->text(), fromAries.at(i - 10));
 }
 
 void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign_data()
@@ -1272,22 +1213,21 @@ void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign()
     QFETCH(QString, deity);
     QFETCH(QStringList, says);
     readSign(sign);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
     for (const QChar step : steps) {
         Q_UNUSED(step);
-        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
     }
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), deity);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deity);
     const DeityIndex shown
         = window->currentReading().DeityList[std::size_t(window->currentReading().DeityCursor)];
     const std::optional<DeityReasonText> reason = DeityReason(SignIndex{sign}, shown);
     QVERIFY(reason.has_value());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(), toQString(reason->text));
+    QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->text(), toQString(reason->text));
     for (const QString &phrase : says)
-        QVERIFY2(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text().contains(phrase),
-                 qPrintable(phrase));
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
+        QVERIFY2(named<QLabel>(u"lblDeityReason"_s)->text().contains(phrase), qPrintable(phrase));
+    QVERIFY(named<QLabel>(u"lblDeityReason"_s)->isVisible());
 }
 
 // The reason is a line of the deity page: on screen with the deity frame,
@@ -1298,45 +1238,39 @@ void tst_MainWindow::reasonIsOnScreenWithTheDeityFrameOnly()
     const auto why = [](SignIndex sign, DeityIndex deity) {
         return toQString(DeityReason(sign, deity)->text);
     };
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
+    QVERIFY(!named<QLabel>(u"lblDeityReason"_s)->isVisible());
     readSign(0); // Aries: Mars, Minerva
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(),
-             why(SignIndex{0}, DeityIndex{0}));
+    QVERIFY(!named<QLabel>(u"lblDeityReason"_s)->isVisible());
+    QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{0}));
 
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(),
-             why(SignIndex{0}, DeityIndex{1}));
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    QVERIFY(named<QLabel>(u"lblDeityReason"_s)->isVisible());
+    QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{1}));
+    QVERIFY(named<QLabel>(u"lblDeityReason"_s)->isVisible());
 
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(),
-             why(SignIndex{0}, DeityIndex{1}));
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(0).center());
+    QVERIFY(!named<QLabel>(u"lblDeityReason"_s)->isVisible());
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    QVERIFY(named<QLabel>(u"lblDeityReason"_s)->isVisible());
+    QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{1}));
 
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBack"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(),
-             why(SignIndex{0}, DeityIndex{0}));
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
+    QTest::mouseClick(named<QPushButton>(u"cmdBack"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->text(), why(SignIndex{0}, DeityIndex{0}));
+    QTest::mouseClick(named<QPushButton>(u"cmdBackToMain"_s), Qt::LeftButton);
+    QVERIFY(!named<QLabel>(u"lblDeityReason"_s)->isVisible());
 
     // A new reading opens on the sun-sign tab: the reason waits with its page.
     readSign(7); // Scorpio: Mars again, for another reason
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text(),
-             why(SignIndex{7}, DeityIndex{0}));
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->isVisible());
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblDeityReason"_s)->text()
-            != why(SignIndex{0}, DeityIndex{0}));
+    QVERIFY(!named<QLabel>(u"lblDeityReason"_s)->isVisible());
+    QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->text(), why(SignIndex{7}, DeityIndex{0}));
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    QVERIFY(named<QLabel>(u"lblDeityReason"_s)->isVisible());
+    QVERIFY(named<QLabel>(u"lblDeityReason"_s)->text() != why(SignIndex{0}, DeityIndex{0}));
 }
 
 void tst_MainWindow::everyReasonFitsTwoLinesBesideBack_data()
@@ -1359,21 +1293,19 @@ void tst_MainWindow::everyReasonFitsTwoLinesBesideBack()
     QFETCH(int, sign);
     QFETCH(int, position);
     readSign(sign);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
     for (int step = 0; step < position; ++step)
-        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-    QLabel *why = widgetNamed<QLabel>(&*window, u"lblDeityReason"_s);
+        QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
+    QLabel *why = named<QLabel>(u"lblDeityReason"_s);
     QVERIFY(!why->text().isEmpty());
     QVERIFY2(textFits(why), qPrintable(why->text()));
     QVERIFY2(textNeeds(why).height() <= 2 * why->fontMetrics().lineSpacing(),
              qPrintable(why->text()));
     // In the strip under the frames, clear of "&Back".
-    QVERIFY(why->geometry().top()
-            >= widgetNamed<QFrame>(&*window, u"fraRoman"_s)->geometry().bottom());
-    QVERIFY(why->geometry().right()
-            < widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->geometry().left());
-    QVERIFY(why->geometry().bottom() < widgetNamed<QFrame>(&*window, u"Frame2"_s)->height());
+    QVERIFY(why->geometry().top() >= named<QFrame>(u"fraRoman"_s)->geometry().bottom());
+    QVERIFY(why->geometry().right() < named<QPushButton>(u"cmdBackToMain"_s)->geometry().left());
+    QVERIFY(why->geometry().bottom() < named<QFrame>(u"Frame2"_s)->height());
     QVERIFY(why->font().italic());
     QCOMPARE(why->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
@@ -1397,7 +1329,7 @@ void tst_MainWindow::linksOpenExactlyTheirPages()
     QFETCH(QString, control);
     QFETCH(QString, page);
     readSign(3);
-    const QString shown = widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text();
+    const QString shown = named<QLabel>(u"lblResult_0"_s)->text();
     for (int click = 1; click <= 2; ++click) {
         if (auto *action = window->findChild<QAction *>(control)) {
             action->trigger();
@@ -1412,16 +1344,14 @@ void tst_MainWindow::linksOpenExactlyTheirPages()
         QCOMPARE(desktop->openedUrls.constLast(), QUrl(page));
     }
     QVERIFY(desktop->messages.isEmpty());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), shown);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
-                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), shown);
+    QVERIFY(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)));
 }
 
 void tst_MainWindow::donateBarEntryIsACommandWithoutAMenu()
 {
-    QVERIFY(!widgetNamed<QAction>(&*window, u"mnuDonate"_s)->menu());
-    const QRect entry = window->menuBar()->actionGeometry(
-        widgetNamed<QAction>(&*window, u"mnuDonate"_s));
+    QVERIFY(!named<QAction>(u"mnuDonate"_s)->menu());
+    const QRect entry = window->menuBar()->actionGeometry(named<QAction>(u"mnuDonate"_s));
     QVERIFY(entry.isValid());
     QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, entry.center());
     QTRY_COMPARE(desktop->openedUrls.size(), 1);
@@ -1435,24 +1365,23 @@ void tst_MainWindow::cuspDateShowsWhatTheSkyDid()
 {
     request(u"Livia"_s, 22, 7, 1990);
     QVERIFY(desktop->messages.isEmpty());
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
-    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
-                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isVisible());
-    QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isVisible());
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
+    QCOMPARE(named<QTabBar>(u"TS"_s)->currentIndex(), 0);
+    QVERIFY(liesAbove(named<QFrame>(u"fraSunSign"_s), named<QFrame>(u"fraRoman"_s)));
+    QVERIFY(named<QLabel>(u"lblSkyNote"_s)->isVisible());
+    QVERIFY(named<ClickableLabel>(u"lblOtherSign"_s)->isVisible());
 
     const DateSky sky = SkyOnDate(1990, 7, 22);
     QVERIFY(window->currentReading().Sky == sky);
     const std::optional<SkyNote> note = SkyNoteFor(sky, SignIndex{4}, SignIndex{4});
     QVERIFY(note);
-    const QString text = widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text();
+    const QString text = named<QLabel>(u"lblSkyNote"_s)->text();
     QCOMPARE(text, QString::fromStdString(note->text));
     QVERIFY2(text.startsWith(u"On this date the Sun was in Cancer in most of the world: it entered "
                              u"Leo at about 02:"_s),
              qPrintable(text));
     QVERIFY2(text.endsWith(u" UT on 23 July."_s), qPrintable(text));
-    QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
+    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
 }
 
 void tst_MainWindow::otherDatesShowNoNote_data()
@@ -1478,20 +1407,19 @@ void tst_MainWindow::otherDatesShowNoNote()
     QFETCH(int, year);
     if (earlierDay) {
         request(u"Livia"_s, earlierDay, earlierMonth, year);
-        QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isVisible());
-        QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s), Qt::LeftButton);
+        QVERIFY(named<QLabel>(u"lblSkyNote"_s)->isVisible());
+        QTest::mouseClick(named<QPushButton>(u"cmdBackToMain"_s), Qt::LeftButton);
     }
     request(u"Livia"_s, day, month, year);
     QVERIFY(desktop->messages.isEmpty());
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
-                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->isVisible());
-    QVERIFY(!widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isVisible());
+    QVERIFY(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)));
+    QVERIFY(!named<QLabel>(u"lblSkyNote"_s)->isVisible());
+    QVERIFY(!named<ClickableLabel>(u"lblOtherSign"_s)->isVisible());
 }
 
 void tst_MainWindow::followSkyLink(const QString &how)
 {
-    ClickableLabel *link = widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
+    ClickableLabel *link = named<ClickableLabel>(u"lblOtherSign"_s);
     if (how == u"click") {
         QTest::mouseClick(link, Qt::LeftButton);
         return;
@@ -1527,45 +1455,37 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
     // Cancer's whole reading: both pages, Mercury on the deity page, the sun-sign tab in front.
     const std::size_t cancer = 3;
     QCOMPARE(toQString(window->currentReading().CurrentSign), u"Cancer"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"CANCER"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_1"_s)->text(),
-             toQString(SignElement.cells[cancer]));
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_9"_s)->text(),
-             toQString(SignFamousPersons.cells[cancer]));
-    QCOMPARE(widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s)->toPlainText(),
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_1"_s)->text(), toQString(SignElement.cells[cancer]));
+    QCOMPARE(named<QLabel>(u"lblResult_9"_s)->text(), toQString(SignFamousPersons.cells[cancer]));
+    QCOMPARE(named<TraitsBox>(u"txtTraits_0"_s)->toPlainText(),
              toQString(SignPositiveTraits.cells[cancer]));
-    QCOMPARE(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->source(),
-             window->IMG1.source(int(cancer) + 1));
+    QCOMPARE(named<PictureBox>(u"picSunSign"_s)->source(), window->IMG1.source(int(cancer) + 1));
     QVERIFY(window->currentReading().DeityList == SignDeities(SignIndex{int(cancer)}));
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"MERCURY"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_11"_s)->text(), u"Mercury"_s);
-    QCOMPARE(widgetNamed<QTabBar>(&*window, u"TS"_s)->currentIndex(), 0);
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"fraSunSign"_s),
-                      widgetNamed<QFrame>(&*window, u"fraRoman"_s)));
-    QVERIFY(liesAbove(widgetNamed<QFrame>(&*window, u"Frame2"_s),
-                      widgetNamed<QGroupBox>(&*window, u"Frame1"_s)));
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"MERCURY"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(), u"Mercury"_s);
+    QCOMPARE(named<QTabBar>(u"TS"_s)->currentIndex(), 0);
+    QVERIFY(liesAbove(named<QFrame>(u"fraSunSign"_s), named<QFrame>(u"fraRoman"_s)));
+    QVERIFY(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)));
     // The date stays the one asked for, and the way back is offered in the same way.
     QVERIFY(window->currentReading().Born == (BirthDate{1990, 7, 22}));
     QVERIFY(window->currentReading().Sky == sky);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text(),
+    QCOMPARE(named<QLabel>(u"lblSkyNote"_s)->text(),
              QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{3})->text));
-    QVERIFY(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)
-                ->text()
-                .startsWith(u"This is the reading for Cancer"_s));
-    QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Leo"_s);
-    QVERIFY(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->isVisible());
+    QVERIFY(named<QLabel>(u"lblSkyNote"_s)->text().startsWith(u"This is the reading for Cancer"_s));
+    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Leo"_s);
+    QVERIFY(named<ClickableLabel>(u"lblOtherSign"_s)->isVisible());
     if (how != u"click")
-        QCOMPARE(QApplication::focusWidget(),
-                 widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s));
+        QCOMPARE(QApplication::focusWidget(), named<ClickableLabel>(u"lblOtherSign"_s));
 
     followSkyLink(how);
     QCOMPARE(toQString(window->currentReading().CurrentSign), u"Leo"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VENUS"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblSkyNote"_s)->text(),
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"VENUS"_s);
+    QCOMPARE(named<QLabel>(u"lblSkyNote"_s)->text(),
              QString::fromStdString(SkyNoteFor(sky, SignIndex{4}, SignIndex{4})->text));
-    QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
+    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
     QVERIFY(desktop->messages.isEmpty());
     QVERIFY(desktop->openedUrls.isEmpty());
 }
@@ -1575,28 +1495,28 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
 void tst_MainWindow::skyLinkStartsTheOtherSignAtItsFirstDeity()
 {
     request(u"Livia"_s, 22, 8, 1990);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"VIRGO"_s);
-    QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Leo"_s);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"CERES"_s);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"VIRGO"_s);
+    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Leo"_s);
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"CERES"_s);
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(0).center());
 
-    QTest::mouseClick(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"LEO"_s);
+    QTest::mouseClick(named<ClickableLabel>(u"lblOtherSign"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"VENUS"_s);
-    QCOMPARE(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->text(), u"Read Virgo"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"VENUS"_s);
+    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Virgo"_s);
 
-    QTest::mouseClick(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"VIRGO"_s);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"ATTIS"_s);
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QTest::mouseClick(widgetNamed<QPushButton>(&*window, u"cmdNext"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_10"_s)->text(), u"CERES"_s);
+    QTest::mouseClick(named<ClickableLabel>(u"lblOtherSign"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"VIRGO"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"ATTIS"_s);
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"CERES"_s);
     QVERIFY(desktop->messages.isEmpty());
 }
 
@@ -1604,40 +1524,35 @@ void tst_MainWindow::skyLinkJoinsTheTabRingOnlyWhileShown()
 {
     request(u"Livia"_s, 22, 7, 1990);
     // The link comes first among the window's links, while the sun-sign page shows it.
-    const QList<QWidget *> sunSignOrder{widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s),
-                                        widgetNamed<TraitsBox>(&*window, u"txtTraits_0"_s),
-                                        widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s),
-                                        widgetNamed<QTabBar>(&*window, u"TS"_s),
-                                        widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s),
-                                        widgetNamed<ClickableLabel>(&*window, u"Label14"_s),
-                                        widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
-                                        widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)};
-    widgetNamed<TraitsBox>(&*window, u"txtTraits_1"_s)->setFocus();
+    const QList<QWidget *> sunSignOrder{
+        named<TraitsBox>(u"txtTraits_1"_s),       named<TraitsBox>(u"txtTraits_0"_s),
+        named<QPushButton>(u"cmdBackToMain"_s),   named<QTabBar>(u"TS"_s),
+        named<ClickableLabel>(u"lblOtherSign"_s), named<ClickableLabel>(u"Label14"_s),
+        named<ClickableLabel>(u"lblCobrand"_s),   named<TraitsBox>(u"txtTraits_1"_s)};
+    named<TraitsBox>(u"txtTraits_1"_s)->setFocus();
     for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), sunSignOrder.at(i));
     }
     // Covered by the deity page, it is out of the ring.
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    const QList<QWidget *> deityOrder{widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s),
-                                      widgetNamed<QTabBar>(&*window, u"TS"_s),
-                                      widgetNamed<QPushButton>(&*window, u"cmdBack"_s),
-                                      widgetNamed<QPushButton>(&*window, u"cmdNext"_s),
-                                      widgetNamed<ClickableLabel>(&*window, u"Label14"_s),
-                                      widgetNamed<ClickableLabel>(&*window, u"lblCobrand"_s),
-                                      widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)};
-    widgetNamed<QPushButton>(&*window, u"cmdBackToMain"_s)->setFocus();
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    const QList<QWidget *> deityOrder{
+        named<QPushButton>(u"cmdBackToMain"_s), named<QTabBar>(u"TS"_s),
+        named<QPushButton>(u"cmdBack"_s),       named<QPushButton>(u"cmdNext"_s),
+        named<ClickableLabel>(u"Label14"_s),    named<ClickableLabel>(u"lblCobrand"_s),
+        named<QPushButton>(u"cmdBackToMain"_s)};
+    named<QPushButton>(u"cmdBackToMain"_s)->setFocus();
     for (qsizetype i = 1; i < deityOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), deityOrder.at(i));
     }
     // And a mouse click follows it without taking the keyboard there.
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
-    QTest::mouseClick(widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s), Qt::LeftButton);
-    QCOMPARE(widgetNamed<QLabel>(&*window, u"lblResult_0"_s)->text(), u"CANCER"_s);
-    QVERIFY(!widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s)->hasFocus());
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(0).center());
+    QTest::mouseClick(named<ClickableLabel>(u"lblOtherSign"_s), Qt::LeftButton);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
+    QVERIFY(!named<ClickableLabel>(u"lblOtherSign"_s)->hasFocus());
 }
 
 void tst_MainWindow::skyNoteFitsBesideTheSign_data()
@@ -1682,8 +1597,8 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     const int shown = kind == u"way back" ? from : to;
     ShowSignPage(*window, reading, SignName.cells[std::size_t(shown)]);
 
-    QLabel *note = widgetNamed<QLabel>(&*window, u"lblSkyNote"_s);
-    QLabel *link = widgetNamed<ClickableLabel>(&*window, u"lblOtherSign"_s);
+    QLabel *note = named<QLabel>(u"lblSkyNote"_s);
+    QLabel *link = named<ClickableLabel>(u"lblOtherSign"_s);
     QVERIFY(note->isVisible() && link->isVisible());
     QVERIFY2(textFits(note), qPrintable(note->text()));
     QVERIFY2(textFits(link), qPrintable(link->text()));
@@ -1692,8 +1607,8 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     QVERIFY2(block.contains(note->geometry()), qPrintable(note->text()));
     QVERIFY2(block.contains(link->geometry()), qPrintable(note->text()));
     QVERIFY(link->geometry().top() > note->geometry().bottom());
-    for (QWidget *other : widgetNamed<QFrame>(&*window, u"fraSunSign"_s)
-                              ->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *other :
+         named<QFrame>(u"fraSunSign"_s)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (other == note || other == link || !other->isVisible())
             continue;
         QVERIFY2(!other->geometry().intersects(note->geometry()), qPrintable(other->objectName()));
@@ -1705,28 +1620,26 @@ void tst_MainWindow::firstReadingDecodesOnlyThePicturesItShows()
 {
     const int before = PictureBox::decodeCount(*window);
     readSign(10); // Aquarius, whose picture is also the placeholder
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(1).center());
-    QTest::mouseClick(widgetNamed<QTabBar>(&*window, u"TS"_s), Qt::LeftButton, {},
-                      widgetNamed<QTabBar>(&*window, u"TS"_s)->tabRect(0).center());
-    QVERIFY(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->grab().width() > 0);
-    QVERIFY(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->grab().width() > 0);
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(1).center());
+    QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
+                      named<QTabBar>(u"TS"_s)->tabRect(0).center());
+    QVERIFY(named<PictureBox>(u"picSunSign"_s)->grab().width() > 0);
+    QVERIFY(named<PictureBox>(u"imgRoman"_s)->grab().width() > 0);
     QCOMPARE(PictureBox::decodeCount(*window) - before, 2);
-    QVERIFY(widgetNamed<PictureBox>(&*window, u"picSunSign"_s)->isDecoded());
-    QVERIFY(widgetNamed<PictureBox>(&*window, u"imgRoman"_s)->isDecoded());
+    QVERIFY(named<PictureBox>(u"picSunSign"_s)->isDecoded());
+    QVERIFY(named<PictureBox>(u"imgRoman"_s)->isDecoded());
 }
 
 // The input picture is rendered at its box's size: the window shows its pixels unchanged,
 // with no stretching pass at the first paint.
 void tst_MainWindow::inputPictureIsShownPixelForPixel()
 {
-    QVERIFY(!widgetNamed<QLabel>(&*window, u"Image1"_s)->hasScaledContents());
+    QVERIFY(!named<QLabel>(u"Image1"_s)->hasScaledContents());
     const QImage picture = QImage(u":/pictures/input.jpg"_s).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(picture.size(), widgetNamed<QLabel>(&*window, u"Image1"_s)->size());
-    const QImage shown = widgetNamed<QLabel>(&*window, u"Image1"_s)
-                             ->grab()
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), named<QLabel>(u"Image1"_s)->size());
+    const QImage shown
+        = named<QLabel>(u"Image1"_s)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), picture.size());
     QVERIFY(shown == picture);
 }
