@@ -69,9 +69,11 @@ run:
 	@cmake --build $(BUILD_DIR) --target orvanta
 	@$(BUILD_DIR)/orvanta
 
+# The benchmarks are built too (not run): they drive the windows, and a benchmark that no
+# longer compiles would go unseen until the next 'make bench'.
 test: deps-test
 	@$(call CONFIGURE_WITH,$(WITH_TESTS))
-	@cmake --build $(BUILD_DIR)
+	@cmake --build $(BUILD_DIR) --target all benchmarks
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
 test-sanitize: deps-test
