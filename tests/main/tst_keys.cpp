@@ -8,6 +8,7 @@
 #include "main/frmmain.h"
 #include "main/program.h"
 #include "main/traitsbox.h"
+#include "support/exitscreen.h"
 #include "support/fakedesktop.h"
 #include "support/widgetnamed.h"
 
@@ -36,15 +37,6 @@ enum class Place {
     DeityTab,
     ExitScreen, // the main window closed, the exit screen in its place
 };
-
-frmExit *exitScreenOnShow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *screen = qobject_cast<frmExit *>(top); screen && screen->isVisible())
-            return screen;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -235,7 +227,7 @@ void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes()
     QTRY_COMPARE(place(), to);
     QVERIFY2(desktop->messages.isEmpty(), qPrintable(desktop->messageTexts().join(u" | "_s)));
     switch (to) {
-    case Place::ExitScreen: QVERIFY(exitScreenOnShow()); break;
+    case Place::ExitScreen: QVERIFY(visibleExitScreen()); break;
     case Place::InputPage:
         // As "&Back" leaves it: the deity list emptied, the name kept and in focus.
         QCOMPARE(window->currentReading().DeityList.size(), from == Place::InputPage ? deities : 0);
@@ -243,7 +235,7 @@ void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes()
         QCOMPARE(widgetNamed<QLineEdit>(&*window, u"txtName"_s)->text(), name);
         if (from != Place::InputPage)
             QCOMPARE(QApplication::focusWidget(), widgetNamed<QLineEdit>(&*window, u"txtName"_s));
-        QVERIFY(!exitScreenOnShow());
+        QVERIFY(!visibleExitScreen());
         break;
     case Place::SunSignTab:
     case Place::DeityTab: {
@@ -255,7 +247,7 @@ void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes()
         QVERIFY(holder);
         QVERIFY2(holder->isVisible() && holder->window() == window,
                  qPrintable(holder->objectName()));
-        QVERIFY(!exitScreenOnShow());
+        QVERIFY(!visibleExitScreen());
         break;
     }
     }

@@ -6,6 +6,7 @@
 #include "main/frmmain.h"
 #include "main/modromanastrology.h"
 #include "main/program.h"
+#include "support/exitscreen.h"
 #include "support/fakedesktop.h"
 #include "support/widgetnamed.h"
 
@@ -345,10 +346,7 @@ void tst_StartUp::closeDuringARequestWaitsForTheRequestToEnd()
     QVERIFY(!closedWhileAsking);
     // Once the request is over, the close goes ahead as usual.
     QTRY_VERIFY(window.isNull());
-    bool exitShown = false;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        exitShown |= qobject_cast<frmExit *>(top) && top->isVisible();
-    QVERIFY(exitShown);
+    QVERIFY(visibleExitScreen());
 }
 
 void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
@@ -372,10 +370,7 @@ void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
     QVERIFY(next);
     next->close();
     QTRY_VERIFY(next.isNull());
-    bool exitShown = false;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        exitShown |= qobject_cast<frmExit *>(top) && top->isVisible();
-    QVERIFY(exitShown);
+    QVERIFY(visibleExitScreen());
 }
 
 void tst_StartUp::exitScreenIsMadeOnceWithoutAnOwner()
@@ -406,11 +401,7 @@ void tst_StartUp::leavingTheExitScreenEndsTheProgram()
     QVERIFY(window);
     widgetNamed<QAction>(window.data(), u"mnuExit"_s)->trigger();
     QTRY_VERIFY(window.isNull());
-    QPointer<frmExit> screen;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<frmExit *>(top); candidate && candidate->isVisible())
-            screen = candidate;
-    }
+    QPointer<frmExit> screen = visibleExitScreen();
     QVERIFY(screen);
     QPointer<QWidget> extra = new QWidget;
     extra->setAttribute(Qt::WA_DeleteOnClose);

@@ -23,6 +23,7 @@
 #include "main/picturebox.h"
 #include "main/program.h"
 #include "main/traitsbox.h"
+#include "support/exitscreen.h"
 #include "support/fakedesktop.h"
 #include "support/stringview.h"
 #include "support/widgetnamed.h"
@@ -540,11 +541,7 @@ void tst_RandomWalk::exitScreenVisit()
 {
     lastAction = u"File > Exit"_s;
     widgetNamed<QAction>(&*window, u"mnuExit"_s)->trigger();
-    frmExit *screen = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *candidate = qobject_cast<frmExit *>(widget); candidate && candidate->isVisible())
-            screen = candidate;
-    }
+    frmExit *screen = visibleExitScreen();
     if (!screen)
         QFAIL(
             qPrintable(u"seed %1 step %2: no exit screen after File > Exit"_s.arg(seed).arg(step)));
