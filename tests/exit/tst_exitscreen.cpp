@@ -148,7 +148,7 @@ void tst_ExitScreen::initTestCase()
 void tst_ExitScreen::init()
 {
     desktop = std::make_unique<RecordingDesktop>();
-    window = std::make_unique<frmExit>();
+    window = std::make_unique<frmExit>(*desktop);
 }
 
 void tst_ExitScreen::cleanup()
@@ -403,7 +403,7 @@ void tst_ExitScreen::everyAppealFitsItsLabel()
 
     window.reset();
     desktop->setRandomDraws({draw});
-    window = std::make_unique<frmExit>();
+    window = std::make_unique<frmExit>(*desktop);
     window->show();
 
     const auto *label = child<QLabel>(u"Label2"_s);
@@ -480,7 +480,7 @@ void tst_ExitScreen::loadSeedsThenDrawsTheAppeal()
     desktop.reset();
     desktop = std::make_unique<RecordingDesktop>();
     desktop->setRandomDraws({draw});
-    window = std::make_unique<frmExit>();
+    window = std::make_unique<frmExit>(*desktop);
 
     QCOMPARE(child<QLabel>(u"Label2"_s)->text(),
              exitTexts::SupportAppeals[std::size_t(appeal)].toString());

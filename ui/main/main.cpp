@@ -157,7 +157,8 @@ int main(int argc, char *argv[])
 
     StartUpOptions options;
     options.askAboutUpdates = ORVANTA_UPDATE_REMINDER;
-    Program program(options);
+    SystemDesktop desktop;
+    Program program(desktop, options);
     switch (program.StartUp()) {
     case StartUpResult::Refused: return 0;
     case StartUpResult::NoWindow:
