@@ -10,9 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    SystemDesktop desktop; // made first, as in main(): it outlives every window
     QApplication app(argc, argv);
     SetUpApplication();
-    SystemDesktop desktop;
     Program program(desktop);
 
     if (program.StartUp() != StartUpResult::Running || !program.mainWindow())
