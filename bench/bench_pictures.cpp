@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     desktop.todayDate = QDate::currentDate();
     desktop.settings.insert(u"Settings/Duration"_s, desktop.todayDate.toString(u"yyyy-MM-dd"_s));
 
-    Program program;
+    Program program(desktop);
     if (program.StartUp() != StartUpResult::Running || !program.mainWindow()) {
         std::fputs("start-up did not bring up the main window\n", stderr);
         return 1;

@@ -82,7 +82,7 @@ struct Page
 struct Fixture
 {
     FakeDesktop desktop;
-    frmMain window;
+    frmMain window{desktop};
     std::vector<Page> readings;     // one per sign
     std::vector<Page> cuspReadings; // one per cusp date
     std::vector<Page> virgoDeities; // Virgo's deities at cursor 0, 1, 2

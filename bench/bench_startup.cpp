@@ -1,6 +1,7 @@
 // The program's own start-up, from process start to the first painted frame
 // of the main window: the same application set-up as main.cpp, then StartUp(),
 // then quit once the frame is flushed. Compared with bare_window.
+#include "common/desktop.h"
 #include "firstframe.h"
 #include "main/frmmain.h"
 #include "main/program.h"
@@ -9,9 +10,10 @@
 
 int main(int argc, char *argv[])
 {
+    SystemDesktop desktop; // made first, as in main(): it outlives every window
     QApplication app(argc, argv);
     SetUpApplication();
-    Program program;
+    Program program(desktop);
 
     if (program.StartUp() != StartUpResult::Running || !program.mainWindow())
         return 1;

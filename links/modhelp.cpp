@@ -2,19 +2,17 @@
 
 #include "common/desktop.h"
 
-#include <QApplication>
 #include <QUrl>
-#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace modHelp {
 
-void OpenWebPage(QLatin1StringView address)
+void OpenWebPage(Desktop &desktop, QWidget *window, QLatin1StringView address)
 {
     const QUrl url{QString(address)};
-    if (!Desktop::current().openUrl(url))
-        ReportNoBrowser(QApplication::activeWindow(), url);
+    if (!desktop.openUrl(url))
+        ReportNoBrowser(desktop, window, url);
 }
 
 QString noBrowserMessage(const QUrl &address)
@@ -27,10 +25,10 @@ QString noBrowserMessage(const QUrl &address)
         + page;
 }
 
-void ReportNoBrowser(QWidget *parent, const QUrl &address)
+void ReportNoBrowser(Desktop &desktop, QWidget *parent, const QUrl &address)
 {
-    Desktop::current().showMessage(parent, noBrowserMessage(address), Desktop::Icon::Information,
-                                   Desktop::Buttons::Ok);
+    desktop.showMessage(parent, noBrowserMessage(address), Desktop::Icon::Information,
+                        Desktop::Buttons::Ok);
 }
 
 } // namespace modHelp

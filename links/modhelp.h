@@ -5,6 +5,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+class Desktop;
 class QUrl;
 class QWidget;
 
@@ -13,12 +14,13 @@ namespace modHelp {
 
 // Hands the address to the desktop's browser and returns at once. When it
 // cannot be handed on at all (no browser can be started), the user is told so
-// with the page's address, to type it in by hand.
-void OpenWebPage(QLatin1StringView address);
+// with the page's address, to type it in by hand, in a message owned by the
+// window the link was followed from (nullptr: none).
+void OpenWebPage(Desktop &desktop, QWidget *window, QLatin1StringView address);
 
 // The message for an address that could not be handed to a browser: it names
 // the page, never its query (which may hold what the user typed).
-void ReportNoBrowser(QWidget *parent, const QUrl &address);
+void ReportNoBrowser(Desktop &desktop, QWidget *parent, const QUrl &address);
 QString noBrowserMessage(const QUrl &address);
 
 } // namespace modHelp

@@ -16,26 +16,24 @@ const QString DurationKey = u"Duration"_s;
 // More days than this either way between the stored date and today bring the question back.
 constexpr qint64 QuietDays = 14;
 
-void rememberToday()
+void rememberToday(Desktop &desktop)
 {
     // A store that cannot be written is not the user's problem: the next
     // start simply finds the old value and decides again.
-    Desktop::current().writeSetting(SettingsSection, DurationKey,
-                                    formatReminderDate(Desktop::current().today()));
+    desktop.writeSetting(SettingsSection, DurationKey, formatReminderDate(desktop.today()));
 }
 
 } // namespace
 
-void UpdateReminder()
+void UpdateReminder(Desktop &desktop, QWidget *window)
 {
-    Desktop &desktop = Desktop::current();
     const QString stored = desktop.readSetting(SettingsSection, DurationKey);
 
     // First start, or a value that is not our date: start counting from today
     // without asking, so an unreadable value cannot silence the reminder for good.
     const std::optional<QDate> lastShown = parseReminderDate(stored);
     if (!lastShown) {
-        rememberToday();
+        rememberToday(desktop);
         return;
     }
 
@@ -44,17 +42,17 @@ void UpdateReminder()
         return;
 
     const Desktop::Answer answer = desktop.showMessage(
-        nullptr,
+        window,
         u"There maybe an update to this software available"_s + QChar(13)
             + u"Do you want to check for an update?"_s,
         Desktop::Icon::Information, Desktop::Buttons::YesNo);
 
     // Written before the browser starts, so the question is not asked again
     // on the next start even if the user never comes back from the page.
-    rememberToday();
+    rememberToday(desktop);
 
     if (answer == Desktop::Answer::Yes)
-        OpenWebPage(DownloadPage);
+        OpenWebPage(desktop, window, DownloadPage);
 }
 
 } // namespace modHelp

@@ -106,14 +106,14 @@ void readVirgo(frmMain &window)
 // so that Cancer held for most of the date in most of the world and the page says so, and
 // 7 July 1990, the middle of Cancer, when it says nothing more. Each on its own (when
 // named), and the two side by side (when named).
-bool renderCuspAndMidSign(const QDir &folder, const QString &cusp, const QString &midSign,
-                          const QString &sideBySide)
+bool renderCuspAndMidSign(Desktop &desktop, const QDir &folder, const QString &cusp,
+                          const QString &midSign, const QString &sideBySide)
 {
     bool ok = true;
     QImage pictures[2];
     const std::pair<int, QString> readings[] = {{22, cusp}, {7, midSign}};
     for (int i = 0; i < 2; ++i) {
-        frmMain window;
+        frmMain window(desktop);
         readDate(window, readings[i].first, 7, 1990);
         window.show();
         QApplication::processEvents();
@@ -141,10 +141,10 @@ bool renderCuspAndMidSign(const QDir &folder, const QString &cusp, const QString
 }
 
 // The input page, then Virgo's sun-sign page and the page of her second deity, Ceres.
-bool renderReading(const QDir &folder, const std::array<QString, 3> &names)
+bool renderReading(Desktop &desktop, const QDir &folder, const std::array<QString, 3> &names)
 {
     bool ok = true;
-    frmMain window;
+    frmMain window(desktop);
     ok &= save(&window, folder, names[0]);
     readVirgo(window);
     ok &= save(&window, folder, names[1]);
@@ -154,30 +154,30 @@ bool renderReading(const QDir &folder, const std::array<QString, 3> &names)
     return ok;
 }
 
-bool renderForPublishing(const QDir &folder)
+bool renderForPublishing(Desktop &desktop, const QDir &folder)
 {
-    bool ok = renderReading(folder,
+    bool ok = renderReading(desktop, folder,
                             {u"input-page.png"_s, u"sun-sign-page.png"_s, u"deity-page.png"_s});
-    ok &= renderCuspAndMidSign(folder, QString(), QString(),
+    ok &= renderCuspAndMidSign(desktop, folder, QString(), QString(),
                                u"sun-sign-page-cusp-and-mid-sign.png"_s);
 
-    frmAbout about;
+    frmAbout about(desktop);
     ok &= save(&about, folder, u"about-box.png"_s);
 
-    frmExit exitScreen;
+    frmExit exitScreen(desktop);
     ok &= save(&exitScreen, folder, u"exit-screen.png"_s);
     return ok;
 }
 
 bool renderForInspection(const QDir &folder, StillDesktop &desktop)
 {
-    bool ok = renderReading(folder,
+    bool ok = renderReading(desktop, folder,
                             {u"main-input.png"_s, u"main-sunsign.png"_s, u"main-deity.png"_s});
-    ok &= renderCuspAndMidSign(folder, u"main-sunsign-cusp.png"_s, u"main-sunsign-mid-sign.png"_s,
-                               QString());
+    ok &= renderCuspAndMidSign(desktop, folder, u"main-sunsign-cusp.png"_s,
+                               u"main-sunsign-mid-sign.png"_s, QString());
     // The other sign's reading from the note's link, with the way back.
     {
-        frmMain cusp;
+        frmMain cusp(desktop);
         readDate(cusp, 22, 7, 1990);
         widgetNamed<ClickableLabel>(&cusp, u"lblOtherSign"_s)->activate();
         ok &= save(&cusp, folder, u"main-sunsign-other-sign.png"_s);
@@ -190,7 +190,7 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
     for (const auto &[time, name] :
          {std::pair{QTime(19, 0), u"main-sunsign-birth-hour.png"_s},
           std::pair{QTime(19, 21), u"main-sunsign-birth-hour-too-close.png"_s}}) {
-        frmMain born;
+        frmMain born(desktop);
         readDate(born, 22, 7, 1990);
         born.show();
         giveBirthHour(born, time, u"America/Los_Angeles"_s);
@@ -198,14 +198,14 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
     }
     // 20 April 2000: Taurus in most of the world, the Sun having left Aries the evening before.
     {
-        frmMain april;
+        frmMain april(desktop);
         readDate(april, 20, 4, 2000);
         ok &= save(&april, folder, u"main-sunsign-cusp-2000.png"_s);
     }
     // 22 December 1990: the solstice at 03:07 UT, within the date, the longest words the note
     // has, and the way back from Sagittarius.
     {
-        frmMain solstice;
+        frmMain solstice(desktop);
         readDate(solstice, 22, 12, 1990);
         ok &= save(&solstice, folder, u"main-sunsign-longest-note.png"_s);
         widgetNamed<ClickableLabel>(&solstice, u"lblOtherSign"_s)->activate();
@@ -213,7 +213,7 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
     }
 
     // 1 August: Leo, the longest strengths.
-    frmMain leo;
+    frmMain leo(desktop);
     widgetNamed<QLineEdit>(&leo, u"txtName"_s)->setText(u"Livia"_s);
     widgetNamed<QComboBox>(&leo, u"cboMonth"_s)->setCurrentIndex(7);
     widgetNamed<QPushButton>(&leo, u"cmdProceed"_s)->click();
@@ -226,7 +226,7 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
     // 21 April: the Parilia below the page; 15 April, a feast within games, the longer line.
     for (const auto &[day, name] : {std::pair{21, u"main-sunsign-parilia.png"_s},
                                     std::pair{15, u"main-sunsign-fordicidia.png"_s}}) {
-        frmMain april;
+        frmMain april(desktop);
         widgetNamed<QLineEdit>(&april, u"txtName"_s)->setText(u"Livia"_s);
         widgetNamed<QComboBox>(&april, u"cboDate"_s)->setCurrentIndex(day - 1);
         widgetNamed<QComboBox>(&april, u"cboMonth"_s)->setCurrentIndex(3);
@@ -238,7 +238,7 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
 
     // Every deity page as the program shows it: the fifth of each month falls in another sign.
     for (int month = 0; month < 12; ++month) {
-        frmMain window;
+        frmMain window(desktop);
         widgetNamed<QLineEdit>(&window, u"txtName"_s)->setText(u"Livia"_s);
         widgetNamed<QComboBox>(&window, u"cboDate"_s)->setCurrentIndex(4);
         widgetNamed<QComboBox>(&window, u"cboMonth"_s)->setCurrentIndex(month);
@@ -256,7 +256,7 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
         window.hide();
     }
 
-    frmAbout about;
+    frmAbout about(desktop);
     ok &= save(&about, folder, u"about.png"_s);
 
     // The hour and place of birth as it opens, and refusing with its longest sentence: the
@@ -272,7 +272,7 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
     const int appeals = int(exitTexts::SupportAppeals.size());
     for (int appeal = 0; appeal < appeals; ++appeal) {
         desktop.draw = (appeal + 0.5) / appeals;
-        frmExit exitScreen;
+        frmExit exitScreen(desktop);
         ok &= save(&exitScreen, folder, u"exit-appeal-%1.png"_s.arg(appeal));
     }
 
@@ -329,8 +329,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     StillDesktop desktop;
-    Desktop::setCurrent(&desktop);
-    const bool ok = inspect ? renderEveryTheme(folder, desktop) : renderForPublishing(folder);
-    Desktop::setCurrent(nullptr);
+    const bool ok = inspect ? renderEveryTheme(folder, desktop)
+                            : renderForPublishing(desktop, folder);
     return ok ? 0 : 1;
 }

@@ -100,7 +100,7 @@ void tst_About::whileShown(const std::function<void(frmAbout *)> &act)
 
     poll.start();
     watchdog.start(10000);
-    showAboutBox();
+    showAboutBox(*desktop);
 
     QVERIFY2(acted, "the About box never came up as the modal window");
     QVERIFY2(!stuck, "the About box stayed open");
@@ -252,7 +252,7 @@ void tst_About::linkOpensItsPageOnEveryClickAndTheBoxStaysOpen()
 
 void tst_About::clientAreaIsFixedAtItsSize()
 {
-    frmAbout box;
+    frmAbout box(*desktop);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
@@ -282,7 +282,7 @@ void tst_About::controlsSitAtTheirPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, place);
 
-    frmAbout box;
+    frmAbout box(*desktop);
     box.show();
     const QWidget *control = box.findChild<QWidget *>(name);
     QVERIFY(control);
@@ -293,7 +293,7 @@ void tst_About::controlsSitAtTheirPlaces()
 
 void tst_About::ruleCrossesTheWholeWidthAboveTheButton()
 {
-    frmAbout box;
+    frmAbout box(*desktop);
     box.show();
     const auto *rule = box.findChild<QFrame *>(u"Line2"_s);
     QVERIFY(rule);
@@ -348,7 +348,7 @@ void tst_About::textsAndLooks()
     QFETCH(bool, underline);
     QFETCH(QColor, colour);
 
-    frmAbout box;
+    frmAbout box(*desktop);
     const QWidget *control = box.findChild<QWidget *>(name);
     QVERIFY(control);
 
@@ -383,7 +383,7 @@ void tst_About::textFitsItsBox()
 {
     QFETCH(QString, name);
 
-    frmAbout box;
+    frmAbout box(*desktop);
     box.show();
     const auto *label = box.findChild<QLabel *>(name);
     QVERIFY(label);
@@ -412,7 +412,7 @@ void tst_About::textFitsItsBox()
 
 void tst_About::backgroundShowsThroughTheLabels()
 {
-    frmAbout box;
+    frmAbout box(*desktop);
     box.show();
     const QImage image = box.grab().toImage();
     const QColor brown(159, 94, 21);
@@ -429,7 +429,7 @@ void tst_About::backgroundShowsThroughTheLabels()
 
 void tst_About::showsTheProgramIcon()
 {
-    frmAbout box;
+    frmAbout box(*desktop);
     QVERIFY(!box.windowIcon().isNull());
     const QLabel *icon = widgetNamed<QLabel>(&box, u"picIcon"_s);
     QVERIFY(!icon->pixmap().isNull());
@@ -440,7 +440,7 @@ void tst_About::showsTheProgramIcon()
 // in what a screen reader hears.
 void tst_About::everyTextIsSpelledTheAmericanWay()
 {
-    frmAbout box;
+    frmAbout box(*desktop);
     QStringList texts{box.windowTitle()};
     for (const QWidget *widget : box.findChildren<QWidget *>()) {
         if (const auto *label = qobject_cast<const QLabel *>(widget))

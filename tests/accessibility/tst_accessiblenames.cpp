@@ -147,12 +147,14 @@ private:
     void checkEveryValueLabel();
 
     std::unique_ptr<FakeDesktop> desktop;
+    // For the tests that need the real message boxes.
+    SystemDesktop realDesktop;
 };
 
 void tst_AccessibleNames::init()
 {
     desktop = std::make_unique<FakeDesktop>();
-    window = std::make_unique<frmMain>();
+    window = std::make_unique<frmMain>(*desktop);
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -192,9 +194,9 @@ QWidget *tst_AccessibleNames::windowUnderTest(const QString &which, std::unique_
     if (which == u"main")
         return window.get();
     if (which == u"about")
-        other = std::make_unique<frmAbout>();
+        other = std::make_unique<frmAbout>(*desktop);
     else if (which == u"exit")
-        other = std::make_unique<frmExit>();
+        other = std::make_unique<frmExit>(*desktop);
     else if (which == u"hour")
         other = std::make_unique<BirthHourDialog>(1990, 7, 23);
     else
@@ -464,7 +466,11 @@ void tst_AccessibleNames::donateAccessKeyOpensItsPage()
 // announces as alerts, text included.
 void tst_AccessibleNames::messagesAreAnnouncedAsAlerts()
 {
-    desktop.reset(); // the real desktop
+    // A main window on the real desktop, whose messages are real message boxes.
+    window = std::make_unique<frmMain>(realDesktop);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QString role;
     QString spoken;
     std::function<void()> answer = [&] {
@@ -588,7 +594,7 @@ void tst_AccessibleNames::onlyWhatIsInFrontIsExposed()
             named<QPushButton>(u"cmdBackToMain"_s)->click();
         } else if (step == u"draw full brand") {
             desktop->setRandomDraws({0.2}); // draws 2: even, the full-brand banner
-            Program program;
+            Program program(*desktop);
             program.setMainWindow(window.get());
             program.drawBanner();
         }
@@ -1003,7 +1009,7 @@ void tst_AccessibleNames::skyLinkIsALinkForKeyboardAndScreenReader()
 // The exit screen is announced as a window with its title, as the main window is.
 void tst_AccessibleNames::exitScreenIsAWindowWithItsTitle()
 {
-    frmExit screen;
+    frmExit screen(*desktop);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&screen);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Window);

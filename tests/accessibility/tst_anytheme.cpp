@@ -182,9 +182,9 @@ std::unique_ptr<QWidget> tst_AnyTheme::openWindow(const QString &which)
 {
     desktop = std::make_unique<FakeDesktop>();
     if (which == u"about box")
-        return std::make_unique<frmAbout>();
+        return std::make_unique<frmAbout>(*desktop);
     if (which == u"exit screen")
-        return std::make_unique<frmExit>();
+        return std::make_unique<frmExit>(*desktop);
     if (which == u"hour of birth") {
         // With the sentence that refuses a place no zone has, so that it is held to the mark too.
         auto dialog = std::make_unique<BirthHourDialog>(1990, 7, 23);
@@ -195,7 +195,7 @@ std::unique_ptr<QWidget> tst_AnyTheme::openWindow(const QString &which)
     if (which == u"message box")
         return std::make_unique<QMessageBox>(QMessageBox::Critical, u"Orvanta"_s,
                                              u"Please Enter Your Name"_s, QMessageBox::Ok);
-    auto window = std::make_unique<frmMain>();
+    auto window = std::make_unique<frmMain>(*desktop);
     if (which.startsWith(u"sun-sign page, ")) {
         // 22 July 1990: Cancer, with the sky's note and its links to Leo and to the hour
         // of birth, or Leo's reading with the way back.

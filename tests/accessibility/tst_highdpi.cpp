@@ -77,7 +77,7 @@ private:
 void tst_HighDpi::init()
 {
     desktop = std::make_unique<FakeDesktop>();
-    window = std::make_unique<frmMain>();
+    window = std::make_unique<frmMain>(*desktop);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }

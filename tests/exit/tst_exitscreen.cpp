@@ -119,6 +119,8 @@ private slots:
     // Links
     void forumCheckBoxNeverStaysCheckedAndOpensTheHomePage();
     void collectionLinkOpensTheSoftwareDirectory();
+    void withoutABrowserALinkIsAnsweredInItsOwnWindow_data();
+    void withoutABrowserALinkIsAnsweredInItsOwnWindow();
 
     // Leaving
     void leavingSaysSoOnce_data();
@@ -148,7 +150,7 @@ void tst_ExitScreen::initTestCase()
 void tst_ExitScreen::init()
 {
     desktop = std::make_unique<RecordingDesktop>();
-    window = std::make_unique<frmExit>();
+    window = std::make_unique<frmExit>(*desktop);
 }
 
 void tst_ExitScreen::cleanup()
@@ -403,7 +405,7 @@ void tst_ExitScreen::everyAppealFitsItsLabel()
 
     window.reset();
     desktop->setRandomDraws({draw});
-    window = std::make_unique<frmExit>();
+    window = std::make_unique<frmExit>(*desktop);
     window->show();
 
     const auto *label = child<QLabel>(u"Label2"_s);
@@ -480,7 +482,7 @@ void tst_ExitScreen::loadSeedsThenDrawsTheAppeal()
     desktop.reset();
     desktop = std::make_unique<RecordingDesktop>();
     desktop->setRandomDraws({draw});
-    window = std::make_unique<frmExit>();
+    window = std::make_unique<frmExit>(*desktop);
 
     QCOMPARE(child<QLabel>(u"Label2"_s)->text(),
              exitTexts::SupportAppeals[std::size_t(appeal)].toString());
@@ -1193,6 +1195,51 @@ void tst_ExitScreen::collectionLinkOpensTheSoftwareDirectory()
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(desktop->openedUrls, QList<QUrl>(2, QUrl(QString(modHelp::SoftwareDirectoryPage))));
+}
+
+void tst_ExitScreen::withoutABrowserALinkIsAnsweredInItsOwnWindow_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("forum check box") << u"Check1"_s << QString(modHelp::HomePage);
+    QTest::newRow("collection link") << u"lblGoToHome"_s << QString(modHelp::SoftwareDirectoryPage);
+}
+
+// The message that no browser could be started belongs to the exit screen, whose link was
+// followed, even while another window is the active one: it must not turn up over (or
+// behind, with) whatever window happens to have the focus.
+void tst_ExitScreen::withoutABrowserALinkIsAnsweredInItsOwnWindow()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, page);
+    desktop->openUrlSucceeds = false;
+    showActive();
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(u"Elsewhere"_s);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QWidget *activeWhenTold = nullptr;
+    desktop->onMessage = [&](const FakeDesktop::Message &) {
+        activeWhenTold = QApplication::activeWindow();
+    };
+
+    // Followed as a screen reader or the keyboard would, without making the window active.
+    if (auto *check = qobject_cast<QCheckBox *>(child<QWidget>(link)))
+        check->click();
+    else
+        child<ClickableLabel>(link)->activate();
+
+    QCOMPARE(desktop->openedUrls, QList<QUrl>{QUrl(page)});
+    QCOMPARE(desktop->messages.size(), 1);
+    const FakeDesktop::Message &message = desktop->messages.first();
+    QVERIFY2(message.text.startsWith(u"No web browser could be started."_s),
+             qPrintable(message.text));
+    QVERIFY2(message.text.split(u'\n').contains(page), qPrintable(message.text));
+    // The case this is about: another window was active when the user was told.
+    QCOMPARE(activeWhenTold, &elsewhere);
+    QCOMPARE(message.parent, window.get());
 }
 
 // --- Leaving ---------------------------------------------------------------------

@@ -33,11 +33,11 @@ bool inView(const QScrollArea *area, const QWidget *widget)
         && shown.height() == std::min(rect.height(), viewport.height());
 }
 
-std::unique_ptr<QWidget> makeWindow(const QString &which)
+std::unique_ptr<QWidget> makeWindow(Desktop &desktop, const QString &which)
 {
     if (which == u"frmExit")
-        return std::make_unique<frmExit>();
-    return std::make_unique<frmAbout>();
+        return std::make_unique<frmExit>(desktop);
+    return std::make_unique<frmAbout>(desktop);
 }
 
 QString describe(const QRect &r)
@@ -107,7 +107,7 @@ void tst_SmallWindows::windowFitsTheScreenAndKeepsItsLayout()
     QFETCH(QString, container);
     QFETCH(QRect, place);
 
-    window = makeWindow(which);
+    window = makeWindow(*desktop, which);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -167,7 +167,7 @@ void tst_SmallWindows::tabBringsEachControlIntoView()
     QFETCH(QString, which);
     QFETCH(QStringList, stops);
 
-    window = makeWindow(which);
+    window = makeWindow(*desktop, which);
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));

@@ -84,6 +84,8 @@ private:
     std::unique_ptr<QTemporaryDir> root;
     QStringList questions; // texts of message boxes that came up
     QTimer answerer;
+    // The real store, message boxes and all.
+    SystemDesktop desktop;
 };
 
 void tst_SettingsFaults::initTestCase()
@@ -107,7 +109,6 @@ void tst_SettingsFaults::init()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root->path() + u"/config"_s));
     questions.clear();
     answerer.start();
-    Desktop::setCurrent(nullptr);
 }
 
 void tst_SettingsFaults::cleanup()
@@ -200,7 +201,7 @@ void tst_SettingsFaults::startUpCarriesOnWithABrokenStore()
         QVERIFY(writeFile(settingsFile(), content));
     }
 
-    modHelp::UpdateReminder();
+    modHelp::UpdateReminder(desktop, nullptr);
 
     // A value that is not our date starts the count from today: no question.
     QCOMPARE(questions, QStringList());
@@ -267,7 +268,7 @@ void tst_SettingsFaults::aBrokenFileIsSetAsideToAFreeNameKeepingOlderOnes()
                      0);
     }
 
-    Desktop &store = Desktop::current();
+    Desktop &store = desktop;
     QCOMPARE(store.readSetting(u"Settings"_s, u"Duration"_s), QString());
     QCOMPARE(readAll(settingsFile() + aside), garbage);
     QVERIFY(!QFile::exists(settingsFile()));
@@ -300,7 +301,7 @@ void tst_SettingsFaults::otherGroupsAndKeysAreKept()
     QVERIFY(QDir().mkpath(settingsFolder()));
     QVERIFY(writeFile(settingsFile(), content));
 
-    QVERIFY(Desktop::current().writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
+    QVERIFY(desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
 
     checkFolderHoldsOnlyTheSettingsFile();
     QSettings settings(settingsFile(), QSettings::IniFormat);
@@ -319,9 +320,9 @@ void tst_SettingsFaults::aFileThatCannotBeMovedAsideIsLeftAlone()
         QSKIP("this process may write into read-only folders (run it without root privileges, "
               "or under 'unshare -U' as the test suite does)");
 
-    QCOMPARE(Desktop::current().readSetting(u"Settings"_s, u"Duration"_s), QString());
-    QVERIFY(!Desktop::current().writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
-    modHelp::UpdateReminder();
+    QCOMPARE(desktop.readSetting(u"Settings"_s, u"Duration"_s), QString());
+    QVERIFY(!desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
+    modHelp::UpdateReminder(desktop, nullptr);
     QCOMPARE(questions, QStringList());
     QCOMPARE(readAll(settingsFile()), garbage);
     checkFolderHoldsOnlyTheSettingsFile();
@@ -337,8 +338,8 @@ void tst_SettingsFaults::aStoreThatCannotBeWrittenKeepsItsFileAndReportsFailure(
         QSKIP("this process may write into read-only folders (run it without root privileges, "
               "or under 'unshare -U' as the test suite does)");
 
-    QVERIFY(!Desktop::current().writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
-    modHelp::UpdateReminder(); // carries on quietly
+    QVERIFY(!desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
+    modHelp::UpdateReminder(desktop, nullptr); // carries on quietly
     QCOMPARE(questions, QStringList());
     QCOMPARE(readAll(settingsFile()), content);
     checkFolderHoldsOnlyTheSettingsFile();
@@ -349,9 +350,9 @@ void tst_SettingsFaults::aSettingsFolderThatIsAFileIsNoObstacle()
     QVERIFY(QDir().mkpath(root->path() + u"/config"_s));
     QVERIFY(writeFile(settingsFolder(), "not a folder"));
 
-    QVERIFY(!Desktop::current().writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
-    QCOMPARE(Desktop::current().readSetting(u"Settings"_s, u"Duration"_s), QString());
-    modHelp::UpdateReminder();
+    QVERIFY(!desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
+    QCOMPARE(desktop.readSetting(u"Settings"_s, u"Duration"_s), QString());
+    modHelp::UpdateReminder(desktop, nullptr);
     QCOMPARE(questions, QStringList());
     QCOMPARE(readAll(settingsFolder()), QByteArray("not a folder"));
 }
@@ -413,8 +414,7 @@ void tst_SettingsFaults::whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong()
 
     QElapsedTimer clock;
     clock.start();
-    const bool stored = Desktop::current().writeSetting(u"Settings"_s, u"Duration"_s,
-                                                        u"2026-12-13"_s);
+    const bool stored = desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s);
     // A short wait at most, never the store's own wait without end.
     QVERIFY2(clock.elapsed() < 10000, QByteArray::number(clock.elapsed()).constData());
 

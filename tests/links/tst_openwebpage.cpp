@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -193,8 +194,8 @@ void tst_OpenWebPage::everyPageOpensExactlyItsAddressEachTime()
     FakeDesktop desktop;
 
     const QByteArray latin1 = address.toLatin1();
-    modHelp::OpenWebPage(QLatin1StringView(latin1));
-    modHelp::OpenWebPage(QLatin1StringView(latin1));
+    modHelp::OpenWebPage(desktop, nullptr, QLatin1StringView(latin1));
+    modHelp::OpenWebPage(desktop, nullptr, QLatin1StringView(latin1));
 
     // Nothing is de-duplicated, and nothing is ever said to the user.
     QCOMPARE(desktop.openedUrls, (QList<QUrl>{QUrl(address), QUrl(address)}));
@@ -232,9 +233,10 @@ void tst_OpenWebPage::aPageThatCannotBeOpenedIsNamedInAMessage()
     QFETCH(QString, address);
     FakeDesktop desktop;
     desktop.openUrlSucceeds = false;
+    QWidget window;
 
     const QByteArray latin1 = address.toLatin1();
-    modHelp::OpenWebPage(QLatin1StringView(latin1));
+    modHelp::OpenWebPage(desktop, &window, QLatin1StringView(latin1));
 
     QCOMPARE(desktop.openedUrls, QList<QUrl>{QUrl(address)});
     QCOMPARE(desktop.messages.size(), 1);
@@ -245,6 +247,8 @@ void tst_OpenWebPage::aPageThatCannotBeOpenedIsNamedInAMessage()
     QVERIFY2(message.text.split(u'\n').contains(address), qPrintable(message.text));
     QCOMPARE(message.icon, Desktop::Icon::Information);
     QCOMPARE(message.buttons, Desktop::Buttons::Ok);
+    // Owned by the window the link was followed from.
+    QCOMPARE(message.parent, &window);
 }
 
 void tst_OpenWebPage::noBrowserMessageNamesThePageWithoutItsQuery_data()
@@ -278,7 +282,8 @@ void tst_OpenWebPage::realDesktopWithoutABrowserSaysSoAndLogsNoQuery()
     recordedMessages.clear();
     const QtMessageHandler testLog = qInstallMessageHandler(recordMessage);
     CapturedOutput captured(STDERR_FILENO, bin.filePath(u"stderr.txt"_s));
-    const bool opened = Desktop::current().openUrl(addressWithUserData());
+    SystemDesktop desktop;
+    const bool opened = desktop.openUrl(addressWithUserData());
     captured.restore();
     qInstallMessageHandler(testLog);
     qputenv("PATH", originalPath);
@@ -310,7 +315,8 @@ void tst_OpenWebPage::realDesktopKeepsTheOpenersOutputFromOurs()
 
     CapturedOutput out(STDOUT_FILENO, scratch.filePath(u"stdout.txt"_s));
     CapturedOutput err(STDERR_FILENO, scratch.filePath(u"stderr.txt"_s));
-    const bool opened = Desktop::current().openUrl(addressWithUserData());
+    SystemDesktop desktop;
+    const bool opened = desktop.openUrl(addressWithUserData());
     // The opener got the whole address...
     QTRY_VERIFY_WITH_TIMEOUT(readOpenerLog().contains("Secretname"), 10000);
     QTest::qWait(200);
@@ -352,7 +358,8 @@ void tst_OpenWebPage::realDesktopLeavesTheOpenerNoDescriptorOfOurs()
         ::close(pipeEnds[1]);
     });
 
-    QVERIFY(Desktop::current().openUrl(QUrl(QString(modHelp::DownloadPage))));
+    SystemDesktop desktop;
+    QVERIFY(desktop.openUrl(QUrl(QString(modHelp::DownloadPage))));
 
     // Nothing but the three standard ones, each on /dev/null.
     QTRY_COMPARE_WITH_TIMEOUT(readOpenerLog(),
@@ -368,8 +375,8 @@ void tst_OpenWebPage::realDesktopHandsTheAddressToTheBrowser()
     const QString log = openerLog();
     QVERIFY(!writeOpener("printf '%s\\n' \"$*\" >> '" + QFile::encodeName(log) + "'\n").isEmpty());
 
-    QVERIFY(dynamic_cast<SystemDesktop *>(&Desktop::current()));
-    modHelp::OpenWebPage(modHelp::DownloadPage);
+    SystemDesktop desktop;
+    modHelp::OpenWebPage(desktop, nullptr, modHelp::DownloadPage);
 
     const QByteArray expected = QByteArray(modHelp::DownloadPage.data(),
                                            modHelp::DownloadPage.size())

@@ -62,7 +62,7 @@ private:
     Place place() const;
 
     std::unique_ptr<FakeDesktop> desktop;
-    Program program; // closing the window leads to the exit screen
+    std::unique_ptr<Program> program; // closing the window leads to the exit screen
     QPointer<frmMain> window;
 };
 
@@ -75,8 +75,9 @@ void tst_Keys::initTestCase()
 void tst_Keys::init()
 {
     desktop = std::make_unique<FakeDesktop>();
-    window = new frmMain;
-    program.setMainWindow(window);
+    program = std::make_unique<Program>(*desktop);
+    window = new frmMain(*desktop);
+    program->setMainWindow(window);
     centreOnScreen(window);
     window->show();
     window->activateWindow();
@@ -90,6 +91,7 @@ void tst_Keys::cleanup()
         if (qobject_cast<frmExit *>(top))
             delete top;
     }
+    program.reset();
     desktop.reset();
 }
 

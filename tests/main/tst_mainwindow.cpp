@@ -165,7 +165,7 @@ private:
 void tst_MainWindow::init()
 {
     desktop = std::make_unique<FakeDesktop>();
-    window = std::make_unique<frmMain>();
+    window = std::make_unique<frmMain>(*desktop);
     centreOnScreen(window.get());
     window->show();
     window->activateWindow();

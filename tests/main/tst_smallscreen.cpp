@@ -52,7 +52,7 @@ private:
 void tst_SmallScreen::init()
 {
     desktop = std::make_unique<FakeDesktop>();
-    window = std::make_unique<frmMain>();
+    window = std::make_unique<frmMain>(*desktop);
     window->adjustSize();
     centreOnScreen(window.get());
     window->show();

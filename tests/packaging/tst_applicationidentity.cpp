@@ -60,7 +60,8 @@ void tst_ApplicationIdentity::settingsGoToConfigOrvantaOrvantaConf()
     // The first start stores the reminder's date through the real desktop: that is the file.
     const QString expected = QDir(config.path()).filePath(u"Orvanta/Orvanta.conf"_s);
     QVERIFY(!QFile::exists(expected));
-    modHelp::UpdateReminder();
+    SystemDesktop desktop;
+    modHelp::UpdateReminder(desktop, nullptr);
 
     QFile written(expected);
     QVERIFY2(written.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(expected));

@@ -77,7 +77,7 @@ void tst_StartUp::init()
 {
     desktop = std::make_unique<FakeDesktop>();
     desktop->settings.insert(u"Settings/Duration"_s, u"2026-12-13"_s);
-    program = std::make_unique<Program>();
+    program = std::make_unique<Program>(*desktop);
 }
 
 void tst_StartUp::cleanup()
@@ -177,7 +177,7 @@ void tst_StartUp::withoutTheReminderNothingIsAskedOrStored()
 
     StartUpOptions options;
     options.askAboutUpdates = false;
-    program = std::make_unique<Program>(options);
+    program = std::make_unique<Program>(*desktop, options);
     QCOMPARE(program->StartUp(), StartUpResult::Running);
     frmMain *window = program->mainWindow();
     QVERIFY(window);
@@ -248,7 +248,7 @@ void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand()
 {
     QFETCH(double, r);
     QFETCH(int, draw);
-    frmMain window;
+    frmMain window(*desktop);
     // Put the other banner in front first, so the draw has to move it.
     if (draw % 2 == 0)
         widgetNamed<ClickableLabel>(&window, u"lblCobrand"_s)->raise();
@@ -268,16 +268,17 @@ void tst_StartUp::bannerDrawMapsEvenToFullBrandAndOddToCobrand()
 
 void tst_StartUp::bothBannersWinAboutHalfOfTheRealDraws()
 {
-    desktop.reset(); // the real generator
-    Desktop::current().seedRandom();
-    frmMain window;
-    program->setMainWindow(&window);
+    SystemDesktop real; // the real generator
+    real.seedRandom();
+    Program drawing(real);
+    frmMain window(real);
+    drawing.setMainWindow(&window);
     int fullBrand = 0;
     int seen[7] = {};
     const int draws = 2000;
     for (int i = 0; i < draws; ++i) {
-        program->drawBanner();
-        const int number = program->intCoBrandRandomNumber();
+        drawing.drawBanner();
+        const int number = drawing.intCoBrandRandomNumber();
         QVERIFY(number >= 1 && number <= 6);
         ++seen[number];
         if (liesAbove(widgetNamed<ClickableLabel>(&window, u"lblFullBrand"_s),

@@ -2,15 +2,9 @@
 
 #include <QTemporaryDir>
 
-FakeDesktop::FakeDesktop()
-{
-    Desktop::setCurrent(this);
-}
+FakeDesktop::FakeDesktop() = default;
 
-FakeDesktop::~FakeDesktop()
-{
-    Desktop::setCurrent(nullptr);
-}
+FakeDesktop::~FakeDesktop() = default;
 
 QString FakeDesktop::lockFolder(QString *why)
 {

@@ -17,9 +17,11 @@ class QTemporaryDir;
 // Stands in for the desktop in tests: records every message and opened
 // address, answers questions from a queue, and gives a fixed today and
 // scripted random draws, and keeps its single-instance lock in a private
-// folder of its own. Install it for the life of one test:
-//     FakeDesktop desktop;            // installs itself
+// folder of its own. Make one for the life of one test and hand it to what
+// is tested, as main() hands the real desktop to the Program:
+//     FakeDesktop desktop;
 //     desktop.setNextAnswer(Desktop::Answer::Yes);
+//     frmMain window(desktop);
 class FakeDesktop : public Desktop
 {
 public:

@@ -252,7 +252,8 @@ private:
     int pick(int bound) { return int(random.bounded(bound)); }
 
     std::unique_ptr<FakeDesktop> desktop;
-    Program program; // closing the window leads to the exit screen, leaving that out
+    // Closing the window leads to the exit screen, leaving that out.
+    std::unique_ptr<Program> program;
     std::unique_ptr<frmMain> window;
     Model model;
     QRandomGenerator random;
@@ -264,6 +265,7 @@ private:
 void tst_RandomWalk::init()
 {
     desktop = std::make_unique<FakeDesktop>();
+    program = std::make_unique<Program>(*desktop);
     bool ok = false;
     const quint32 chosen = qEnvironmentVariable("ORVANTA_WALK_SEED").toUInt(&ok);
     seed = ok ? chosen : DefaultSeed;
@@ -278,17 +280,18 @@ void tst_RandomWalk::cleanup()
         if (qobject_cast<frmExit *>(widget))
             delete widget;
     }
+    program.reset();
     desktop.reset();
 }
 
 void tst_RandomWalk::openMainWindow()
 {
-    window = std::make_unique<frmMain>();
+    window = std::make_unique<frmMain>(*desktop);
     model = Model{};
     // Connected after the window's own handlers, so the model moves on once
     // the handler is done, whatever made the button fire.
     frmMain *w = window.get();
-    program.setMainWindow(w);
+    program->setMainWindow(w);
     connect(widgetNamed<QPushButton>(&*w, u"cmdProceed"_s), &QPushButton::clicked, w,
             [this] { model.proceed(*window); });
     connect(widgetNamed<QPushButton>(&*w, u"cmdNext"_s), &QPushButton::clicked, w,

@@ -51,10 +51,11 @@ ClickableLabel *addLink(QWidget *parent, const QString &name, const QRect &rect,
 
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent)
+frmAbout::frmAbout(Desktop &desktop, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , desktop(desktop)
 {
     setObjectName(u"frmAbout"_s);
     setWindowTitle(QString(ProgramTitle));
@@ -153,18 +154,18 @@ void frmAbout::closeBox()
 
 void frmAbout::openHomePage()
 {
-    modHelp::OpenWebPage(modHelp::HomePage);
+    modHelp::OpenWebPage(desktop, this, modHelp::HomePage);
 }
 
 void frmAbout::openFullyBrandedPage()
 {
-    modHelp::OpenWebPage(modHelp::FullyBrandedPage);
+    modHelp::OpenWebPage(desktop, this, modHelp::FullyBrandedPage);
 }
 
-void showAboutBox(QWidget *parent)
+void showAboutBox(Desktop &desktop, QWidget *parent)
 {
     // Built for this showing and gone when it returns: nothing carries over.
-    frmAbout box(parent);
+    frmAbout box(desktop, parent);
     box.setWindowModality(Qt::ApplicationModal);
     centreOnScreen(&box);
     box.exec();

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class ClickableLabel;
+class Desktop;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -14,7 +15,7 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget *parent = nullptr);
+    explicit frmAbout(Desktop &desktop, QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -38,8 +39,10 @@ private:
     ClickableLabel *lblCoBrand = nullptr;
     QFrame *Line2 = nullptr;
     QPushButton *cmdOK = nullptr;
+
+    Desktop &desktop;
 };
 
 // Shows a new About box modal to the whole program, centred on the screen,
 // and returns once it has closed and is gone.
-void showAboutBox(QWidget *parent = nullptr);
+void showAboutBox(Desktop &desktop, QWidget *parent = nullptr);

@@ -10,7 +10,6 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -26,14 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Desktop *installed = nullptr;
-
-QRandomGenerator &generator()
-{
-    static QRandomGenerator instance;
-    return instance;
-}
 
 QSettings userSettings()
 {
@@ -85,17 +76,6 @@ void ignoreRelativeBaseFolders()
 Desktop::Desktop() = default;
 
 Desktop::~Desktop() = default;
-
-Desktop &Desktop::current()
-{
-    static SystemDesktop system;
-    return installed ? *installed : system;
-}
-
-void Desktop::setCurrent(Desktop *desktop)
-{
-    installed = desktop;
-}
 
 Desktop::Answer SystemDesktop::showMessage(QWidget *parent, const QString &text, Icon icon,
                                            Buttons buttons)
@@ -230,12 +210,12 @@ QDate SystemDesktop::today()
 
 void SystemDesktop::seedRandom()
 {
-    generator().seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+    generator.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
 }
 
 double SystemDesktop::nextRandom()
 {
-    return generator().generateDouble();
+    return generator.generateDouble();
 }
 
 QString SystemDesktop::readSetting(const QString &group, const QString &key)

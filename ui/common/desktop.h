@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QString>
 
 class QUrl;
@@ -9,8 +10,10 @@ class QWidget;
 
 // Everything the program does to the world outside its own windows goes
 // through here: message boxes, opening web addresses, the settings store,
-// today's date, random draws and the lock against a second copy. The program uses the real Qt calls; tests
-// install a double that records what was asked and answers for the user.
+// today's date, random draws and the lock against a second copy. There is no
+// program-wide one: main() makes a SystemDesktop and hands it to the Program,
+// which hands it on to every window it makes, and each window to what it opens.
+// Tests hand in a double that records what was asked and answers for the user.
 class Desktop
 {
 public:
@@ -43,10 +46,6 @@ public:
     virtual QString lockFolder(QString *why) = 0;
     // The clock the lock tells a lock just being made from one left over by.
     virtual QDateTime now() = 0;
-
-    static Desktop &current();
-    // Installs a replacement (tests); nullptr brings back the real desktop.
-    static void setCurrent(Desktop *desktop);
 };
 
 // The base folders the environment names (XDG_CONFIG_HOME, XDG_RUNTIME_DIR and
@@ -71,4 +70,8 @@ public:
     bool writeSetting(const QString &group, const QString &key, const QString &value) override;
     QString lockFolder(QString *why) override;
     QDateTime now() override;
+
+private:
+    // This desktop's own: seedRandom() seeds it, nextRandom() draws from it.
+    QRandomGenerator generator;
 };

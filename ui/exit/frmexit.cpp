@@ -112,10 +112,11 @@ void limitLength(QPlainTextEdit *box, int limit)
 
 } // namespace
 
-frmExit::frmExit(QWidget *parent)
+frmExit::frmExit(Desktop &desktop, QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::WindowStaysOnTopHint)
+    , desktop(desktop)
 {
     installAccessibleRoles(); // a window with its title, not a bare pane
     setObjectName(u"frmExit"_s);
@@ -272,8 +273,8 @@ void frmExit::createTabOrder()
 
 void frmExit::drawSupportAppeal()
 {
-    Desktop::current().seedRandom();
-    const double r = Desktop::current().nextRandom();
+    desktop.seedRandom();
+    const double r = desktop.nextRandom();
     const int k = std::clamp(int(std::floor(4 * r)), 0, int(exitTexts::SupportAppeals.size()) - 1);
     Label2->setText(exitTexts::SupportAppeals[std::size_t(k)].toString());
 }
@@ -312,8 +313,8 @@ void frmExit::sendRecommendation()
 
     // Without a browser the user is told, and the form keeps what was typed.
     const QUrl address = recommendationAddress(recommendation);
-    if (!Desktop::current().openUrl(address))
-        modHelp::ReportNoBrowser(this, address);
+    if (!desktop.openUrl(address))
+        modHelp::ReportNoBrowser(desktop, this, address);
 }
 
 void frmExit::openHomePageFromCheckBox()
@@ -322,12 +323,12 @@ void frmExit::openHomePageFromCheckBox()
     if (!Check1->isChecked())
         return;
     Check1->setChecked(false);
-    modHelp::OpenWebPage(modHelp::HomePage);
+    modHelp::OpenWebPage(desktop, this, modHelp::HomePage);
 }
 
 void frmExit::openSoftwareDirectory()
 {
-    modHelp::OpenWebPage(modHelp::SoftwareDirectoryPage);
+    modHelp::OpenWebPage(desktop, this, modHelp::SoftwareDirectoryPage);
 }
 
 bool frmExit::eventFilter(QObject *watched, QEvent *event)
@@ -403,7 +404,7 @@ void frmExit::refuseBlank(QWidget *box)
 
 void frmExit::refuse(const QString &message)
 {
-    Desktop::current().showMessage(this, message, Desktop::Icon::Critical, Desktop::Buttons::Ok);
+    desktop.showMessage(this, message, Desktop::Icon::Critical, Desktop::Buttons::Ok);
 }
 
 QString frmExit::boxText(const QWidget *box) const

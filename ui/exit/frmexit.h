@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ClickableLabel;
+class Desktop;
 class NavyFrame;
 class QCheckBox;
 class QLabel;
@@ -24,7 +25,7 @@ class frmExit : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmExit(QWidget *parent = nullptr);
+    explicit frmExit(Desktop &desktop, QWidget *parent = nullptr);
 
     // What the last press of "Refer A Friend &Now" took from the form.
     const Recommendation &recommendationValues() const { return recommendation; }
@@ -83,4 +84,6 @@ private:
     // Set once the user has left, so that the way out closing this window
     // does not leave a second time.
     bool hasLeft = false;
+
+    Desktop &desktop;
 };

@@ -139,10 +139,11 @@ QComboBox *makeList(QWidget *parent, const QString &name, const QRect &rect)
 
 } // namespace
 
-frmMain::frmMain(QWidget *parent)
+frmMain::frmMain(Desktop &desktop, QWidget *parent)
     : QMainWindow(parent)
     , IMG1(u":/pictures/signs/"_s, pictureKeys(SignPictureKey))
     , IMG2(u":/pictures/deities/"_s, pictureKeys(DeityPictureKey), u".jpg"_s)
+    , desktop(desktop)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(QString(ProgramTitle));
@@ -593,7 +594,7 @@ void frmMain::connectHandlers()
     connect(mnuAbout, &QAction::triggered, this, &frmMain::showAbout);
 
     const auto open = [this](auto *sender, auto signal, QLatin1StringView page) {
-        connect(sender, signal, this, [page] { modHelp::OpenWebPage(page); });
+        connect(sender, signal, this, [this, page] { modHelp::OpenWebPage(desktop, this, page); });
     };
     open(mnuOnline, &QAction::triggered, modHelp::OnlineHelpPage);
     open(mnuVisit, &QAction::triggered, modHelp::HomePage);
@@ -759,20 +760,20 @@ void frmMain::updateFocusRing()
 bool frmMain::validateInput()
 {
     if (txtName->text().isEmpty()) {
-        Desktop::current().showMessage(this, u"Please Enter Your Name"_s, Desktop::Icon::Critical,
-                                       Desktop::Buttons::Ok);
+        desktop.showMessage(this, u"Please Enter Your Name"_s, Desktop::Icon::Critical,
+                            Desktop::Buttons::Ok);
         txtName->setFocus(Qt::OtherFocusReason);
         return false;
     }
     switch (checkBirthDate(cboDate->currentIndex(), cboMonth->currentIndex(),
                            cboYear->currentText().toInt())) {
     case DateProblem::FebruaryTooLong:
-        Desktop::current().showMessage(this, u"Please Enter Correct Date Or Month!"_s,
-                                       Desktop::Icon::Information, Desktop::Buttons::Ok);
+        desktop.showMessage(this, u"Please Enter Correct Date Or Month!"_s,
+                            Desktop::Icon::Information, Desktop::Buttons::Ok);
         return false;
     case DateProblem::ThirtyDayMonthOver:
-        Desktop::current().showMessage(this, u"Please Enter Correct Date Or Month !"_s,
-                                       Desktop::Icon::Information, Desktop::Buttons::Ok);
+        desktop.showMessage(this, u"Please Enter Correct Date Or Month !"_s,
+                            Desktop::Icon::Information, Desktop::Buttons::Ok);
         return false;
     case DateProblem::None: break;
     }
@@ -822,9 +823,8 @@ void frmMain::moveDeityCursor(const DeityStep &step)
 {
     if (step.refusal != StepRefusal::None) {
         const std::string_view message = StepRefusalMessage(step.refusal);
-        Desktop::current().showMessage(
-            this, QString::fromLatin1(message.data(), qsizetype(message.size())),
-            Desktop::Icon::Critical, Desktop::Buttons::Ok);
+        desktop.showMessage(this, QString::fromLatin1(message.data(), qsizetype(message.size())),
+                            Desktop::Icon::Critical, Desktop::Buttons::Ok);
     }
     reading.DeityCursor = step.cursor;
     ShowDeityPage(*this, reading);
@@ -893,7 +893,7 @@ void frmMain::leaveFromMenu()
 
 void frmMain::showAbout()
 {
-    showAboutBox(this);
+    showAboutBox(desktop, this);
 }
 
 // The layout is fixed. On a screen whose free area cannot hold the window, the client area

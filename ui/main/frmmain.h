@@ -14,6 +14,7 @@
 #include <vector>
 
 class ClickableLabel;
+class Desktop;
 struct DeityStep;
 class PictureBox;
 class QAction;
@@ -35,7 +36,7 @@ class frmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit frmMain(QWidget *parent = nullptr);
+    explicit frmMain(Desktop &desktop, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // The sign and deity image lists, in catalogue order from 1.
@@ -189,4 +190,6 @@ private:
     QWidget *clientArea = nullptr;
     QScrollArea *clientScroller = nullptr;
     bool frameWatched = false; // placed again once the window manager tells the frame
+
+    Desktop &desktop;
 };

@@ -148,6 +148,9 @@ int main(int argc, char *argv[])
     }
 
     ignoreRelativeBaseFolders();
+    // The one desktop the program and its windows use, made before the application so that
+    // it outlives every window the application takes down with it.
+    SystemDesktop desktop;
     std::optional<QApplication> app;
     {
         const WindowSystemCheck check(argc, argv);
@@ -157,7 +160,7 @@ int main(int argc, char *argv[])
 
     StartUpOptions options;
     options.askAboutUpdates = ORVANTA_UPDATE_REMINDER;
-    Program program(options);
+    Program program(desktop, options);
     switch (program.StartUp()) {
     case StartUpResult::Refused: return 0;
     case StartUpResult::NoWindow:

@@ -32,8 +32,9 @@ void SetUpApplication()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-Program::Program(StartUpOptions options)
-    : options(options)
+Program::Program(Desktop &desktop, StartUpOptions options)
+    : desktop(desktop)
+    , options(options)
 { }
 
 // The windows delete themselves once closed; whatever is still open when the
@@ -44,20 +45,20 @@ Program::~Program() = default;
 StartUpResult Program::StartUp()
 {
     if (!claimSingleInstance()) {
-        Desktop::current().showMessage(nullptr, u"Application is already running"_s,
-                                       Desktop::Icon::Information, Desktop::Buttons::Ok);
+        desktop.showMessage(nullptr, u"Application is already running"_s,
+                            Desktop::Icon::Information, Desktop::Buttons::Ok);
         // Then the running copy's window comes to the front, where the user
         // goes on with it.
         askToRaise(lockFolder);
         QuitAll();
         return StartUpResult::Refused;
     }
-    Desktop::current().seedRandom();
+    desktop.seedRandom();
     // Without the question the reminder's setting is neither read nor written.
     if (options.askAboutUpdates)
-        modHelp::UpdateReminder();
+        modHelp::UpdateReminder(desktop, nullptr);
 
-    auto *made = new frmMain;
+    auto *made = new frmMain(desktop);
     made->setAttribute(Qt::WA_DeleteOnClose);
     setMainWindow(made);
     made->adjustSize();
@@ -106,14 +107,14 @@ bool Program::claimSingleInstance()
     if (lock && lock->isHeld())
         return true;
     QString why;
-    const QString folder = Desktop::current().lockFolder(&why);
+    const QString folder = desktop.lockFolder(&why);
     if (folder.isEmpty()) {
         tell(u"no private folder for the single-instance lock ("_s + why
              + u"); starting without the check for a running copy"_s);
         return true;
     }
     lockFolder = folder;
-    lock = std::make_unique<InstanceLock>(folder, [] { return Desktop::current().now(); });
+    lock = std::make_unique<InstanceLock>(folder, [this] { return desktop.now(); });
     const InstanceLock::Claim claim = lock->claim();
     if (!lock->note().isEmpty())
         tell(lock->note());
@@ -122,7 +123,7 @@ bool Program::claimSingleInstance()
 
 void Program::drawBanner()
 {
-    const BannerDraw draw = DrawBanner(Desktop::current().nextRandom());
+    const BannerDraw draw = DrawBanner(desktop.nextRandom());
     coBrandNumber = draw.number;
     if (window)
         window->showBanner(draw.banner);
@@ -151,7 +152,7 @@ void Program::mainWindowUnloaded()
 frmExit *Program::showExitScreen()
 {
     if (!exitScreen) {
-        exitScreen = new frmExit;
+        exitScreen = new frmExit(desktop);
         exitScreen->setAttribute(Qt::WA_DeleteOnClose);
         connect(exitScreen, &frmExit::left, this, &Program::QuitAll);
     }

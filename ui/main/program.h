@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class Desktop;
 class frmExit;
 class frmMain;
 class InstanceLock;
@@ -32,13 +33,15 @@ struct StartUpOptions
 
 // The program's life from the way in to the way out, made once in main(): it
 // holds the lock against a second copy, the main window, the exit screen and
-// the banner draw, and it is the one way out (QuitAll).
+// the banner draw, and it is the one way out (QuitAll). Everything it and its
+// windows do outside the windows goes through the desktop it is handed, which
+// must outlive it.
 class Program : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Program(StartUpOptions options = {});
+    explicit Program(Desktop &desktop, StartUpOptions options = {});
     ~Program() override;
 
     // Everything from the start of the process until the main window is on
@@ -72,6 +75,7 @@ private:
     void listenForSecondStarts();
     void raiseWindowInUse();
 
+    Desktop &desktop;
     StartUpOptions options;
     std::unique_ptr<InstanceLock> lock;
     QString lockFolder;
