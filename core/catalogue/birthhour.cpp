@@ -228,11 +228,11 @@ std::string sunAt(const DateSky &sky, double moment, SignIndex sign)
     const SignChange &change = *sky.change;
     const long minutes = minutesBetween(moment, change.moment);
     if (minutes > 0) {
-        return "the Sun stood in " + signNameText(sign) + ", and entered " + signNameText(change.to) + ' '
-            + durationText(minutes) + " later.";
+        return "the Sun stood in " + signNameText(sign) + ", and entered " + signNameText(change.to)
+            + ' ' + durationText(minutes) + " later.";
     }
-    return "the Sun stood in " + signNameText(sign) + ", which it had entered from " + signNameText(change.from)
-        + ' ' + durationText(minutes) + " earlier.";
+    return "the Sun stood in " + signNameText(sign) + ", which it had entered from "
+        + signNameText(change.from) + ' ' + durationText(minutes) + " earlier.";
 }
 
 // Both readings, the one on show and the other a link away.
