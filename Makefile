@@ -2,7 +2,7 @@
 #   make run            installs what is missing to build and run it, builds the program alone, starts it
 #   make test           installs what is missing, builds everything, runs every test
 #   make test-sanitize  the whole suite built with AddressSanitizer and UBSan
-#   make bench          start-up, memory and reading benchmarks (not part of test)
+#   make bench          start-up, memory, reading and first-build benchmarks (not part of test)
 #   make fuzz           the fuzz targets, each for a bounded time
 #   make package        a Debian package of the program (build/orvanta_<version>_<arch>.deb)
 #   make install        installs into PREFIX (/usr/local), or a staging folder with DESTDIR
@@ -85,6 +85,7 @@ bench: deps-test
 	@$(call CONFIGURE_WITH,$(WITH_BENCHMARKS))
 	@cmake --build $(BUILD_DIR) --target benchmarks
 	@bench/run-benchmarks.sh $(BUILD_DIR)
+	@bench/first-build.sh
 
 fuzz: deps-test
 	@scripts/fuzz.sh

@@ -1,5 +1,6 @@
 #include "catalogue/birthhour.h"
 
+#include "catalogue/signcatalogue.h"
 #include "catalogue/sunsign.h"
 
 #include <QDate>
@@ -170,11 +171,6 @@ BirthInstants InstantsOfBirth(int year, int month, int day, const BirthHour &hou
 
 namespace {
 
-std::string nameOf(SignIndex sign)
-{
-    return std::string(SignName[sign]);
-}
-
 SignIndex signAt(const SunTrack &sun, double julianDateUt)
 {
     const int sign = int(std::floor(sun.exact(julianDateUt) / 30.0));
@@ -228,21 +224,21 @@ bool tooCloseToCall(const DateSky &sky, double moment)
 std::string sunAt(const DateSky &sky, double moment, SignIndex sign)
 {
     if (!sky.change)
-        return "the Sun stood in " + nameOf(sign) + '.';
+        return "the Sun stood in " + signNameText(sign) + '.';
     const SignChange &change = *sky.change;
     const long minutes = minutesBetween(moment, change.moment);
     if (minutes > 0) {
-        return "the Sun stood in " + nameOf(sign) + ", and entered " + nameOf(change.to) + ' '
-            + durationText(minutes) + " later.";
+        return "the Sun stood in " + signNameText(sign) + ", and entered " + signNameText(change.to)
+            + ' ' + durationText(minutes) + " later.";
     }
-    return "the Sun stood in " + nameOf(sign) + ", which it had entered from " + nameOf(change.from)
-        + ' ' + durationText(minutes) + " earlier.";
+    return "the Sun stood in " + signNameText(sign) + ", which it had entered from "
+        + signNameText(change.from) + ' ' + durationText(minutes) + " earlier.";
 }
 
 // Both readings, the one on show and the other a link away.
 std::string bothReadings(SignIndex shown, SignIndex other)
 {
-    return " This is the reading for " + nameOf(shown) + "; " + nameOf(other)
+    return " This is the reading for " + signNameText(shown) + "; " + signNameText(other)
         + "'s is one link away.";
 }
 
@@ -253,7 +249,7 @@ std::string tooCloseText(const DateSky &sky, double moment)
 {
     const SignChange &change = *sky.change;
     const long minutes = minutesBetween(moment, change.moment);
-    const std::string entered = "the Sun entered " + nameOf(change.to);
+    const std::string entered = "the Sun entered " + signNameText(change.to);
     if (minutes == 0)
         return utText(moment, sky) + ", the minute " + entered + TooClose;
     return utText(moment, sky) + ", " + durationText(minutes)
@@ -304,10 +300,10 @@ BirthSky SkyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstan
             text += std::string(firstClose ? "the first time was " : "the second time was ")
                 + tooCloseText(sky, firstClose ? first : last);
         } else if (lastSign != result.sign) {
-            text += "the Sun stood in " + nameOf(result.sign) + " the first time and in "
-                + nameOf(lastSign) + " the second.";
+            text += "the Sun stood in " + signNameText(result.sign) + " the first time and in "
+                + signNameText(lastSign) + " the second.";
         } else {
-            text += "the Sun stood in " + nameOf(result.sign) + " both times.";
+            text += "the Sun stood in " + signNameText(result.sign) + " both times.";
         }
     }
     if (result.otherSign)

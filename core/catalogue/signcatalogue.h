@@ -3,6 +3,8 @@
 #include "catalogue/column.h"
 #include "catalogue/deitylist.h"
 
+#include <string>
+
 // The sign tables, indexed by SignIndex.
 namespace modRomanAstrology {
 
@@ -24,5 +26,11 @@ extern const SignColumn SignDeityIndexList;
 // The deities of a sign: its SignDeityIndexList, parsed as the catalogue is
 // compiled.
 const DeityIndexList &SignDeities(SignIndex sign);
+
+// A sign's name as the notes on the sky write it.
+inline std::string signNameText(SignIndex sign)
+{
+    return std::string(SignName[sign]);
+}
 
 } // namespace modRomanAstrology

@@ -1,5 +1,6 @@
 #include "catalogue/skynote.h"
 
+#include "catalogue/signcatalogue.h"
 #include "catalogue/sunsign.h"
 
 #include <cstdio>
@@ -7,11 +8,6 @@
 namespace modRomanAstrology {
 
 namespace {
-
-std::string nameOf(SignIndex sign)
-{
-    return std::string(SignName[sign]);
-}
 
 // "02:26 UT on 23 July", or "02:26 UT" alone.
 std::string timeOf(const UtMinute &moment, bool withDate)
@@ -46,8 +42,8 @@ ChangeFell whenChangeFell(const DateSky &sky, const UtMinute &when)
 std::string dateSignNote(const DateSky &sky, SignIndex dateSign)
 {
     const SignChange &change = *sky.change;
-    const std::string from = nameOf(change.from);
-    const std::string to = nameOf(change.to);
+    const std::string from = signNameText(change.from);
+    const std::string to = signNameText(change.to);
     const UtMinute when = ToUtMinute(change.moment);
     switch (whenChangeFell(sky, when)) {
     case ChangeFell::DayAfter:
@@ -59,7 +55,7 @@ std::string dateSignNote(const DateSky &sky, SignIndex dateSign)
     case ChangeFell::OnTheDate: break;
     }
     return "On this date the Sun moved from " + from + " into " + to + " at about "
-        + timeOf(when, false) + ", so it was in " + nameOf(dateSign)
+        + timeOf(when, false) + ", so it was in " + signNameText(dateSign)
         + " in most of the world; your hour and place of birth settle which was yours.";
 }
 
@@ -69,16 +65,16 @@ std::string otherSignNote(const DateSky &sky, SignIndex shown, SignIndex dateSig
     const SignChange &change = *sky.change;
     const UtMinute when = ToUtMinute(change.moment);
     const bool withDate = whenChangeFell(sky, when) != ChangeFell::OnTheDate;
-    return "This is the reading for " + nameOf(shown) + ", which the Sun "
+    return "This is the reading for " + signNameText(shown) + ", which the Sun "
         + (shown == change.from ? "left" : "entered") + " at about " + timeOf(when, withDate)
-        + "; in most of the world it was in " + nameOf(dateSign) + " on this date.";
+        + "; in most of the world it was in " + signNameText(dateSign) + " on this date.";
 }
 
 } // namespace
 
 std::string ReadSignCaption(SignIndex sign)
 {
-    return "Read " + nameOf(sign);
+    return "Read " + signNameText(sign);
 }
 
 std::optional<SkyNote> SkyNoteFor(const DateSky &sky, SignIndex shownSign)
@@ -95,10 +91,10 @@ std::optional<SkyNote> SkyNoteFor(const DateSky &sky, SignIndex shownSign)
     if (sky.includes(shownSign))
         return SkyNote{otherSignNote(sky, shownSign, dateSign), dateSign};
     // A reading no link of the page leads to; still, the way back.
-    return SkyNote{"The Sun was not in " + nameOf(shownSign)
+    return SkyNote{"The Sun was not in " + signNameText(shownSign)
                        + " on this date; in most of the world "
                          "it was in "
-                       + nameOf(dateSign) + '.',
+                       + signNameText(dateSign) + '.',
                    dateSign};
 }
 

@@ -170,3 +170,6 @@ void showAboutBox(Desktop &desktop, QWidget *parent)
     centreOnScreen(&box);
     box.exec();
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_frmabout.cpp"

@@ -80,3 +80,6 @@ void ClickableLabel::paintEvent(QPaintEvent *event)
     painter.setPen(pen);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_clickablelabel.cpp"

@@ -230,3 +230,6 @@ bool ScreenFitter::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_fittedwindow.cpp"

@@ -430,3 +430,6 @@ QString frmExit::hintOf(const QWidget *box) const
 {
     return hints.value(box);
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_frmexit.cpp"

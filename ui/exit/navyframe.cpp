@@ -39,3 +39,6 @@ void NavyFrame::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_navyframe.cpp"

@@ -237,3 +237,6 @@ void BirthHourDialog::accept()
     chosen = hour;
     QDialog::accept();
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_birthhourdialog.cpp"

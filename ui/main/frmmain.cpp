@@ -962,3 +962,6 @@ void frmMain::closeEvent(QCloseEvent *event)
     emit unloaded();
     event->accept();
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_frmmain.cpp"

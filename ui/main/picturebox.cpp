@@ -99,3 +99,6 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.drawPixmap(0, 0, pixmap);
     }
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_picturebox.cpp"

@@ -175,3 +175,6 @@ void Program::QuitAll()
     }
     QCoreApplication::exit(0);
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_program.cpp"

@@ -17,3 +17,6 @@ QSize TabStrip::tabSizeHint(int index) const
     size.setHeight(qMin(size.height(), twips(315)));
     return size;
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_tabstrip.cpp"

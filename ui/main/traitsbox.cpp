@@ -157,3 +157,6 @@ bool TraitsBox::canInsertFromMimeData(const QMimeData *) const
 {
     return false;
 }
+
+// The class's meta-object code, compiled with this file rather than on its own.
+#include "moc_traitsbox.cpp"
