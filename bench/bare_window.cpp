@@ -204,6 +204,6 @@ int main(int argc, char *argv[])
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     window->adjustSize();
     window->show();
-    new QuitAfterFirstFrame(window);
+    new quitAfterFirstFrame(window);
     return app.exec();
 }

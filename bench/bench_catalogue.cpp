@@ -56,8 +56,8 @@ void useRow(Use &use, Index row, const Column &column)
 template<typename Use>
 bool readOneReading(const BirthDate &date, Use &&use)
 {
-    const SignIndex sign = SunSignOfDate(SkyOnDate(date.year, date.month, date.day));
-    if (!IsRow(sign))
+    const SignIndex sign = sunSignOfDate(skyOnDate(date.year, date.month, date.day));
+    if (!isRow(sign))
         return false;
 
     for (const SignColumn *column :
@@ -66,14 +66,14 @@ bool readOneReading(const BirthDate &date, Use &&use)
           &SignBirthStone, &SignQuality})
         useRow(use, sign, *column);
 
-    for (const DeityIndex deity : SignDeities(sign)) {
+    for (const DeityIndex deity : deitiesOfSign(sign)) {
         for (const DeityColumn *column :
              {&DeityName, &DeityInterpretation, &DeityColors, &DeityGemsAndMetals, &DeityPerfumes,
               &DeityPlants, &DeityAnimals, &DeityChildren, &DeitySpouse, &DeityParents,
               &DeitySymbols, &DeityAppearance})
             useRow(use, deity, *column);
         // The deity page reads the planet row its deity shows under the sign, when there is one.
-        if (const std::optional<PlanetIndex> planet = DeityPlanet(sign, deity)) {
+        if (const std::optional<PlanetIndex> planet = deityPlanet(sign, deity)) {
             useRow(use, *planet, PlanetName);
             useRow(use, *planet, PlanetRomanName);
         }

@@ -48,12 +48,12 @@ int main(int argc, char *argv[])
     desktop.settings.insert(u"Settings/Duration"_s, desktop.todayDate.toString(u"yyyy-MM-dd"_s));
 
     Program program(desktop);
-    if (program.StartUp() != StartUpResult::Running || !program.mainWindow()) {
+    if (program.startUp() != StartUpResult::Running || !program.mainWindow()) {
         std::fputs("start-up did not bring up the main window\n", stderr);
         return 1;
     }
     frmMain &window = *program.mainWindow();
-    new QuitAfterFirstFrame(&window);
+    new quitAfterFirstFrame(&window);
     QApplication::exec();
 
     const int atStartUp = PictureBox::decodeCount(window);

@@ -1,5 +1,5 @@
 // The program's own start-up, from process start to the first painted frame
-// of the main window: the same application set-up as main.cpp, then StartUp(),
+// of the main window: the same application set-up as main.cpp, then startUp(),
 // then quit once the frame is flushed. Compared with bare_window.
 #include "common/desktop.h"
 #include "firstframe.h"
@@ -12,11 +12,11 @@ int main(int argc, char *argv[])
 {
     SystemDesktop desktop; // made first, as in main(): it outlives every window
     QApplication app(argc, argv);
-    SetUpApplication();
+    setUpApplication();
     Program program(desktop);
 
-    if (program.StartUp() != StartUpResult::Running || !program.mainWindow())
+    if (program.startUp() != StartUpResult::Running || !program.mainWindow())
         return 1;
-    new QuitAfterFirstFrame(program.mainWindow());
+    new quitAfterFirstFrame(program.mainWindow());
     return app.exec();
 }

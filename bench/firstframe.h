@@ -11,10 +11,10 @@
 // to the screen follows in the same call, so an exit posted from there runs
 // once the frame is out. Both start-up programs use this, so both stop at the
 // same point.
-class QuitAfterFirstFrame : public QObject
+class quitAfterFirstFrame : public QObject
 {
 public:
-    explicit QuitAfterFirstFrame(QWidget *window)
+    explicit quitAfterFirstFrame(QWidget *window)
         : QObject(window)
     {
         window->installEventFilter(this);

@@ -8,11 +8,11 @@ using namespace Qt::StringLiterals;
 
 namespace modHelp {
 
-void OpenWebPage(Desktop &desktop, QWidget *window, QLatin1StringView address)
+void openWebPage(Desktop &desktop, QWidget *window, QLatin1StringView address)
 {
     const QUrl url{QString(address)};
     if (!desktop.openUrl(url))
-        ReportNoBrowser(desktop, window, url);
+        reportNoBrowser(desktop, window, url);
 }
 
 QString noBrowserMessage(const QUrl &address)
@@ -25,7 +25,7 @@ QString noBrowserMessage(const QUrl &address)
         + page;
 }
 
-void ReportNoBrowser(Desktop &desktop, QWidget *parent, const QUrl &address)
+void reportNoBrowser(Desktop &desktop, QWidget *parent, const QUrl &address)
 {
     desktop.showMessage(parent, noBrowserMessage(address), Desktop::Icon::Information,
                         Desktop::Buttons::Ok);

@@ -16,11 +16,11 @@ namespace modHelp {
 // cannot be handed on at all (no browser can be started), the user is told so
 // with the page's address, to type it in by hand, in a message owned by the
 // window the link was followed from (nullptr: none).
-void OpenWebPage(Desktop &desktop, QWidget *window, QLatin1StringView address);
+void openWebPage(Desktop &desktop, QWidget *window, QLatin1StringView address); // OpenWebPage
 
 // The message for an address that could not be handed to a browser: it names
 // the page, never its query (which may hold what the user typed).
-void ReportNoBrowser(Desktop &desktop, QWidget *parent, const QUrl &address);
+void reportNoBrowser(Desktop &desktop, QWidget *parent, const QUrl &address);
 QString noBrowserMessage(const QUrl &address);
 
 } // namespace modHelp

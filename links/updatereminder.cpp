@@ -25,7 +25,7 @@ void rememberToday(Desktop &desktop)
 
 } // namespace
 
-void UpdateReminder(Desktop &desktop, QWidget *window)
+void remindOfUpdates(Desktop &desktop, QWidget *window)
 {
     const QString stored = desktop.readSetting(SettingsSection, DurationKey);
 
@@ -52,7 +52,7 @@ void UpdateReminder(Desktop &desktop, QWidget *window)
     rememberToday(desktop);
 
     if (answer == Desktop::Answer::Yes)
-        OpenWebPage(desktop, window, DownloadPage);
+        openWebPage(desktop, window, DownloadPage);
 }
 
 } // namespace modHelp

@@ -9,6 +9,6 @@ namespace modHelp {
 // more than fourteen days lie between the date it last asked (or first ran)
 // and today, either way. Yes opens the download page. The question and any
 // message after it belong to window (nullptr at start-up, before there is one).
-void UpdateReminder(Desktop &desktop, QWidget *window);
+void remindOfUpdates(Desktop &desktop, QWidget *window); // UpdateReminder
 
 } // namespace modHelp

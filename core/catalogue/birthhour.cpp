@@ -33,7 +33,7 @@ qint64 clockSeconds(const QDate &date, const QTime &time)
 
 double julianDateOf(qint64 utSeconds)
 {
-    return JulianDateAtMidnight(1970, 1, 1) + double(utSeconds) / double(SecondsPerDay);
+    return julianDateAtMidnight(1970, 1, 1) + double(utSeconds) / double(SecondsPerDay);
 }
 
 QDateTime utcAt(qint64 utSeconds)
@@ -130,7 +130,7 @@ std::string refusalFor(const QTimeZone &zone, const ClockChange &change, const Q
 
 } // namespace
 
-BirthInstants InstantsOfBirth(int year, int month, int day, const BirthHour &hour)
+BirthInstants instantsOfBirth(int year, int month, int day, const BirthHour &hour)
 {
     const QDate date(year, month, day);
     const QTime time(hour.time.hour(), hour.time.minute());
@@ -180,7 +180,7 @@ SignIndex signAt(const SunTrack &sun, double julianDateUt)
 // "02:00 UT", with the UT date when it differs from the local date of birth.
 std::string utText(double julianDateUt, const DateSky &sky)
 {
-    const UtMinute when = ToUtMinute(julianDateUt);
+    const UtMinute when = toUtMinute(julianDateUt);
     char time[8];
     std::snprintf(time, sizeof time, "%02d:%02d", when.hour, when.minute);
     std::string text = std::string(time) + " UT";
@@ -265,12 +265,12 @@ std::string bornText(const DateSky &sky, const BirthHour &hour)
 
 } // namespace
 
-BirthSky SkyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstants &instants)
+BirthSky skyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstants &instants)
 {
-    return SkyAtBirth(sky, hour, instants, RealSun());
+    return skyAtBirth(sky, hour, instants, realSun());
 }
 
-BirthSky SkyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstants &instants,
+BirthSky skyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstants &instants,
                     const SunTrack &sun)
 {
     BirthSky result;
@@ -312,7 +312,7 @@ BirthSky SkyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstan
     return result;
 }
 
-std::vector<int> FixedOffsetsSeconds()
+std::vector<int> fixedOffsetsSeconds()
 {
     std::vector<int> offsets;
     for (int hour = -12; hour <= 14; ++hour)
@@ -347,7 +347,7 @@ QString offsetLabel(int seconds)
 
 } // namespace
 
-std::vector<PlaceName> PlaceNames()
+std::vector<PlaceName> placeNames()
 {
     std::vector<PlaceName> places;
     // Countries, from the zones the database assigns each territory.
@@ -374,7 +374,7 @@ std::vector<PlaceName> PlaceNames()
             places.push_back({cityOf(zone), zone});
     }
     places.push_back({QStringLiteral("UTC"), QByteArrayLiteral("UTC")});
-    for (const int offset : FixedOffsetsSeconds()) {
+    for (const int offset : fixedOffsetsSeconds()) {
         const QString label = offsetLabel(offset);
         places.push_back({label, label.toLatin1()});
     }
@@ -407,7 +407,7 @@ std::optional<QByteArray> placeLabelled(const std::vector<PlaceName> &places, co
 
 } // namespace
 
-std::optional<QByteArray> FindPlace(const std::vector<PlaceName> &places, const QString &typed)
+std::optional<QByteArray> findPlace(const std::vector<PlaceName> &places, const QString &typed)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())

@@ -35,7 +35,7 @@ struct BirthInstants
                                    // of clocks, e.g. "In Europe/London the clocks went from 01:00
                                    // to 02:00 on 26 March 2000: 01:30 never happened there."
 };
-BirthInstants InstantsOfBirth(int year, int month, int day, const BirthHour &hour);
+BirthInstants instantsOfBirth(int year, int month, int day, const BirthHour &hour);
 
 // What the hour and place settle: the sign to show, the sentence the sun-sign
 // page's note shows, and, when the answer is within two minutes of the change
@@ -49,9 +49,9 @@ struct BirthSky
     friend bool operator==(const BirthSky &, const BirthSky &) = default;
 };
 // instants must hold at least one moment (the dialog refuses a time that never happened).
-BirthSky SkyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstants &instants);
+BirthSky skyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstants &instants);
 // The same with a Sun of the caller's (a test's): the sign is read from sun.exact.
-BirthSky SkyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstants &instants,
+BirthSky skyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstants &instants,
                     const SunTrack &sun);
 
 // The hour of birth is good to about a minute at best: a birth this close to
@@ -70,16 +70,16 @@ struct PlaceName
 
 // Every place name the system's time zone database gives, sorted by label
 // without regard to case, each label once. Built on demand; a few milliseconds.
-std::vector<PlaceName> PlaceNames();
+std::vector<PlaceName> placeNames();
 
 // The zone a typed place names: a label of the list (any case, spaces at
 // either end ignored), any zone name the database knows (older names and Etc
 // zones too, which the list leaves out), or an offset written short
 // ("UTC+5:30"). Nothing otherwise.
-std::optional<QByteArray> FindPlace(const std::vector<PlaceName> &places, const QString &typed);
+std::optional<QByteArray> findPlace(const std::vector<PlaceName> &places, const QString &typed);
 
 // The offsets people give when they know no zone: whole hours from UTC-12:00
 // to UTC+14:00 and the half and quarter hours in use.
-std::vector<int> FixedOffsetsSeconds();
+std::vector<int> fixedOffsetsSeconds();
 
 } // namespace modRomanAstrology

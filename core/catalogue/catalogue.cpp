@@ -2,7 +2,7 @@
 
 namespace modRomanAstrology {
 
-std::optional<SignIndex> FindSign(std::string_view name)
+std::optional<SignIndex> findSign(std::string_view name)
 {
     for (const SignIndex sign : AllSigns) {
         if (SignName[sign] == name)

@@ -19,6 +19,6 @@ static_assert(SignPictureKey.size() == SignCount);
 static_assert(DeityPictureKey.size() == DeityCount);
 
 // The row whose SignName equals name exactly (case-sensitive, no trimming).
-std::optional<SignIndex> FindSign(std::string_view name);
+std::optional<SignIndex> findSign(std::string_view name);
 
 } // namespace modRomanAstrology

@@ -29,10 +29,10 @@ struct Column
         return cells[std::size_t(spareSlot())].empty();
     }
 
-    // The text of a row; only rows of this table are read (IsRow).
+    // The text of a row; only rows of this table are read (isRow).
     constexpr std::string_view operator[](Index row) const
     {
-        return cells[std::size_t(RowOf(row))];
+        return cells[std::size_t(rowOf(row))];
     }
 
     // A read inside the table (the spare slot included) yields its text;

@@ -60,7 +60,7 @@ private:
 
 // A plain decimal deity index ("0" ... "13": digits only, no sign, no blanks,
 // no leading zero). Anything else is refused.
-constexpr std::optional<DeityIndex> ToDeityIndex(std::string_view item)
+constexpr std::optional<DeityIndex> toDeityIndex(std::string_view item)
 {
     if (item.empty() || item.size() > 2)
         return std::nullopt;
@@ -90,7 +90,7 @@ constexpr std::optional<DeityIndexList> ParseDeityList(std::string_view text)
         const std::size_t slash = text.find('/');
         if (slash == std::string_view::npos)
             return std::nullopt;
-        const std::optional<DeityIndex> deity = ToDeityIndex(text.substr(0, slash));
+        const std::optional<DeityIndex> deity = toDeityIndex(text.substr(0, slash));
         if (!deity || !list.append(*deity))
             return std::nullopt;
         text.remove_prefix(slash + 1);

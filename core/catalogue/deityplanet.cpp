@@ -20,9 +20,9 @@ std::optional<PlanetIndex> planetNamed(std::string_view name)
 
 } // namespace
 
-std::optional<PlanetIndex> DeityPlanet(SignIndex sign, DeityIndex deity)
+std::optional<PlanetIndex> deityPlanet(SignIndex sign, DeityIndex deity)
 {
-    if (!IsRow(sign) || !IsRow(deity))
+    if (!isRow(sign) || !isRow(deity))
         return std::nullopt;
     if (deity == Diana)
         return planetNamed(DianaPlanet);

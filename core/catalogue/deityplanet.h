@@ -12,6 +12,6 @@ namespace modRomanAstrology {
 // deity shows the planet that rules the sign being read. So the page depends
 // on the sign and the deity alone. A sign or deity outside its table has no
 // planet.
-std::optional<PlanetIndex> DeityPlanet(SignIndex sign, DeityIndex deity);
+std::optional<PlanetIndex> deityPlanet(SignIndex sign, DeityIndex deity);
 
 } // namespace modRomanAstrology

@@ -69,7 +69,7 @@ constexpr std::array<Reason, 16> reasons{{
 
 } // namespace
 
-std::optional<DeityReasonText> DeityReason(SignIndex sign, DeityIndex deity)
+std::optional<DeityReasonText> deityReason(SignIndex sign, DeityIndex deity)
 {
     for (const Reason &reason : reasons) {
         if (reason.sign == sign && reason.deity == deity)

@@ -24,6 +24,6 @@ struct DeityReasonText
 // Why the deity watches over the sign being read. Only the pairs the signs
 // list have a reason; any other pair, or a sign or deity outside its table,
 // has none.
-std::optional<DeityReasonText> DeityReason(SignIndex sign, DeityIndex deity);
+std::optional<DeityReasonText> deityReason(SignIndex sign, DeityIndex deity);
 
 } // namespace modRomanAstrology

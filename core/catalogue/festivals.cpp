@@ -28,7 +28,7 @@ namespace modRomanAstrology {
 // Compitalia, Sementivae, Paganalia, Fornacalia), which have no day of their own; the
 // anniversaries of temples; the games added under Caesar and Augustus.
 //
-// Where a feast falls within a festival of several days, both are listed and FestivalOn
+// Where a feast falls within a festival of several days, both are listed and festivalOn
 // gives the feast first: the Lupercalia within the Parentalia, the Fordicidia and the
 // Cerialia within the games of Ceres, the Opalia within the Saturnalia.
 // A feast to a row, its name and days on the first line: clang-format leaves them be.
@@ -301,10 +301,10 @@ static_assert(nested());
 
 } // namespace
 
-std::optional<FestivalDay> FestivalOn(int year, int month, int day)
+std::optional<FestivalDay> festivalOn(int year, int month, int day)
 {
     CalendarDay calendarDay{month, day};
-    if (month == 2 && IsLeapYear(year)) {
+    if (month == 2 && isLeapYear(year)) {
         // The added day (the 25th, a.d. bis VI Kal. Mart.) is not a day of the stone
         // calendar: it keeps no festival. After it, each day is the calendar's day before.
         if (day == 25)

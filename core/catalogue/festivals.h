@@ -48,6 +48,6 @@ struct FestivalDay
 // The festival kept on a day of the year (January = 1), or nothing. The year matters only
 // after the leap year's added day in February (see RomanDate): from 26 February on, such a
 // February keeps each festival one day later, and the added day keeps none of its own.
-std::optional<FestivalDay> FestivalOn(int year, int month, int day);
+std::optional<FestivalDay> festivalOn(int year, int month, int day);
 
 } // namespace modRomanAstrology

@@ -41,21 +41,21 @@ inline constexpr int RowCount = IndexTable<Index>::rows;
 
 // The row number itself, for arithmetic and for a table's slots.
 template<typename Index, int = RowCount<Index>>
-constexpr int RowOf(Index index)
+constexpr int rowOf(Index index)
 {
     return static_cast<int>(index);
 }
 
 // True for a row of the index's table.
 template<typename Index, int = RowCount<Index>>
-constexpr bool IsRow(Index index)
+constexpr bool isRow(Index index)
 {
-    return RowOf(index) >= 0 && RowOf(index) < RowCount<Index>;
+    return rowOf(index) >= 0 && rowOf(index) < RowCount<Index>;
 }
 
 // Every row of a table, in order: for (const SignIndex sign : AllSigns).
 template<typename Index>
-constexpr std::array<Index, RowCount<Index>> EveryRow()
+constexpr std::array<Index, RowCount<Index>> everyRow()
 {
     std::array<Index, RowCount<Index>> rows{};
     for (int row = 0; row < RowCount<Index>; ++row)
@@ -63,9 +63,9 @@ constexpr std::array<Index, RowCount<Index>> EveryRow()
     return rows;
 }
 
-inline constexpr auto AllSigns = EveryRow<SignIndex>();
-inline constexpr auto AllDeities = EveryRow<DeityIndex>();
-inline constexpr auto AllPlanets = EveryRow<PlanetIndex>();
+inline constexpr auto AllSigns = everyRow<SignIndex>();
+inline constexpr auto AllDeities = everyRow<DeityIndex>();
+inline constexpr auto AllPlanets = everyRow<PlanetIndex>();
 
 // The three numberings do not mix, and a plain number is none of them.
 static_assert(

@@ -49,7 +49,7 @@ constexpr std::string_view englishMarker(Marker marker)
 int daysInMonth(int year, int month)
 {
     constexpr std::array<int, 12> length{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && IsLeapYear(year))
+    if (month == 2 && isLeapYear(year))
         return 29;
     return length[std::size_t(month - 1)];
 }
@@ -104,7 +104,7 @@ RomanDateText RomanDate(int year, int month, int day)
         return named(ides - day + 1, Marker::Ides, month);
 
     const int nextMonth = month % 12 + 1;
-    if (month == 2 && IsLeapYear(year)) {
+    if (month == 2 && isLeapYear(year)) {
         // The leap year doubles the sixth day before the Kalends of March. Of the two usual
         // readings of which day is the added one, this follows Celsus (Digest 50.16.98 pr.:
         // "posterior dies intercalatur, non prior"): 24 February stays a.d. VI Kal. Mart., the

@@ -7,7 +7,7 @@ namespace modRomanAstrology {
 
 // Gregorian: every fourth year, but not 1900 or 2100; 2000 is one. The birth-date check and
 // the Roman date both count February by it.
-constexpr bool IsLeapYear(int year)
+constexpr bool isLeapYear(int year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }

@@ -323,7 +323,7 @@ constexpr std::array<DeityIndexList, SignCount> parsedDeityLists()
 {
     std::array<DeityIndexList, SignCount> lists;
     for (const SignIndex sign : AllSigns)
-        lists[std::size_t(RowOf(sign))] = *ParseDeityList(SignDeityIndexList[sign]);
+        lists[std::size_t(rowOf(sign))] = *ParseDeityList(SignDeityIndexList[sign]);
     return lists;
 }
 
@@ -331,9 +331,9 @@ constexpr std::array<DeityIndexList, SignCount> signDeities = parsedDeityLists()
 
 } // namespace
 
-const DeityIndexList &SignDeities(SignIndex sign)
+const DeityIndexList &deitiesOfSign(SignIndex sign)
 {
-    return signDeities[std::size_t(RowOf(sign))];
+    return signDeities[std::size_t(rowOf(sign))];
 }
 
 } // namespace modRomanAstrology

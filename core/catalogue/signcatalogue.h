@@ -25,7 +25,7 @@ extern const SignColumn SignDeityIndexList;
 
 // The deities of a sign: its SignDeityIndexList, parsed as the catalogue is
 // compiled.
-const DeityIndexList &SignDeities(SignIndex sign);
+const DeityIndexList &deitiesOfSign(SignIndex sign);
 
 // A sign's name as the notes on the sky write it.
 inline std::string signNameText(SignIndex sign)

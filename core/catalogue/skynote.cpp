@@ -29,10 +29,10 @@ enum class ChangeFell { DayBefore, OnTheDate, DayAfter };
 
 ChangeFell whenChangeFell(const DateSky &sky, const UtMinute &when)
 {
-    const double midnight = JulianDateAtMidnight(sky.year, sky.month, sky.day);
-    if (when >= ToUtMinute(midnight + 1.0))
+    const double midnight = julianDateAtMidnight(sky.year, sky.month, sky.day);
+    if (when >= toUtMinute(midnight + 1.0))
         return ChangeFell::DayAfter;
-    if (when < ToUtMinute(midnight))
+    if (when < toUtMinute(midnight))
         return ChangeFell::DayBefore;
     return ChangeFell::OnTheDate;
 }
@@ -44,7 +44,7 @@ std::string dateSignNote(const DateSky &sky, SignIndex dateSign)
     const SignChange &change = *sky.change;
     const std::string from = signNameText(change.from);
     const std::string to = signNameText(change.to);
-    const UtMinute when = ToUtMinute(change.moment);
+    const UtMinute when = toUtMinute(change.moment);
     switch (whenChangeFell(sky, when)) {
     case ChangeFell::DayAfter:
         return "On this date the Sun was in " + from + " in most of the world: it entered " + to
@@ -63,7 +63,7 @@ std::string dateSignNote(const DateSky &sky, SignIndex dateSign)
 std::string otherSignNote(const DateSky &sky, SignIndex shown, SignIndex dateSign)
 {
     const SignChange &change = *sky.change;
-    const UtMinute when = ToUtMinute(change.moment);
+    const UtMinute when = toUtMinute(change.moment);
     const bool withDate = whenChangeFell(sky, when) != ChangeFell::OnTheDate;
     return "This is the reading for " + signNameText(shown) + ", which the Sun "
         + (shown == change.from ? "left" : "entered") + " at about " + timeOf(when, withDate)
@@ -72,16 +72,16 @@ std::string otherSignNote(const DateSky &sky, SignIndex shown, SignIndex dateSig
 
 } // namespace
 
-std::string ReadSignCaption(SignIndex sign)
+std::string readSignCaption(SignIndex sign)
 {
     return "Read " + signNameText(sign);
 }
 
-std::optional<SkyNote> SkyNoteFor(const DateSky &sky, SignIndex shownSign)
+std::optional<SkyNote> skyNoteFor(const DateSky &sky, SignIndex shownSign)
 {
-    if (!IsRow(shownSign) || !IsRow(sky.sign))
+    if (!isRow(shownSign) || !isRow(sky.sign))
         return std::nullopt;
-    const SignIndex dateSign = SunSignOfDate(sky);
+    const SignIndex dateSign = sunSignOfDate(sky);
     if (shownSign == dateSign) {
         if (!sky.change)
             return std::nullopt;

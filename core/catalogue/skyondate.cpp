@@ -39,7 +39,7 @@ Tt terrestrialTime(double julianDateUt)
     // The polynomials take the decimal year at mid-month; a year running on
     // smoothly gives the same values without a step at each month's end.
     const double year = 2000.0 + (julianDateUt - J2000) / ERFA_DJY;
-    return {J2000, julianDateUt - J2000 + DeltaT(year) / ERFA_DAYSEC};
+    return {J2000, julianDateUt - J2000 + deltaT(year) / ERFA_DAYSEC};
 }
 
 // ERFA's C interface takes its vectors by plain pointer, so the direction is a copy.
@@ -54,7 +54,7 @@ double longitudeOnEclipticOfDate(const Tt &tt, std::array<double, 3> direction)
 
 } // namespace
 
-double DeltaT(double y)
+double deltaT(double y)
 {
     // Espenak and Meeus, "Polynomial Expressions for Delta T", NASA eclipse web site
     // (eclipse.gsfc.nasa.gov/SEcat5/deltatpoly.html), for the Five Millennium Canon of
@@ -94,7 +94,7 @@ double DeltaT(double y)
     return -20 + 32 * u * u - 0.5628 * (2150 - y);
 }
 
-double SunLongitude(double julianDateUt)
+double sunLongitude(double julianDateUt)
 {
     const Tt tt = terrestrialTime(julianDateUt);
     double heliocentric[2][3];
@@ -127,7 +127,7 @@ double SunLongitude(double julianDateUt)
     return normalised(longitudeOnEclipticOfDate(tt, apparent) + nutationInLongitude * ERFA_DR2D);
 }
 
-double QuickSunLongitude(double julianDateUt)
+double quickSunLongitude(double julianDateUt)
 {
     const Tt tt = terrestrialTime(julianDateUt);
     double barycentreOfEarthAndMoon[2][3];
@@ -139,13 +139,13 @@ double QuickSunLongitude(double julianDateUt)
     return normalised(longitudeOnEclipticOfDate(tt, toSun) - aberration);
 }
 
-const SunTrack &RealSun()
+const SunTrack &realSun()
 {
-    static const SunTrack sun{QuickSunLongitude, SunLongitude, QuickLongitudeError};
+    static const SunTrack sun{quickSunLongitude, sunLongitude, QuickLongitudeError};
     return sun;
 }
 
-double JulianDateAtMidnight(int year, int month, int day)
+double julianDateAtMidnight(int year, int month, int day)
 {
     double start = 0;
     double mjd = 0;
@@ -153,13 +153,13 @@ double JulianDateAtMidnight(int year, int month, int day)
     return start + mjd;
 }
 
-DateWindow WindowOfDate(int year, int month, int day)
+DateWindow windowOfDate(int year, int month, int day)
 {
-    const double midnight = JulianDateAtMidnight(year, month, day);
+    const double midnight = julianDateAtMidnight(year, month, day);
     return {midnight - 14.0 / 24.0, midnight + 1.0 + 12.0 / 24.0};
 }
 
-UtMinute ToUtMinute(double julianDateUt)
+UtMinute toUtMinute(double julianDateUt)
 {
     const double minutes = std::round((julianDateUt - Mjd0) * MinutesPerDay);
     const double mjdDay = std::floor(minutes / MinutesPerDay);
@@ -172,15 +172,15 @@ UtMinute ToUtMinute(double julianDateUt)
     return moment;
 }
 
-DateSky SkyOnDate(int year, int month, int day)
+DateSky skyOnDate(int year, int month, int day)
 {
-    return SkyOnDate(year, month, day, RealSun());
+    return skyOnDate(year, month, day, realSun());
 }
 
-DateSky SkyOnDate(int year, int month, int day, const SunTrack &sun)
+DateSky skyOnDate(int year, int month, int day, const SunTrack &sun)
 {
     DateSky sky{year, month, day, SignIndex{}, std::nullopt};
-    const DateWindow window = WindowOfDate(year, month, day);
+    const DateWindow window = windowOfDate(year, month, day);
 
     // Two quick looks, at the window's edges. The Sun only moves forward, so
     // when both lie well inside one sign the whole window does too.

@@ -23,7 +23,7 @@ struct DateWindow
     double end = 0;
 };
 
-DateWindow WindowOfDate(int year, int month, int day);
+DateWindow windowOfDate(int year, int month, int day);
 
 // The Sun crossing from one sign into the next.
 struct SignChange
@@ -57,18 +57,18 @@ struct DateSky
 // Worked out with ERFA: the Earth's position and velocity (eraEpv00), the
 // light time, the annual aberration (eraAb), the ecliptic of date (eraEcm06,
 // IAU 2006 precession) and nutation in longitude (eraNut00b).
-double SunLongitude(double julianDateUt);
+double sunLongitude(double julianDateUt);
 
 // The same, rough and about fifty times faster: from ERFA's orbit of the
 // Earth-Moon barycentre (eraPlan94), without nutation, with the aberration
-// taken as constant. Within QuickLongitudeError of SunLongitude from 1899 to
+// taken as constant. Within QuickLongitudeError of sunLongitude from 1899 to
 // 2051 (the largest difference found is about 31 arcseconds).
-double QuickSunLongitude(double julianDateUt);
+double quickSunLongitude(double julianDateUt);
 inline constexpr double QuickLongitudeError = 90.0 / 3600.0; // degrees
 
 // TT - UT in seconds at a decimal year, from the polynomials of Espenak and
 // Meeus for the Five Millennium Canon of Solar Eclipses.
-double DeltaT(double decimalYear);
+double deltaT(double decimalYear);
 
 // How the Sun moved, for finding sign changes: a quick longitude within
 // quickError degrees of the exact one, consulted first, and the exact one,
@@ -81,12 +81,12 @@ struct SunTrack
 };
 
 // The real Sun, as the two functions above give it.
-const SunTrack &RealSun();
+const SunTrack &realSun();
 
 // The sign(s) the Sun stood in while the date lasted anywhere on Earth, and
 // the moment of any change of sign in that time. Made for 1900 to 2050.
-DateSky SkyOnDate(int year, int month, int day);
-DateSky SkyOnDate(int year, int month, int day, const SunTrack &sun);
+DateSky skyOnDate(int year, int month, int day);
+DateSky skyOnDate(int year, int month, int day, const SunTrack &sun);
 
 // A moment of UT rounded to the nearest minute, as the calendar gives it.
 struct UtMinute
@@ -100,9 +100,9 @@ struct UtMinute
     friend auto operator<=>(const UtMinute &, const UtMinute &) = default;
 };
 
-UtMinute ToUtMinute(double julianDateUt);
+UtMinute toUtMinute(double julianDateUt);
 
 // Julian date of 00:00 UT on a date of the Gregorian calendar.
-double JulianDateAtMidnight(int year, int month, int day);
+double julianDateAtMidnight(int year, int month, int day);
 
 } // namespace modRomanAstrology

@@ -2,17 +2,17 @@
 
 namespace modRomanAstrology {
 
-double MiddleOfDate(int year, int month, int day)
+double middleOfDate(int year, int month, int day)
 {
-    return JulianDateAtMidnight(year, month, day) + 11.0 / 24.0;
+    return julianDateAtMidnight(year, month, day) + 11.0 / 24.0;
 }
 
-SignIndex SunSignOfDate(const DateSky &sky)
+SignIndex sunSignOfDate(const DateSky &sky)
 {
     if (!sky.change)
         return sky.sign;
     // At the very moment of the change the Sun stands on the later sign's edge, in that sign.
-    return sky.change->moment > MiddleOfDate(sky.year, sky.month, sky.day) ? sky.change->from
+    return sky.change->moment > middleOfDate(sky.year, sky.month, sky.day) ? sky.change->from
                                                                            : sky.change->to;
 }
 

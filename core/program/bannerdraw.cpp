@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-BannerDraw DrawBanner(double r)
+BannerDraw bannerDrawFor(double r)
 {
     // Clamped, so a draw at or past either end still lands on the die.
     const auto number = std::int16_t(std::clamp(int(std::floor(6.0 * r)), 0, 5) + 1);

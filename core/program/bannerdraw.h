@@ -13,4 +13,4 @@ struct BannerDraw
     Banner banner;
 };
 
-BannerDraw DrawBanner(double r);
+BannerDraw bannerDrawFor(double r);

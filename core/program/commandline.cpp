@@ -49,7 +49,7 @@ void describeOptions(QCommandLineParser &parser)
 
 } // namespace
 
-CommandLineRequest ReadCommandLine(const QStringList &arguments)
+CommandLineRequest readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     describeOptions(parser);
@@ -64,7 +64,7 @@ CommandLineRequest ReadCommandLine(const QStringList &arguments)
     return CommandLineRequest::Run;
 }
 
-QString AnswerCommandLine(CommandLineRequest request, const QStringList &arguments)
+QString answerCommandLine(CommandLineRequest request, const QStringList &arguments)
 {
     switch (request) {
     case CommandLineRequest::Run: break;

@@ -15,9 +15,9 @@ enum class CommandLineRequest {
 };
 
 // The arguments with the program's name first, as main() gets them.
-CommandLineRequest ReadCommandLine(const QStringList &arguments);
+CommandLineRequest readCommandLine(const QStringList &arguments);
 
 // What --help or --version prints, or for Unknown the short usage naming the option in
 // arguments that is not known. Needs a QCoreApplication, for the name the program was started
 // by; nothing else: no display, no lock, no setting.
-QString AnswerCommandLine(CommandLineRequest request, const QStringList &arguments = {});
+QString answerCommandLine(CommandLineRequest request, const QStringList &arguments = {});

@@ -4,7 +4,7 @@
 
 bool isLeapYear(int year)
 {
-    return modRomanAstrology::IsLeapYear(year);
+    return modRomanAstrology::isLeapYear(year);
 }
 
 DateProblem checkBirthDate(int dayPosition, int monthPosition, int year)

@@ -1,6 +1,6 @@
 #include "reading/deitystepping.h"
 
-DeityStep StepNext(std::size_t deities, std::int16_t cursor)
+DeityStep stepNext(std::size_t deities, std::int16_t cursor)
 {
     if (deities == 0)
         return {cursor, StepRefusal::AtLastRecord};
@@ -10,14 +10,14 @@ DeityStep StepNext(std::size_t deities, std::int16_t cursor)
     return {last, StepRefusal::AtLastRecord};
 }
 
-DeityStep StepBack(std::int16_t cursor)
+DeityStep stepBack(std::int16_t cursor)
 {
     if (cursor > 0)
         return {std::int16_t(cursor - 1), StepRefusal::None};
     return {0, StepRefusal::AtFirstRecord};
 }
 
-std::string_view StepRefusalMessage(StepRefusal refusal)
+std::string_view stepRefusalMessage(StepRefusal refusal)
 {
     switch (refusal) {
     case StepRefusal::AtLastRecord: return "You are at the last record";

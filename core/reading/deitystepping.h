@@ -20,8 +20,8 @@ struct DeityStep
 
 // deities: how many the sign has, the last at deities - 1. With none, Next
 // leaves the cursor where it is.
-DeityStep StepNext(std::size_t deities, std::int16_t cursor);
-DeityStep StepBack(std::int16_t cursor);
+DeityStep stepNext(std::size_t deities, std::int16_t cursor);
+DeityStep stepBack(std::int16_t cursor);
 
 // The message box text of a refusal; empty for None.
-std::string_view StepRefusalMessage(StepRefusal refusal);
+std::string_view stepRefusalMessage(StepRefusal refusal);

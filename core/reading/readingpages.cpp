@@ -21,7 +21,7 @@ QString text(std::string_view value)
 // The birth date as the Romans wrote it, in Latin and in English, and on a second line the
 // festival the calendar kept that day, if any. The Latin stands in italics; a screen reader
 // hears the same words without the markup.
-MarkedUpLine RomanDateLine(const std::optional<BirthDate> &born)
+MarkedUpLine romanDateLine(const std::optional<BirthDate> &born)
 {
     const RomanDateText date = born ? RomanDate(born->year, born->month, born->day)
                                     : RomanDateText();
@@ -32,7 +32,7 @@ MarkedUpLine RomanDateLine(const std::optional<BirthDate> &born)
     MarkedUpLine line{u"Born <i>"_s + latin.toHtmlEscaped() + u"</i>, "_s + english.toHtmlEscaped()
                           + u'.',
                       u"Born "_s + latin + u", "_s + english + u'.'};
-    if (const std::optional<FestivalDay> festival = FestivalOn(born->year, born->month,
+    if (const std::optional<FestivalDay> festival = festivalOn(born->year, born->month,
                                                                born->day)) {
         QString feast = text(festival->feast.name) + u": "_s + text(festival->feast.what);
         if (festival->during)
@@ -46,7 +46,7 @@ MarkedUpLine RomanDateLine(const std::optional<BirthDate> &born)
 
 } // namespace
 
-std::optional<SkyNote> SkyNoteOf(const Reading &reading, SignIndex shown)
+std::optional<SkyNote> skyNoteOf(const Reading &reading, SignIndex shown)
 {
     if (!reading.Sky)
         return std::nullopt;
@@ -62,10 +62,10 @@ std::optional<SkyNote> SkyNoteOf(const Reading &reading, SignIndex shown)
                                + "'s reading, with what it rests on, is one link away.",
                            birth->sign};
     }
-    return SkyNoteFor(*reading.Sky, shown);
+    return skyNoteFor(*reading.Sky, shown);
 }
 
-SignPage SignPageOf(const Reading &reading, SignIndex sign)
+SignPage signPageOf(const Reading &reading, SignIndex sign)
 {
     SignPage page;
     page.sign = sign;
@@ -81,27 +81,27 @@ SignPage SignPageOf(const Reading &reading, SignIndex sign)
     page.famousPersons = text(SignFamousPersons[sign]);
     page.positiveTraits = text(SignPositiveTraits[sign]);
     page.negativeTraits = text(SignNegativeTraits[sign]);
-    page.picture = RowOf(sign) + 1;
+    page.picture = rowOf(sign) + 1;
     page.pictureName = u"Sun sign picture: "_s + text(SignName[sign]);
-    page.romanDate = RomanDateLine(reading.Born);
-    if (const std::optional<SkyNote> note = SkyNoteOf(reading, sign)) {
+    page.romanDate = romanDateLine(reading.Born);
+    if (const std::optional<SkyNote> note = skyNoteOf(reading, sign)) {
         // The hour and place of birth are asked for only where they can matter: on a
         // date whose window holds a change of sign.
         page.skyNote = SkyNoteLines{
             QString::fromStdString(note->text),
-            note->otherSign ? QString::fromStdString(ReadSignCaption(*note->otherSign)) : QString(),
+            note->otherSign ? QString::fromStdString(readSignCaption(*note->otherSign)) : QString(),
             reading.Sky && reading.Sky->change};
     }
     return page;
 }
 
-DeityPage DeityPageOf(std::optional<SignIndex> sign, DeityIndex deity)
+DeityPage deityPageOf(std::optional<SignIndex> sign, DeityIndex deity)
 {
     DeityPage page;
     page.deity = deity;
     page.name = text(DeityName[deity]).toUpper();
     // The planet belongs to the sign being read as well as to the deity.
-    if (const std::optional<PlanetIndex> planet = sign ? DeityPlanet(*sign, deity) : std::nullopt)
+    if (const std::optional<PlanetIndex> planet = sign ? deityPlanet(*sign, deity) : std::nullopt)
         page.planet = PlanetLines{text(PlanetName[*planet]), text(PlanetRomanName[*planet])};
     page.colors = text(DeityColors[deity]);
     page.symbols = text(DeitySymbols[deity]);
@@ -114,11 +114,11 @@ DeityPage DeityPageOf(std::optional<SignIndex> sign, DeityIndex deity)
     page.perfumes = text(DeityPerfumes[deity]);
     page.appearance = text(DeityAppearance[deity]);
     page.interpretation = text(DeityInterpretation[deity]);
-    page.picture = RowOf(deity) + 1;
+    page.picture = rowOf(deity) + 1;
     page.pictureName = u"Deity picture: "_s + text(DeityName[deity]);
     // Why this deity watches over this sign, and on whose word; heard as
     // "Why Vulcan: ...".
-    if (const std::optional<DeityReasonText> reason = sign ? DeityReason(*sign, deity)
+    if (const std::optional<DeityReasonText> reason = sign ? deityReason(*sign, deity)
                                                            : std::nullopt) {
         page.reason = text(reason->text);
         if (!page.reason.isEmpty())
@@ -128,11 +128,11 @@ DeityPage DeityPageOf(std::optional<SignIndex> sign, DeityIndex deity)
     return page;
 }
 
-std::optional<DeityPage> DeityPageOf(const Reading &reading)
+std::optional<DeityPage> deityPageOf(const Reading &reading)
 {
     if (reading.DeityCursor < 0 || std::size_t(reading.DeityCursor) >= reading.DeityList.size())
         return std::nullopt;
-    return DeityPageOf(reading.CurrentSign, reading.DeityList[std::size_t(reading.DeityCursor)]);
+    return deityPageOf(reading.CurrentSign, reading.DeityList[std::size_t(reading.DeityCursor)]);
 }
 
 } // namespace modRomanAstrology

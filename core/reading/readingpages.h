@@ -138,16 +138,16 @@ struct DeityPage
 // The note beside the sign on the sun-sign page for the sign on show, from
 // the reading's sky and the hour of birth when given: none without a sky, or
 // when the Sun stood in the sign on show all day everywhere.
-std::optional<SkyNote> SkyNoteOf(const Reading &reading, SignIndex shown);
+std::optional<SkyNote> skyNoteOf(const Reading &reading, SignIndex shown);
 
 // The sun-sign page of a sign, with the notes that the reading's date gives it.
-SignPage SignPageOf(const Reading &reading, SignIndex sign);
+SignPage signPageOf(const Reading &reading, SignIndex sign);
 
 // The deity page of a deity read under a sign, or under none.
-DeityPage DeityPageOf(std::optional<SignIndex> sign, DeityIndex deity);
+DeityPage deityPageOf(std::optional<SignIndex> sign, DeityIndex deity);
 
 // The deity page for the deity at the reading's cursor under its current sign;
 // none when the cursor points at no deity of the list.
-std::optional<DeityPage> DeityPageOf(const Reading &reading);
+std::optional<DeityPage> deityPageOf(const Reading &reading);
 
 } // namespace modRomanAstrology

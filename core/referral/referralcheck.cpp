@@ -28,7 +28,7 @@ bool sameAddress(const QString &first, const QString &second)
     return comparable(first) == comparable(second);
 }
 
-ReferralRefusal CheckReferral(const Recommendation &r)
+ReferralRefusal checkReferral(const Recommendation &r)
 {
     // The boxes refuse a blank as it is typed, pasted or dropped; text set by
     // other means (an accessibility client, an input method) is checked here.
@@ -50,7 +50,7 @@ ReferralRefusal CheckReferral(const Recommendation &r)
     return ReferralRefusal::None;
 }
 
-QString ReferralRefusalMessage(ReferralRefusal refusal)
+QString referralRefusalMessage(ReferralRefusal refusal)
 {
     switch (refusal) {
     case ReferralRefusal::BlankInAddress: return u"Email Address Cannot Contain Space"_s;

@@ -16,7 +16,7 @@ enum class ReferralRefusal {
     NoFriendName,    // empty, or still the hint "Friend's Name"
 };
 
-ReferralRefusal CheckReferral(const Recommendation &recommendation);
+ReferralRefusal checkReferral(const Recommendation &recommendation);
 
 // True when two addresses are one as mail systems read them: letter case
 // aside, and whether an accented letter was typed as one character or as a
@@ -24,4 +24,4 @@ ReferralRefusal CheckReferral(const Recommendation &recommendation);
 bool sameAddress(const QString &first, const QString &second);
 
 // The message box text of a refusal; empty for None.
-QString ReferralRefusalMessage(ReferralRefusal refusal);
+QString referralRefusalMessage(ReferralRefusal refusal);

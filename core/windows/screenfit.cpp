@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-WindowFit FitWindow(QSize content, QSize room, int scrollBar)
+WindowFit fitWindow(QSize content, QSize room, int scrollBar)
 {
     // A screen that tells no size is left to the window manager.
     if (room.isEmpty())
@@ -23,7 +23,7 @@ WindowFit FitWindow(QSize content, QSize room, int scrollBar)
         QSize(std::min(wanted.width(), room.width()), std::min(wanted.height(), room.height()))};
 }
 
-QPoint FramePosition(const QRect &frame, const QRect &available)
+QPoint framePosition(const QRect &frame, const QRect &available)
 {
     if (available.isEmpty())
         return frame.topLeft();
@@ -35,9 +35,9 @@ QPoint FramePosition(const QRect &frame, const QRect &available)
     return {x, y};
 }
 
-QPoint CentredFramePosition(QSize frame, const QRect &available)
+QPoint centredFramePosition(QSize frame, const QRect &available)
 {
     QRect centred(QPoint(0, 0), frame);
     centred.moveCenter(available.center());
-    return FramePosition(centred, available);
+    return framePosition(centred, available);
 }

@@ -16,7 +16,7 @@ struct WindowFit
 
 // content: the window at its own size, menu bar and client area; room: the screen's free
 // area less the window's frame; scrollBar: how much room a scroll bar takes.
-WindowFit FitWindow(QSize content, QSize room, int scrollBar);
+WindowFit fitWindow(QSize content, QSize room, int scrollBar);
 
 // The frame a window manager draws round a window that is not on show yet, and so has not been
 // told its real one: a title bar and thin borders, as most draw them.
@@ -25,7 +25,7 @@ inline constexpr QMargins GuessedFrame(4, 32, 4, 4);
 // Where a window's frame goes, title bar included: moved the least from frame that puts it
 // wholly inside the free area. One larger than the area has its top left corner at the
 // area's, so the title bar with its buttons stays within reach.
-QPoint FramePosition(const QRect &frame, const QRect &available);
+QPoint framePosition(const QRect &frame, const QRect &available);
 
 // The frame, of the given size, in the middle of the free area, and whole on it as far as it fits.
-QPoint CentredFramePosition(QSize frame, const QRect &available);
+QPoint centredFramePosition(QSize frame, const QRect &available);

@@ -215,7 +215,7 @@ void tst_HighDpi::romanDateFitsItsStripOnEveryDay()
                 continue;
             modRomanAstrology::Reading reading = window->currentReading();
             reading.Born = modRomanAstrology::BirthDate{2000, month, day};
-            modRomanAstrology::ShowSignPage(*window, reading, modRomanAstrology::SignIndex{1});
+            modRomanAstrology::fillSignPage(*window, reading, modRomanAstrology::SignIndex{1});
             QVERIFY2(textFits(label), qPrintable(label->text()));
         }
     }

@@ -10,12 +10,12 @@ using namespace modRomanAstrology;
 std::size_t readings(SignIndex sign, DeityIndex deity, PlanetIndex planet)
 {
     std::size_t read = SignName[sign].size() + DeityName[deity].size() + PlanetName[planet].size();
-    read += DeityReason(sign, deity).has_value() + DeityPlanet(sign, deity).has_value();
-    read += ReadSignCaption(sign).size();
+    read += deityReason(sign, deity).has_value() + deityPlanet(sign, deity).has_value();
+    read += readSignCaption(sign).size();
 #if MIXUP == 1
-    read += DeityReason(deity, sign).has_value(); // the arguments swapped
+    read += deityReason(deity, sign).has_value(); // the arguments swapped
 #elif MIXUP == 2
-    read += DeityPlanet(deity, sign).has_value();
+    read += deityPlanet(deity, sign).has_value();
 #elif MIXUP == 3
     read += SignName[deity].size(); // a deity's number read from a sign's table
 #elif MIXUP == 4
@@ -26,7 +26,7 @@ std::size_t readings(SignIndex sign, DeityIndex deity, PlanetIndex planet)
     const SignIndex other = deity;
     read += SignName[other].size();
 #elif MIXUP == 7
-    read += ReadSignCaption(planet).size();
+    read += readSignCaption(planet).size();
 #endif
     return read;
 }

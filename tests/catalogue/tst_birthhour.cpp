@@ -172,7 +172,7 @@ void tst_BirthHour::localTimeBecomesUtByTheZonesRulesOfTheTime()
 
     const BirthHour hour = hourIn(time, zone);
     QVERIFY(hour.zone.isValid());
-    const BirthInstants instants = InstantsOfBirth(date.year(), date.month(), date.day(), hour);
+    const BirthInstants instants = instantsOfBirth(date.year(), date.month(), date.day(), hour);
     QCOMPARE(momentsText(instants), ut);
     QCOMPARE(QString::fromStdString(instants.refusal), refusal);
 }
@@ -186,7 +186,7 @@ void tst_BirthHour::signIsTheSunsAtTheMomentOfBirth_data()
     QTest::addColumn<int>("otherSign"); // -1: none
     QTest::addColumn<QString>("note");  // empty: not checked word for word
 
-    // The Sun entered Leo at 02:21:31 UT on 23 July 1990 (SkyOnDate; checked below), 04:21 in
+    // The Sun entered Leo at 02:21:31 UT on 23 July 1990 (skyOnDate; checked below), 04:21 in
     // Paris, which kept summer time (+2) then.
     QTest::newRow("a day before Leo")
         << QDate(1990, 7, 22) << u"04:00"_s << "Europe/Paris"_ba << Cancer << -1
@@ -244,14 +244,14 @@ void tst_BirthHour::signIsTheSunsAtTheMomentOfBirth()
     QFETCH(QString, note);
 
     // What the rows count from: the Sun entered Leo at 02:21:31 UT on 23 July 1990.
-    const DateSky leoDay = SkyOnDate(1990, 7, 23);
+    const DateSky leoDay = skyOnDate(1990, 7, 23);
     QVERIFY(leoDay.change);
     QCOMPARE(utText(leoDay.change->moment), u"1990-07-23 02:21:31"_s);
 
     const BirthHour hour = hourIn(time, zone);
-    const BirthInstants instants = InstantsOfBirth(date.year(), date.month(), date.day(), hour);
+    const BirthInstants instants = instantsOfBirth(date.year(), date.month(), date.day(), hour);
     QVERIFY(!instants.momentsUt.empty());
-    const BirthSky sky = SkyAtBirth(SkyOnDate(date.year(), date.month(), date.day()), hour,
+    const BirthSky sky = skyAtBirth(skyOnDate(date.year(), date.month(), date.day()), hour,
                                     instants);
     QCOMPARE(sky.sign, sign);
     QCOMPARE(sky.otherSign ? int(*sky.otherSign) : -1, otherSign);
@@ -264,15 +264,15 @@ void tst_BirthHour::signIsTheSunsAtTheMomentOfBirth()
 // 01:30 GMT (01:30 UT).
 void tst_BirthHour::aRepeatedHourInTwoSignsKeepsBoth()
 {
-    const double edge = JulianDateAtMidnight(2000, 10, 29) + 1.0 / 24;
+    const double edge = julianDateAtMidnight(2000, 10, 29) + 1.0 / 24;
     const SunTrack sun = evenSun(210.0, edge);
-    const DateSky sky = SkyOnDate(2000, 10, 29, sun);
+    const DateSky sky = skyOnDate(2000, 10, 29, sun);
     QVERIFY(sky.change);
     const BirthHour hour = hourIn(u"01:30"_s, "Europe/London"_ba);
-    const BirthInstants instants = InstantsOfBirth(2000, 10, 29, hour);
+    const BirthInstants instants = instantsOfBirth(2000, 10, 29, hour);
     QCOMPARE(instants.momentsUt.size(), 2u);
 
-    const BirthSky birth = SkyAtBirth(sky, hour, instants, sun);
+    const BirthSky birth = skyAtBirth(sky, hour, instants, sun);
     QCOMPARE(birth.sign, Libra);
     QCOMPARE(birth.otherSign, std::optional(Scorpio));
     QCOMPARE(QString::fromStdString(birth.note),
@@ -285,11 +285,11 @@ void tst_BirthHour::aRepeatedHourInTwoSignsKeepsBoth()
 // and the note says which time was too close.
 void tst_BirthHour::aRepeatedHourTooCloseToTheChangeKeepsBoth()
 {
-    const double edge = JulianDateAtMidnight(2000, 10, 29) + (91.0 / 60) / 24;
+    const double edge = julianDateAtMidnight(2000, 10, 29) + (91.0 / 60) / 24;
     const SunTrack sun = evenSun(210.0, edge);
-    const DateSky sky = SkyOnDate(2000, 10, 29, sun);
+    const DateSky sky = skyOnDate(2000, 10, 29, sun);
     const BirthHour hour = hourIn(u"01:30"_s, "Europe/London"_ba);
-    const BirthSky birth = SkyAtBirth(sky, hour, InstantsOfBirth(2000, 10, 29, hour), sun);
+    const BirthSky birth = skyAtBirth(sky, hour, instantsOfBirth(2000, 10, 29, hour), sun);
     QCOMPARE(birth.sign, Libra);
     QCOMPARE(birth.otherSign, std::optional(Scorpio));
     QVERIFY2(QString::fromStdString(birth.note)
@@ -343,7 +343,7 @@ void tst_BirthHour::placeNamesFindTheirZones()
     QFETCH(QByteArray, zone);
     QFETCH(int, offsetInJune2000);
 
-    const std::optional<QByteArray> found = FindPlace(PlaceNames(), typed);
+    const std::optional<QByteArray> found = findPlace(placeNames(), typed);
     QCOMPARE(found.value_or(QByteArray()), zone);
     if (found) {
         const QTimeZone timeZone(*found);
@@ -354,10 +354,10 @@ void tst_BirthHour::placeNamesFindTheirZones()
 }
 
 // The list the dialog completes from, as a whole: every entry a zone, each
-// label once, in order (FindPlace searches it by halves).
+// label once, in order (findPlace searches it by halves).
 void tst_BirthHour::everyPlaceNameIsAZoneTheDatabaseKnows()
 {
-    const std::vector<PlaceName> places = PlaceNames();
+    const std::vector<PlaceName> places = placeNames();
     QVERIFY(places.size() > 1000);
     for (std::size_t i = 0; i < places.size(); ++i) {
         QVERIFY2(QTimeZone(places[i].zoneId).isValid(), qPrintable(places[i].label));
@@ -367,12 +367,12 @@ void tst_BirthHour::everyPlaceNameIsAZoneTheDatabaseKnows()
         }
     }
     // Every fixed offset by its name: "UTC-09:30" for -34200 seconds.
-    for (const int offset : FixedOffsetsSeconds()) {
+    for (const int offset : fixedOffsetsSeconds()) {
         const int minutes = std::abs(offset) / 60;
         const QString label = u"UTC%1%2:%3"_s.arg(QChar(offset < 0 ? u'-' : u'+'))
                                   .arg(minutes / 60, 2, 10, QChar(u'0'))
                                   .arg(minutes % 60, 2, 10, QChar(u'0'));
-        const std::optional<QByteArray> found = FindPlace(places, label);
+        const std::optional<QByteArray> found = findPlace(places, label);
         QVERIFY2(found, qPrintable(label));
         QCOMPARE(QTimeZone(*found).offsetFromUtc(QDateTime::currentDateTimeUtc()), offset);
     }
@@ -380,7 +380,7 @@ void tst_BirthHour::everyPlaceNameIsAZoneTheDatabaseKnows()
 
 void tst_BirthHour::aCountryOfSeveralZonesListsThemByCity()
 {
-    const std::vector<PlaceName> places = PlaceNames();
+    const std::vector<PlaceName> places = placeNames();
     QStringList unitedStates;
     for (const PlaceName &place : places) {
         if (place.label.startsWith(u"United States: "_s))

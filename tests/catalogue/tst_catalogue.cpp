@@ -105,7 +105,7 @@ QList<int> rowsOf(const DeityIndexList &deities)
 {
     QList<int> rows;
     for (const DeityIndex deity : deities)
-        rows.append(RowOf(deity));
+        rows.append(rowOf(deity));
     return rows;
 }
 
@@ -203,8 +203,8 @@ void tst_Catalogue::elementsAndQualitiesRepeatInTheirCycles()
     const QStringList elements{u"Fire"_s, u"Earth"_s, u"Air"_s, u"Water"_s};
     const QStringList qualities{u"Cardinal"_s, u"Fixed"_s, u"Mutable"_s};
     for (const SignIndex sign : AllSigns) {
-        QCOMPARE(toQString(SignElement[sign]), elements.at(RowOf(sign) % 4));
-        QCOMPARE(toQString(SignQuality[sign]), qualities.at(RowOf(sign) % 3));
+        QCOMPARE(toQString(SignElement[sign]), elements.at(rowOf(sign) % 4));
+        QCOMPARE(toQString(SignQuality[sign]), qualities.at(rowOf(sign) % 3));
     }
 }
 
@@ -240,8 +240,8 @@ void tst_Catalogue::parsedDeityListsHoldTheirText()
         bool ok = false;
         const QList<int> fromText = deitiesOf(sign, &ok);
         QVERIFY2(ok, qPrintable(signAt(sign)));
-        QCOMPARE(rowsOf(SignDeities(sign)), fromText);
-        QVERIFY(SignDeities(sign).size() <= MostDeitiesOfASign);
+        QCOMPARE(rowsOf(deitiesOfSign(sign)), fromText);
+        QVERIFY(deitiesOfSign(sign).size() <= MostDeitiesOfASign);
     }
 }
 
@@ -283,7 +283,7 @@ void tst_Catalogue::deityListsResolveToTheirDeities()
 
     // The program's own reading of the list: the same deities, in order.
     QStringList stepped;
-    for (const DeityIndex deity : SignDeities(sign))
+    for (const DeityIndex deity : deitiesOfSign(sign))
         stepped.append(deityAt(deity));
     QCOMPARE(stepped, deities);
 }
@@ -537,7 +537,7 @@ void tst_Catalogue::findSignFindsEachName()
     QFETCH(SignIndex, sign);
 
     const std::string text = name.toStdString();
-    QCOMPARE(FindSign(text), std::optional<SignIndex>(sign));
+    QCOMPARE(findSign(text), std::optional<SignIndex>(sign));
 }
 
 void tst_Catalogue::findSignFindsNothingForAnyOtherText_data()
@@ -558,7 +558,7 @@ void tst_Catalogue::findSignFindsNothingForAnyOtherText()
     QFETCH(QString, name);
 
     const std::string text = name.toStdString();
-    QCOMPARE(FindSign(text), std::optional<SignIndex>());
+    QCOMPARE(findSign(text), std::optional<SignIndex>());
 }
 
 QTEST_GUILESS_MAIN(tst_Catalogue)

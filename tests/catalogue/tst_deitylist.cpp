@@ -48,7 +48,7 @@ void tst_DeityList::parsingYieldsTheDeitiesInOrder()
     QVERIFY(parsed.has_value());
     QList<int> read;
     for (const DeityIndex deity : *parsed)
-        read.append(RowOf(deity));
+        read.append(rowOf(deity));
     QCOMPARE(read, deities);
     QCOMPARE(parsed->size(), std::size_t(deities.size()));
 }
@@ -101,7 +101,7 @@ void tst_DeityList::onlyPlainDeityNumbersConvert()
     QFETCH(int, deity);
 
     const std::string text = item.toStdString();
-    QCOMPARE(ToDeityIndex(text), std::optional<DeityIndex>(DeityIndex{deity}));
+    QCOMPARE(toDeityIndex(text), std::optional<DeityIndex>(DeityIndex{deity}));
 }
 
 void tst_DeityList::everyOtherTextIsRefused_data()
@@ -127,7 +127,7 @@ void tst_DeityList::everyOtherTextIsRefused()
     QFETCH(QString, item);
 
     const std::string text = item.toStdString();
-    QCOMPARE(ToDeityIndex(text), std::optional<DeityIndex>());
+    QCOMPARE(toDeityIndex(text), std::optional<DeityIndex>());
 }
 
 QTEST_GUILESS_MAIN(tst_DeityList)

@@ -75,7 +75,7 @@ void tst_DeityPlanet::eachListedDeityShowsItsPlanet()
     QFETCH(QString, planet);
     QFETCH(QString, roman);
 
-    const std::optional<PlanetIndex> row = DeityPlanet(sign, deity);
+    const std::optional<PlanetIndex> row = deityPlanet(sign, deity);
     QVERIFY(row.has_value());
     QCOMPARE(toQString(PlanetName.cells[std::size_t(*row)]), planet);
     QCOMPARE(toQString(PlanetRomanName.cells[std::size_t(*row)]), roman);
@@ -87,12 +87,12 @@ void tst_DeityPlanet::theTableHoldsEveryPairTheSignsList()
 {
     QSet<QString> listed;
     for (const SignIndex sign : AllSigns) {
-        for (const DeityIndex deity : SignDeities(sign))
-            listed.insert(u"%1/%2"_s.arg(RowOf(sign)).arg(RowOf(deity)));
+        for (const DeityIndex deity : deitiesOfSign(sign))
+            listed.insert(u"%1/%2"_s.arg(rowOf(sign)).arg(rowOf(deity)));
     }
     QSet<QString> tabled;
     for (const Pairing &p : pairings)
-        tabled.insert(u"%1/%2"_s.arg(RowOf(p.sign)).arg(RowOf(p.deity)));
+        tabled.insert(u"%1/%2"_s.arg(rowOf(p.sign)).arg(rowOf(p.deity)));
     QCOMPARE(tabled, listed);
     QCOMPARE(listed.size(), 16);
 }
@@ -114,7 +114,7 @@ void tst_DeityPlanet::aSignOrDeityOutsideItsTableHasNoPlanet()
 {
     QFETCH(SignIndex, sign);
     QFETCH(DeityIndex, deity);
-    QVERIFY(!DeityPlanet(sign, deity).has_value());
+    QVERIFY(!deityPlanet(sign, deity).has_value());
 }
 
 QTEST_GUILESS_MAIN(tst_DeityPlanet)

@@ -60,7 +60,7 @@ QString shortName(DeityIndex deity)
 
 QString reasonText(SignIndex sign, DeityIndex deity)
 {
-    const std::optional<DeityReasonText> reason = DeityReason(sign, deity);
+    const std::optional<DeityReasonText> reason = deityReason(sign, deity);
     return reason ? toQString(reason->text) : QString();
 }
 
@@ -95,7 +95,7 @@ void tst_DeityReason::eachListedPairSaysWhyOnItsAuthority()
     QFETCH(DeityIndex, deity);
     QFETCH(int, basis);
 
-    const std::optional<DeityReasonText> reason = DeityReason(sign, deity);
+    const std::optional<DeityReasonText> reason = deityReason(sign, deity);
     QVERIFY(reason.has_value());
     QCOMPARE(int(reason->basis), basis);
     const QString text = toQString(reason->text);
@@ -140,7 +140,7 @@ void tst_DeityReason::theGuardianGodsAreManiliussOwn()
     QFETCH(DeityIndex, deity);
     QFETCH(int, basis);
 
-    const QString guardian = maniliusGuardian.at(RowOf(sign));
+    const QString guardian = maniliusGuardian.at(rowOf(sign));
     QCOMPARE(ReasonBasis(basis) == ReasonBasis::Manilius, shortName(deity) == guardian);
     const QString text = reasonText(sign, deity);
     if (text.contains(u"Manilius gives"_s))
@@ -151,15 +151,15 @@ void tst_DeityReason::reasonsGoToExactlyThePairsTheSignsList()
 {
     QSet<QString> listed;
     for (const SignIndex sign : AllSigns) {
-        for (const DeityIndex deity : SignDeities(sign))
-            listed.insert(u"%1/%2"_s.arg(RowOf(sign)).arg(RowOf(deity)));
+        for (const DeityIndex deity : deitiesOfSign(sign))
+            listed.insert(u"%1/%2"_s.arg(rowOf(sign)).arg(rowOf(deity)));
     }
     QSet<QString> reasoned;
     int manilius = 0;
     for (const SignIndex sign : AllSigns) {
         for (const DeityIndex deity : AllDeities) {
-            if (const std::optional<DeityReasonText> reason = DeityReason(sign, deity)) {
-                reasoned.insert(u"%1/%2"_s.arg(RowOf(sign)).arg(RowOf(deity)));
+            if (const std::optional<DeityReasonText> reason = deityReason(sign, deity)) {
+                reasoned.insert(u"%1/%2"_s.arg(rowOf(sign)).arg(rowOf(deity)));
                 manilius += reason->basis == ReasonBasis::Manilius;
             }
         }
@@ -170,7 +170,7 @@ void tst_DeityReason::reasonsGoToExactlyThePairsTheSignsList()
 
     QSet<QString> tabled;
     for (const Pair &p : pairs)
-        tabled.insert(u"%1/%2"_s.arg(RowOf(p.sign)).arg(RowOf(p.deity)));
+        tabled.insert(u"%1/%2"_s.arg(rowOf(p.sign)).arg(rowOf(p.deity)));
     QCOMPARE(tabled, listed);
 }
 
@@ -190,7 +190,7 @@ void tst_DeityReason::aSignOrDeityOutsideItsTableHasNoReason()
 {
     QFETCH(SignIndex, sign);
     QFETCH(DeityIndex, deity);
-    QVERIFY(!DeityReason(sign, deity).has_value());
+    QVERIFY(!deityReason(sign, deity).has_value());
 }
 
 QTEST_GUILESS_MAIN(tst_DeityReason)

@@ -51,7 +51,7 @@ static QStringList signsInEveryYear(int month, int day)
     for (int year = 1900; year <= 2050; ++year) {
         const QDate date = QDate(year, month, 1).addDays(day - 1);
         const QString sign = toQString(
-            SignName[SunSignOfDate(SkyOnDate(date.year(), date.month(), date.day()))]);
+            SignName[sunSignOfDate(skyOnDate(date.year(), date.month(), date.day()))]);
         if (!signs.contains(sign))
             signs.append(sign);
     }
@@ -92,7 +92,7 @@ void tst_FamousPersons::fixtureListsExactlyTheCatalogueNames()
     for (const SignIndex sign : AllSigns) {
         QStringList listed;
         for (const Birthday &birthday : std::as_const(birthdays)) {
-            if (birthday.sign == signs.at(RowOf(sign)))
+            if (birthday.sign == signs.at(rowOf(sign)))
                 listed.append(birthday.name);
         }
         const QStringList catalogue = toQString(SignFamousPersons[sign]).split(u", "_s);
@@ -151,7 +151,7 @@ void tst_FamousPersons::everyBirthdayStandsClearOfASignBoundary()
         for (int year = 1900; year <= 2050; ++year) {
             const QDate date = QDate(year, monthNumber, 1).addDays(day + offset - 1);
             years += toQString(
-                         SignName[SunSignOfDate(SkyOnDate(date.year(), date.month(), date.day()))])
+                         SignName[sunSignOfDate(skyOnDate(date.year(), date.month(), date.day()))])
                 == sign;
         }
         QVERIFY2(years >= 151 * 9 / 10,

@@ -308,8 +308,8 @@ void tst_ProseStyle::spellingIsAmerican_data()
 
     QStringList reasons;
     for (const SignIndex sign : AllSigns) {
-        for (const DeityIndex deity : SignDeities(sign)) {
-            if (const std::optional<DeityReasonText> reason = DeityReason(sign, deity))
+        for (const DeityIndex deity : deitiesOfSign(sign)) {
+            if (const std::optional<DeityReasonText> reason = deityReason(sign, deity))
                 reasons.append(toQString(reason->text));
         }
     }

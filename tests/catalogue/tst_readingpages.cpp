@@ -105,7 +105,7 @@ void tst_ReadingPages::eachFieldOfTheSignPageHoldsItsColumn()
     QFETCH(int, picture);
     QFETCH(QString, pictureName);
 
-    const SignPage page = SignPageOf(Reading(), sign);
+    const SignPage page = signPageOf(Reading(), sign);
     QCOMPARE(page.sign, sign);
     const QStringList shown{
         page.name,     page.element,    page.rulingPlanet, page.luckyNumber,   page.luckyColor,
@@ -205,7 +205,7 @@ void tst_ReadingPages::eachFieldOfTheDeityPageHoldsItsColumn()
     QFETCH(QString, reasonStart);
     QFETCH(QString, spokenReasonStart);
 
-    const DeityPage page = DeityPageOf(sign, deity);
+    const DeityPage page = deityPageOf(sign, deity);
     QCOMPARE(page.deity, deity);
     QVERIFY(page.planet);
     const QStringList shown{page.name,    page.planet->name, page.planet->romanName,
@@ -227,11 +227,11 @@ void tst_ReadingPages::eachFieldOfTheDeityPageHoldsItsColumn()
 // The planet and the reason belong to the pair of sign and deity; the rest to the deity alone.
 void tst_ReadingPages::aDeityReadWithoutASignHasNoPlanetAndNoReason()
 {
-    const DeityPage alone = DeityPageOf(std::nullopt, DeityIndex{0});
+    const DeityPage alone = deityPageOf(std::nullopt, DeityIndex{0});
     QVERIFY(!alone.planet);
     QVERIFY(alone.reason.isEmpty());
     QVERIFY(alone.spokenReason.isEmpty());
-    DeityPage underScorpio = DeityPageOf(SignIndex{7}, DeityIndex{0});
+    DeityPage underScorpio = deityPageOf(SignIndex{7}, DeityIndex{0});
     QVERIFY(underScorpio.planet);
     QVERIFY(!underScorpio.reason.isEmpty());
     underScorpio.planet.reset();
@@ -263,14 +263,14 @@ void tst_ReadingPages::theCursorPicksTheDeityPage()
 
     const QByteArray name = sign.toLatin1();
     Reading reading;
-    reading.CurrentSign = FindSign(std::string_view(name.constData(), std::size_t(name.size())));
+    reading.CurrentSign = findSign(std::string_view(name.constData(), std::size_t(name.size())));
     if (reading.CurrentSign)
-        reading.DeityList = SignDeities(*reading.CurrentSign);
+        reading.DeityList = deitiesOfSign(*reading.CurrentSign);
     reading.DeityCursor = std::int16_t(cursor);
-    const std::optional<DeityPage> page = DeityPageOf(reading);
+    const std::optional<DeityPage> page = deityPageOf(reading);
     QCOMPARE(page ? page->name : QString(), shown);
     if (page)
-        QCOMPARE(*page, DeityPageOf(reading.CurrentSign, reading.DeityList[std::size_t(cursor)]));
+        QCOMPARE(*page, deityPageOf(reading.CurrentSign, reading.DeityList[std::size_t(cursor)]));
 }
 
 void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote_data()
@@ -313,8 +313,8 @@ void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote()
 
     Reading reading;
     reading.Born = BirthDate{1990, month, day};
-    reading.Sky = SkyOnDate(1990, month, day);
-    const SignPage page = SignPageOf(reading, SignIndex{sign});
+    reading.Sky = skyOnDate(1990, month, day);
+    const SignPage page = signPageOf(reading, SignIndex{sign});
     if (!shownDate.isEmpty()) {
         QCOMPARE(page.romanDate.shown, shownDate);
         QCOMPARE(page.romanDate.spoken, spokenDate);

@@ -114,7 +114,7 @@ QMap<int, QSet<QString>> listedDays()
 QSet<QString> namesOn(int year, int month, int day)
 {
     QSet<QString> names;
-    if (const std::optional<FestivalDay> found = FestivalOn(year, month, day)) {
+    if (const std::optional<FestivalDay> found = festivalOn(year, month, day)) {
         names.insert(toQString(found->feast.name));
         if (found->during)
             names.insert(toQString(found->during->name));
@@ -340,7 +340,7 @@ void tst_RomanCalendar::eachDayIsNamedAsTheRomansNamedIt()
     QCOMPARE(QString::fromStdString(date.latin), latin);
     QCOMPARE(QString::fromStdString(date.english), english);
 
-    const std::optional<FestivalDay> found = FestivalOn(year, month, day);
+    const std::optional<FestivalDay> found = festivalOn(year, month, day);
     QCOMPARE(found ? toQString(found->feast.name) : QString(), feast);
     QCOMPARE(found && found->during ? toQString(found->during->name) : QString(), during);
 }

@@ -33,7 +33,7 @@ enum Sign {
 // A moment of UT: the date's midnight and the time of day.
 double at(int year, int month, int day, int hour, int minute, int second = 0)
 {
-    return JulianDateAtMidnight(year, month, day) + ((hour * 60 + minute) * 60 + second) * Second;
+    return julianDateAtMidnight(year, month, day) + ((hour * 60 + minute) * 60 + second) * Second;
 }
 
 DateSky allDay(int year, int month, int day, int sign)
@@ -174,7 +174,7 @@ void tst_SkyNote::noteTellsWhatTheSkyDid()
     QFETCH(QString, text);
     QFETCH(int, other);
 
-    const std::optional<SkyNote> note = SkyNoteFor(sky, SignIndex{shown});
+    const std::optional<SkyNote> note = skyNoteFor(sky, SignIndex{shown});
     QCOMPARE(bool(note), !text.isEmpty());
     if (note) {
         QCOMPARE(QString::fromStdString(note->text), text);
@@ -184,8 +184,8 @@ void tst_SkyNote::noteTellsWhatTheSkyDid()
 
 void tst_SkyNote::linkCaptionNamesTheSign()
 {
-    QCOMPARE(QString::fromStdString(ReadSignCaption(SignIndex{Cancer})), u"Read Cancer"_s);
-    QCOMPARE(QString::fromStdString(ReadSignCaption(SignIndex{Sagittarius})),
+    QCOMPARE(QString::fromStdString(readSignCaption(SignIndex{Cancer})), u"Read Cancer"_s);
+    QCOMPARE(QString::fromStdString(readSignCaption(SignIndex{Sagittarius})),
              u"Read Sagittarius"_s);
 }
 
@@ -212,7 +212,7 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
     QFETCH(int, month);
     QFETCH(int, day);
 
-    const double firstMidnight = JulianDateAtMidnight(year, month, day);
+    const double firstMidnight = julianDateAtMidnight(year, month, day);
     std::optional<DateSky> previous;
     DateWindow previousWindow;
     int notes = 0;
@@ -220,27 +220,27 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
     int earlyNotes = 0;
     int withinNotes = 0;
     for (int i = 0; i < 5000; ++i) {
-        const UtMinute date = ToUtMinute(firstMidnight + i);
-        const DateSky sky = SkyOnDate(date.year, date.month, date.day);
+        const UtMinute date = toUtMinute(firstMidnight + i);
+        const DateSky sky = skyOnDate(date.year, date.month, date.day);
         const QString where = u"%1-%2-%3"_s.arg(date.year).arg(date.month).arg(date.day);
         QCOMPARE(sky.year, date.year);
         QCOMPARE(sky.month, date.month);
         QCOMPARE(sky.day, date.day);
 
         // The sky against the exact Sun at the window's first and last moments.
-        const DateWindow window = WindowOfDate(date.year, date.month, date.day);
-        const int atStart = signAt(SunLongitude(window.start));
-        const int atEnd = signAt(SunLongitude(window.end - Second));
+        const DateWindow window = windowOfDate(date.year, date.month, date.day);
+        const int atStart = signAt(sunLongitude(window.start));
+        const int atEnd = signAt(sunLongitude(window.end - Second));
         if (sky.change) {
             const SignChange &change = *sky.change;
             QVERIFY2(change.moment > window.start && change.moment < window.end, qPrintable(where));
-            QVERIFY2(RowOf(change.from) == atStart && RowOf(change.to) == atEnd, qPrintable(where));
-            QVERIFY2(RowOf(change.to) == (RowOf(change.from) + 1) % 12, qPrintable(where));
+            QVERIFY2(rowOf(change.from) == atStart && rowOf(change.to) == atEnd, qPrintable(where));
+            QVERIFY2(rowOf(change.to) == (rowOf(change.from) + 1) % 12, qPrintable(where));
             const double offEdge = std::remainder(
-                SunLongitude(change.moment) - 30.0 * RowOf(change.to), 360.0);
+                sunLongitude(change.moment) - 30.0 * rowOf(change.to), 360.0);
             QVERIFY2(std::abs(offEdge) < 1.0 / 3600, qPrintable(where));
         } else {
-            QVERIFY2(RowOf(sky.sign) == atStart && RowOf(sky.sign) == atEnd, qPrintable(where));
+            QVERIFY2(rowOf(sky.sign) == atStart && rowOf(sky.sign) == atEnd, qPrintable(where));
         }
 
         // A change belongs to every window it falls in, the same in each.
@@ -257,8 +257,8 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
         previousWindow = window;
 
         // The note against the sky, on the reading of the date's sign.
-        const SignIndex shown = SunSignOfDate(sky);
-        const std::optional<SkyNote> note = SkyNoteFor(sky, shown);
+        const SignIndex shown = sunSignOfDate(sky);
+        const std::optional<SkyNote> note = skyNoteFor(sky, shown);
         QVERIFY2(bool(note) == bool(sky.change), qPrintable(where));
         if (!note)
             continue;
@@ -267,14 +267,14 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
         QVERIFY2(note->otherSign && sky.includes(*note->otherSign) && *note->otherSign != shown,
                  qPrintable(where));
         for (const SignIndex s : AllSigns)
-            QVERIFY2(text.contains(nameOf(RowOf(s))) == sky.includes(s),
+            QVERIFY2(text.contains(nameOf(rowOf(s))) == sky.includes(s),
                      qPrintable(where + u": "_s + text));
         const SignChange &change = *sky.change;
-        const UtMinute when = ToUtMinute(change.moment);
+        const UtMinute when = toUtMinute(change.moment);
         const QString time
             = u"%1:%2 UT"_s.arg(when.hour, 2, 10, QChar(u'0')).arg(when.minute, 2, 10, QChar(u'0'));
         QVERIFY2(text.contains(time), qPrintable(where + u": "_s + text + u" / "_s + time));
-        const double midnight = JulianDateAtMidnight(date.year, date.month, date.day);
+        const double midnight = julianDateAtMidnight(date.year, date.month, date.day);
         if (text.startsWith(u"On this date the Sun was in "_s)) {
             const QString on = u" UT on %1 %2."_s.arg(when.day).arg(
                 toQString(MonthName[std::size_t(when.month - 1)]));
@@ -283,9 +283,9 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
             // The sign said to hold in most of the world held at local noon in at least
             // 25 of the 27 whole-hour time zones from UTC-12 to UTC+14.
             const bool fromHeld = text.startsWith(u"On this date the Sun was in "_s
-                                                  + nameOf(RowOf(change.from)) + u' ');
+                                                  + nameOf(rowOf(change.from)) + u' ');
             const bool toHeld = text.startsWith(u"On this date the Sun was in "_s
-                                                + nameOf(RowOf(change.to)) + u' ');
+                                                + nameOf(rowOf(change.to)) + u' ');
             QVERIFY2(fromHeld != toHeld, qPrintable(where + u": "_s + text));
             QVERIFY2((fromHeld ? change.from : change.to) == shown,
                      qPrintable(where + u": "_s + text));
@@ -300,15 +300,15 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
         } else {
             // Within the date at Greenwich: the time alone, on this very date.
             ++withinNotes;
-            QVERIFY2(text.contains(u"moved from "_s + nameOf(RowOf(change.from)) + u" into "_s
-                                   + nameOf(RowOf(change.to))),
+            QVERIFY2(text.contains(u"moved from "_s + nameOf(rowOf(change.from)) + u" into "_s
+                                   + nameOf(rowOf(change.to))),
                      qPrintable(where + u": "_s + text));
             QVERIFY2(when.day == date.day && when.month == date.month,
                      qPrintable(where + u": "_s + text));
             QVERIFY2(!text.contains(u" on "_s + QString::number(when.day)),
                      qPrintable(where + u": "_s + text));
             // The sign shown is the one of 11:00 UT, said to be that of most of the world.
-            QVERIFY2(text.contains(u", so it was in "_s + nameOf(RowOf(shown))
+            QVERIFY2(text.contains(u", so it was in "_s + nameOf(rowOf(shown))
                                    + u" in most of the world;"_s),
                      qPrintable(where + u": "_s + text));
             QVERIFY2((change.moment <= midnight + 11.0 / 24 ? change.to : change.from) == shown,

@@ -122,11 +122,11 @@ void tst_SkyOnDate::seasonsAgreeWithTheNavalObservatory()
     QFETCH(int, minute);
     QFETCH(int, sign);
 
-    const DateSky sky = SkyOnDate(year, month, day);
+    const DateSky sky = skyOnDate(year, month, day);
     QVERIFY(sky.change);
     QCOMPARE(sky.change->to, SignIndex{sign});
     QCOMPARE(sky.change->from, SignIndex{(sign + 11) % 12});
-    const double published = JulianDateAtMidnight(year, month, day) + (hour * 60 + minute) * Minute;
+    const double published = julianDateAtMidnight(year, month, day) + (hour * 60 + minute) * Minute;
     const double difference = (sky.change->moment - published) / Second;
     qInfo("%s: USNO %02d:%02d UT, found %s UT, %+.0f s", QTest::currentDataTag(), hour, minute,
           qPrintable(clock(sky.change->moment)), difference);
@@ -158,7 +158,7 @@ void tst_SkyOnDate::windowRunsFromUtcPlusFourteenToUtcMinusTwelve()
     QFETCH(int, day);
     QFETCH(double, start);
     QFETCH(double, end);
-    const DateWindow window = WindowOfDate(year, month, day);
+    const DateWindow window = windowOfDate(year, month, day);
     QVERIFY2(std::abs(window.start - start) < Second,
              qPrintable(QString::number(window.start, 'f', 6)));
     QVERIFY2(std::abs(window.end - end) < Second, qPrintable(QString::number(window.end, 'f', 6)));
@@ -197,9 +197,9 @@ void tst_SkyOnDate::changesAtTheWindowsEdges()
     QFETCH(bool, changes);
     QFETCH(int, sign);
 
-    const DateWindow window = WindowOfDate(1990, 7, 22);
+    const DateWindow window = windowOfDate(1990, 7, 22);
     const double reachedAt = (atTheEnd ? window.end : window.start) + offset;
-    const DateSky sky = SkyOnDate(1990, 7, 22, evenSun(120.0, reachedAt));
+    const DateSky sky = skyOnDate(1990, 7, 22, evenSun(120.0, reachedAt));
     QCOMPARE(sky.sign, SignIndex{sign});
     QCOMPARE(bool(sky.change), changes);
     if (changes) {
@@ -218,12 +218,12 @@ void tst_SkyOnDate::changesAtTheWindowsEdges()
 // Sun. Checked every few days over the whole range, with room to spare.
 void tst_SkyOnDate::quickLongitudeStaysWithinItsMargin()
 {
-    const double first = WindowOfDate(1900, 1, 1).start;
-    const double last = WindowOfDate(2050, 12, 31).end;
+    const double first = windowOfDate(1900, 1, 1).start;
+    const double last = windowOfDate(2050, 12, 31).end;
     double largest = 0;
     int samples = 0;
     for (double t = first; t <= last; t += 7.3, ++samples)
-        largest = std::max(largest, degreesApart(QuickSunLongitude(t), SunLongitude(t)));
+        largest = std::max(largest, degreesApart(quickSunLongitude(t), sunLongitude(t)));
     qInfo("quick look: largest difference %.1f arcseconds in %d samples", largest * 3600, samples);
     QVERIFY(samples > 7000);
     QVERIFY2(largest < QuickLongitudeError / 2, qPrintable(QString::number(largest * 3600)));
@@ -241,12 +241,12 @@ void tst_SkyOnDate::deltaTPiecesMeetWhereTheyJoin_data()
 void tst_SkyOnDate::deltaTPiecesMeetWhereTheyJoin()
 {
     QFETCH(double, year);
-    const double before = DeltaT(year - 1e-9);
-    const double after = DeltaT(year);
+    const double before = deltaT(year - 1e-9);
+    const double after = deltaT(year);
     QVERIFY2(std::abs(after - before) < 0.5,
              qPrintable(u"%1 s against %2 s"_s.arg(before).arg(after)));
     // And it grows as the Earth's turning slows, from a few tenths of a second to two seconds a year.
-    const double yearLater = DeltaT(year + 1);
+    const double yearLater = deltaT(year + 1);
     QVERIFY2(yearLater - after > 0.1 && yearLater - after < 2.5,
              qPrintable(QString::number(yearLater - after)));
 }
@@ -270,7 +270,7 @@ void tst_SkyOnDate::momentsRoundToTheNearestMinute()
     QFETCH(int, day);
     QFETCH(int, hour);
     QFETCH(int, minute);
-    const UtMinute moment = ToUtMinute(2448094.5 + secondsAfterMidnight * Second);
+    const UtMinute moment = toUtMinute(2448094.5 + secondsAfterMidnight * Second);
     QCOMPARE(moment.year, 1990);
     QCOMPARE(moment.month, 7);
     QCOMPARE(moment.day, day);

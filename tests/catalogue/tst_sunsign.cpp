@@ -23,10 +23,10 @@ constexpr double Second = Minute / 60.0;
 // lies clear of a sign's edge, the exact one where it does not.
 int sunSignAt(double julianDateUt)
 {
-    const double quick = QuickSunLongitude(julianDateUt);
+    const double quick = quickSunLongitude(julianDateUt);
     const double offEdge = std::remainder(quick, 30.0);
     const double longitude = std::abs(offEdge) > QuickLongitudeError ? quick
-                                                                     : SunLongitude(julianDateUt);
+                                                                     : sunLongitude(julianDateUt);
     return int(std::floor(longitude / 30.0)) % 12;
 }
 
@@ -92,9 +92,9 @@ void tst_SunSign::signAroundEachSeasonFollowsTheNavalObservatory()
     QFETCH(int, sign);
     QFETCH(bool, note);
 
-    const DateSky sky = SkyOnDate(date.year(), date.month(), date.day());
-    QCOMPARE(RowOf(SunSignOfDate(sky)), sign);
-    QCOMPARE(bool(SkyNoteFor(sky, SunSignOfDate(sky))), note);
+    const DateSky sky = skyOnDate(date.year(), date.month(), date.day());
+    QCOMPARE(rowOf(sunSignOfDate(sky)), sign);
+    QCOMPARE(bool(skyNoteFor(sky, sunSignOfDate(sky))), note);
 }
 
 // Every date the input page offers, against the Sun looked at directly: the sign shown is
@@ -112,21 +112,21 @@ void tst_SunSign::everyDateOfTheYearListShowsTheSignOfMostOfTheWorld()
         const int month = date.month();
         const int day = date.day();
         const QString where = date.toString(Qt::ISODate);
-        const double midnight = JulianDateAtMidnight(year, month, day);
+        const double midnight = julianDateAtMidnight(year, month, day);
         const int atMiddle = sunSignAt(midnight + 11 * Hour);
         const int atStart = sunSignAt(midnight - 14 * Hour);
         const int atEnd = sunSignAt(midnight + 36 * Hour - Second);
 
-        const DateSky sky = SkyOnDate(year, month, day);
-        const SignIndex shown = SunSignOfDate(sky);
-        QVERIFY2(RowOf(shown) == atMiddle, qPrintable(where));
-        const std::optional<SkyNote> note = SkyNoteFor(sky, shown);
+        const DateSky sky = skyOnDate(year, month, day);
+        const SignIndex shown = sunSignOfDate(sky);
+        QVERIFY2(rowOf(shown) == atMiddle, qPrintable(where));
+        const std::optional<SkyNote> note = skyNoteFor(sky, shown);
         QVERIFY2(bool(note) == (atStart != atEnd), qPrintable(where));
         if (!note)
             continue;
         ++notes;
         QVERIFY2(note->otherSign
-                     && RowOf(*note->otherSign) == (atMiddle == atStart ? atEnd : atStart),
+                     && rowOf(*note->otherSign) == (atMiddle == atStart ? atEnd : atStart),
                  qPrintable(where));
         QVERIFY2(QString::fromStdString(note->text).contains(u" most of the world"_s),
                  qPrintable(where));

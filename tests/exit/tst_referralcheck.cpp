@@ -115,9 +115,9 @@ void tst_ReferralCheck::theFirstProblemFoundIsTheRefusal()
     QFETCH(ReferralRefusal, refusal);
     QFETCH(QString, said);
 
-    const ReferralRefusal found = CheckReferral({name, email, message, friendName, friendEmail});
+    const ReferralRefusal found = checkReferral({name, email, message, friendName, friendEmail});
     QCOMPARE(found, refusal);
-    QCOMPARE(ReferralRefusalMessage(found), said);
+    QCOMPARE(referralRefusalMessage(found), said);
 }
 
 QTEST_GUILESS_MAIN(tst_ReferralCheck)

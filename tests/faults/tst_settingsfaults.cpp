@@ -201,7 +201,7 @@ void tst_SettingsFaults::startUpCarriesOnWithABrokenStore()
         QVERIFY(writeFile(settingsFile(), content));
     }
 
-    modHelp::UpdateReminder(desktop, nullptr);
+    modHelp::remindOfUpdates(desktop, nullptr);
 
     // A value that is not our date starts the count from today: no question.
     QCOMPARE(questions, QStringList());
@@ -322,7 +322,7 @@ void tst_SettingsFaults::aFileThatCannotBeMovedAsideIsLeftAlone()
 
     QCOMPARE(desktop.readSetting(u"Settings"_s, u"Duration"_s), QString());
     QVERIFY(!desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
-    modHelp::UpdateReminder(desktop, nullptr);
+    modHelp::remindOfUpdates(desktop, nullptr);
     QCOMPARE(questions, QStringList());
     QCOMPARE(readAll(settingsFile()), garbage);
     checkFolderHoldsOnlyTheSettingsFile();
@@ -339,7 +339,7 @@ void tst_SettingsFaults::aStoreThatCannotBeWrittenKeepsItsFileAndReportsFailure(
               "or under 'unshare -U' as the test suite does)");
 
     QVERIFY(!desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
-    modHelp::UpdateReminder(desktop, nullptr); // carries on quietly
+    modHelp::remindOfUpdates(desktop, nullptr); // carries on quietly
     QCOMPARE(questions, QStringList());
     QCOMPARE(readAll(settingsFile()), content);
     checkFolderHoldsOnlyTheSettingsFile();
@@ -352,7 +352,7 @@ void tst_SettingsFaults::aSettingsFolderThatIsAFileIsNoObstacle()
 
     QVERIFY(!desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s));
     QCOMPARE(desktop.readSetting(u"Settings"_s, u"Duration"_s), QString());
-    modHelp::UpdateReminder(desktop, nullptr);
+    modHelp::remindOfUpdates(desktop, nullptr);
     QCOMPARE(questions, QStringList());
     QCOMPARE(readAll(settingsFolder()), QByteArray("not a folder"));
 }

@@ -194,8 +194,8 @@ void tst_OpenWebPage::everyPageOpensExactlyItsAddressEachTime()
     FakeDesktop desktop;
 
     const QByteArray latin1 = address.toLatin1();
-    modHelp::OpenWebPage(desktop, nullptr, QLatin1StringView(latin1));
-    modHelp::OpenWebPage(desktop, nullptr, QLatin1StringView(latin1));
+    modHelp::openWebPage(desktop, nullptr, QLatin1StringView(latin1));
+    modHelp::openWebPage(desktop, nullptr, QLatin1StringView(latin1));
 
     // Nothing is de-duplicated, and nothing is ever said to the user.
     QCOMPARE(desktop.openedUrls, (QList<QUrl>{QUrl(address), QUrl(address)}));
@@ -236,7 +236,7 @@ void tst_OpenWebPage::aPageThatCannotBeOpenedIsNamedInAMessage()
     QWidget window;
 
     const QByteArray latin1 = address.toLatin1();
-    modHelp::OpenWebPage(desktop, &window, QLatin1StringView(latin1));
+    modHelp::openWebPage(desktop, &window, QLatin1StringView(latin1));
 
     QCOMPARE(desktop.openedUrls, QList<QUrl>{QUrl(address)});
     QCOMPARE(desktop.messages.size(), 1);
@@ -376,7 +376,7 @@ void tst_OpenWebPage::realDesktopHandsTheAddressToTheBrowser()
     QVERIFY(!writeOpener("printf '%s\\n' \"$*\" >> '" + QFile::encodeName(log) + "'\n").isEmpty());
 
     SystemDesktop desktop;
-    modHelp::OpenWebPage(desktop, nullptr, modHelp::DownloadPage);
+    modHelp::openWebPage(desktop, nullptr, modHelp::DownloadPage);
 
     const QByteArray expected = QByteArray(modHelp::DownloadPage.data(),
                                            modHelp::DownloadPage.size())

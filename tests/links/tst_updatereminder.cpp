@@ -89,7 +89,7 @@ private:
     void startOn(QDate day)
     {
         desktop->todayDate = day;
-        modHelp::UpdateReminder(*desktop, nullptr);
+        modHelp::remindOfUpdates(*desktop, nullptr);
     }
 
     QTemporaryDir home;
@@ -142,7 +142,7 @@ void tst_UpdateReminder::asksOnlyWhenMoreThanFourteenDaysLieBetween()
     const QString stored = Today.addDays(storedDaysFromToday).toString(Qt::ISODate);
     store(stored);
 
-    modHelp::UpdateReminder(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
 
     QCOMPARE(desktop->messages.size(), asks ? 1 : 0);
     // Without the question nothing is written, so the days count from the last showing.
@@ -154,7 +154,7 @@ void tst_UpdateReminder::questionHasItsWordingIconAndButtons()
 {
     store(u"2026-11-28"_s);
 
-    modHelp::UpdateReminder(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
 
     QCOMPARE(desktop->messages.size(), 1);
     const FakeDesktop::Message &message = desktop->messages.first();
@@ -169,7 +169,7 @@ void tst_UpdateReminder::firstStartRemembersTodayWithoutAsking()
 {
     QVERIFY(!QFile::exists(settingsFile()));
 
-    modHelp::UpdateReminder(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
 
     QVERIFY(desktop->messages.isEmpty());
     QVERIFY(desktop->openedUrls.isEmpty());
@@ -178,7 +178,7 @@ void tst_UpdateReminder::firstStartRemembersTodayWithoutAsking()
 
 void tst_UpdateReminder::storeHoldsTheDateInIsoForm()
 {
-    modHelp::UpdateReminder(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
 
     QCOMPARE(fileOnDisk(), u"[Settings]\nDuration=2026-12-13\n"_s);
 }
@@ -188,7 +188,7 @@ void tst_UpdateReminder::yesRemembersTodayBeforeTheDownloadPageOpens()
     store(u"2026-10-01"_s);
     desktop->setNextAnswer(Desktop::Answer::Yes);
 
-    modHelp::UpdateReminder(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
 
     QCOMPARE(desktop->messages.size(), 1);
     QCOMPARE(desktop->openedUrls, QList<QUrl>{QUrl(QString(modHelp::DownloadPage))});
@@ -200,7 +200,7 @@ void tst_UpdateReminder::noOpensNothingAndKeepsQuietForFourteenDays()
     store(u"2026-10-01"_s);
     desktop->setNextAnswer(Desktop::Answer::No);
 
-    modHelp::UpdateReminder(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
 
     QCOMPARE(desktop->messages.size(), 1);
     QVERIFY(desktop->openedUrls.isEmpty());
@@ -221,7 +221,7 @@ void tst_UpdateReminder::severalStartsOnOneDayAskOnce()
     store(u"2026-01-01"_s);
 
     for (int start = 0; start < 4; ++start)
-        modHelp::UpdateReminder(*desktop, nullptr);
+        modHelp::remindOfUpdates(*desktop, nullptr);
 
     QCOMPARE(desktop->messages.size(), 1);
     QCOMPARE(storedValue(), u"2026-12-13"_s);
@@ -243,7 +243,7 @@ void tst_UpdateReminder::unreadableValueStartsTheCountAgain()
     QFETCH(QString, stored);
     store(stored);
 
-    modHelp::UpdateReminder(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
 
     QVERIFY(desktop->messages.isEmpty());
     QVERIFY(desktop->openedUrls.isEmpty());
@@ -271,7 +271,7 @@ void tst_UpdateReminder::readOnlySettingsFolderIsNeverFatal()
     }
     desktop->setNextAnswer(Desktop::Answer::Yes);
 
-    modHelp::UpdateReminder(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
 
     // The date demands the question; the failed write is not the user's business.
     QCOMPARE(desktop->messages.size(), 1);
@@ -289,8 +289,8 @@ void tst_UpdateReminder::storeInTheWayOfAFolderIsNeverFatal()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    modHelp::UpdateReminder(*desktop, nullptr);
-    modHelp::UpdateReminder(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
 
     // An absent date cannot be kept, and that costs no more than a silent start.
     QVERIFY(desktop->messages.isEmpty());
@@ -303,7 +303,7 @@ void tst_UpdateReminder::missingSettingsFolderIsCreatedOrForgiven()
     const QString missing = root->path() + u"/not/yet/made"_s;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(missing));
 
-    modHelp::UpdateReminder(*desktop, nullptr);
+    modHelp::remindOfUpdates(*desktop, nullptr);
 
     QVERIFY(desktop->messages.isEmpty());
     QCOMPARE(storedValue(), u"2026-12-13"_s);

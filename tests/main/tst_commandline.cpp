@@ -64,18 +64,18 @@ void tst_CommandLine::argumentsAskForWhatTheySay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(CommandLineRequest, request);
-    QCOMPARE(ReadCommandLine(arguments), request);
+    QCOMPARE(readCommandLine(arguments), request);
 }
 
 void tst_CommandLine::versionIsTheNameAndThePackageVersion()
 {
-    QCOMPARE(AnswerCommandLine(CommandLineRequest::Version),
+    QCOMPARE(answerCommandLine(CommandLineRequest::Version),
              u"Orvanta " ORVANTA_PACKAGE_VERSION "\n"_s);
 }
 
 void tst_CommandLine::helpNamesOurOptionsAndQtsOwn()
 {
-    const QString help = AnswerCommandLine(CommandLineRequest::Help);
+    const QString help = answerCommandLine(CommandLineRequest::Help);
     QVERIFY2(help.startsWith(u"Usage: "_s), qPrintable(help));
     for (const QString &option : {u"-h, --help"_s, u"-v, --version"_s, u"-style <name>"_s,
                                   u"-platform <name>"_s, u"orvanta(6)"_s}) {
@@ -84,13 +84,13 @@ void tst_CommandLine::helpNamesOurOptionsAndQtsOwn()
     // Qt's options with values are known only to be skipped: none is offered as ours.
     QVERIFY(!help.contains(u"--qwindowtitle"_s));
     QVERIFY(help.endsWith(u'\n'));
-    QVERIFY(AnswerCommandLine(CommandLineRequest::Run).isEmpty());
+    QVERIFY(answerCommandLine(CommandLineRequest::Run).isEmpty());
 }
 
 void tst_CommandLine::anUnknownOptionIsNamedWithTheShortUsage()
 {
     const QString name = QCoreApplication::applicationName();
-    QCOMPARE(AnswerCommandLine(CommandLineRequest::Unknown,
+    QCOMPARE(answerCommandLine(CommandLineRequest::Unknown,
                                {name, u"-style"_s, u"Fusion"_s, u"--bogus"_s}),
              name + u": Unknown option 'bogus'.\nUsage: "_s + name + u" [options]\nTry '"_s + name
                  + u" --help' for more information.\n"_s);

@@ -54,12 +54,12 @@ void tst_DeityStepping::stepsStayWithinTheDeitiesAndRefuseAtEitherEnd()
     QFETCH(int, newCursor);
     QFETCH(StepRefusal, refusal);
 
-    const DeityStep step = button == u'N' ? StepNext(std::size_t(deities), std::int16_t(cursor))
-                                          : StepBack(std::int16_t(cursor));
+    const DeityStep step = button == u'N' ? stepNext(std::size_t(deities), std::int16_t(cursor))
+                                          : stepBack(std::int16_t(cursor));
     QCOMPARE(int(step.cursor), newCursor);
     QCOMPARE(step.refusal, refusal);
     // Every refusal has its message; going on has none.
-    QCOMPARE(StepRefusalMessage(step.refusal).empty(), refusal == StepRefusal::None);
+    QCOMPARE(stepRefusalMessage(step.refusal).empty(), refusal == StepRefusal::None);
 }
 
 QTEST_GUILESS_MAIN(tst_DeityStepping)

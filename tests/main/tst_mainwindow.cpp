@@ -665,7 +665,7 @@ void tst_MainWindow::readingFillsBothPagesForEverySign()
     QCOMPARE(named<PictureBox>(u"picSunSign"_s)->source(), window->IMG1.source(sign + 1));
     QCOMPARE(window->IMG1.key(sign + 1), toQString(SignPictureKey[i]));
 
-    const DeityIndexList &expectedList = SignDeities(SignIndex{sign});
+    const DeityIndexList &expectedList = deitiesOfSign(SignIndex{sign});
     QVERIFY(window->currentReading().DeityList == expectedList);
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
     const auto d = std::size_t(expectedList[0]);
@@ -825,7 +825,7 @@ void tst_MainWindow::oneLineValuesAreNeitherClippedNorOverlapping()
     QVERIFY2(textFits(named<QLabel>(u"lblResult_9"_s)),
              qPrintable(named<QLabel>(u"lblResult_9"_s)->text()));
 
-    window->showDeityPage(DeityPageOf(window->currentReading().CurrentSign, DeityIndex{deity}));
+    window->showDeityPage(deityPageOf(window->currentReading().CurrentSign, DeityIndex{deity}));
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(),
              toQString(DeityName.cells[std::size_t(deity)]).toUpper());
     for (int i = 10; i <= 21; ++i) {
@@ -927,7 +927,7 @@ void tst_MainWindow::romanDateFitsItsStripOnEveryDayOfTheYear()
                     continue;
                 Reading reading = window->currentReading();
                 reading.Born = BirthDate{year, month, day};
-                ShowSignPage(*window, reading, SignIndex{0});
+                fillSignPage(*window, reading, SignIndex{0});
                 QVERIFY2(label->text().startsWith(u"Born <i>"_s),
                          qPrintable(u"%1.%2.%3"_s.arg(day).arg(month).arg(year)));
                 QVERIFY2(textFits(label), qPrintable(label->text()));
@@ -1016,7 +1016,7 @@ void tst_MainWindow::nextAndBackStepThroughTheDeities()
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deities.first());
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
     QCOMPARE(named<PictureBox>(u"imgRoman"_s)->source(),
-             window->IMG2.source(RowOf(window->currentReading().DeityList[0]) + 1));
+             window->IMG2.source(rowOf(window->currentReading().DeityList[0]) + 1));
 }
 
 void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
@@ -1113,11 +1113,11 @@ void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()
     const QString before = named<QLabel>(u"lblResult_23"_s)->text();
     Reading outside = window->currentReading();
     outside.DeityCursor = 2; // one past the last deity
-    ShowDeityPage(*window, outside);
+    fillDeityPage(*window, outside);
     outside.DeityCursor = 5;
-    ShowDeityPage(*window, outside);
+    fillDeityPage(*window, outside);
     outside.DeityCursor = -1;
-    ShowDeityPage(*window, outside);
+    fillDeityPage(*window, outside);
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"MARS"_s);
     QCOMPARE(named<QLabel>(u"lblResult_23"_s)->text(), before);
 
@@ -1257,7 +1257,7 @@ void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign()
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deity);
     const DeityIndex shown
         = window->currentReading().DeityList[std::size_t(window->currentReading().DeityCursor)];
-    const std::optional<DeityReasonText> reason = DeityReason(SignIndex{sign}, shown);
+    const std::optional<DeityReasonText> reason = deityReason(SignIndex{sign}, shown);
     QVERIFY(reason.has_value());
     QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->text(), toQString(reason->text));
     for (const QString &phrase : says)
@@ -1271,7 +1271,7 @@ void tst_MainWindow::deityPageSaysWhyItsDeityWatchesOverTheSign()
 void tst_MainWindow::reasonIsOnScreenWithTheDeityFrameOnly()
 {
     const auto why = [](SignIndex sign, DeityIndex deity) {
-        return toQString(DeityReason(sign, deity)->text);
+        return toQString(deityReason(sign, deity)->text);
     };
     QVERIFY(!named<QLabel>(u"lblDeityReason"_s)->isVisible());
     readSign(0); // Aries: Mars, Minerva
@@ -1313,12 +1313,12 @@ void tst_MainWindow::everyReasonFitsTwoLinesBesideBack_data()
     QTest::addColumn<int>("sign");
     QTest::addColumn<int>("position");
     for (const SignIndex sign : AllSigns) {
-        const DeityIndexList &list = SignDeities(sign);
+        const DeityIndexList &list = deitiesOfSign(sign);
         for (std::size_t position = 0; position < list.size(); ++position) {
             const auto deity = std::size_t(list[position]);
             QTest::addRow("%s, %s", SignName.cells[std::size_t(sign)].data(),
                           DeityName.cells[deity].data())
-                << RowOf(sign) << int(position);
+                << rowOf(sign) << int(position);
         }
     }
 }
@@ -1437,9 +1437,9 @@ void tst_MainWindow::cuspDateShowsWhatTheSkyDid()
     QVERIFY(named<ClickableLabel>(u"lblOtherSign"_s)->isVisible());
     QVERIFY(named<ClickableLabel>(u"lblBirthHour"_s)->isVisible());
 
-    const DateSky sky = SkyOnDate(year, month, day);
+    const DateSky sky = skyOnDate(year, month, day);
     QVERIFY(window->currentReading().Sky == sky);
-    const std::optional<SkyNote> note = SkyNoteFor(sky, *window->currentReading().CurrentSign);
+    const std::optional<SkyNote> note = skyNoteFor(sky, *window->currentReading().CurrentSign);
     QVERIFY(note);
     const QString text = named<QLabel>(u"lblSkyNote"_s)->text();
     QCOMPARE(text, QString::fromStdString(note->text));
@@ -1527,12 +1527,12 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
     QCOMPARE(named<QLabel>(u"lblResult_1"_s)->text(), toQString(SignElement[leo]));
     QCOMPARE(named<QLabel>(u"lblResult_9"_s)->text(), toQString(SignFamousPersons[leo]));
     QCOMPARE(named<TraitsBox>(u"txtTraits_0"_s)->toPlainText(), toQString(SignPositiveTraits[leo]));
-    QCOMPARE(named<PictureBox>(u"picSunSign"_s)->source(), window->IMG1.source(RowOf(leo) + 1));
-    QVERIFY(window->currentReading().DeityList == SignDeities(leo));
+    QCOMPARE(named<PictureBox>(u"picSunSign"_s)->source(), window->IMG1.source(rowOf(leo) + 1));
+    QVERIFY(window->currentReading().DeityList == deitiesOfSign(leo));
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"VENUS"_s);
     QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(),
-             DeityPageOf(leo, SignDeities(leo)[0]).planet->name);
+             deityPageOf(leo, deitiesOfSign(leo)[0]).planet->name);
     QCOMPARE(named<QTabBar>(u"TS"_s)->currentIndex(), 0);
     QVERIFY(liesAbove(named<QFrame>(u"fraSunSign"_s), named<QFrame>(u"fraRoman"_s)));
     QVERIFY(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)));
@@ -1540,7 +1540,7 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
     QVERIFY(window->currentReading().Born == (BirthDate{1990, 7, 22}));
     QVERIFY(window->currentReading().Sky == sky);
     QCOMPARE(named<QLabel>(u"lblSkyNote"_s)->text(),
-             QString::fromStdString(SkyNoteFor(sky, leo)->text));
+             QString::fromStdString(skyNoteFor(sky, leo)->text));
     QVERIFY(named<QLabel>(u"lblSkyNote"_s)->text().startsWith(u"This is the reading for Leo"_s));
     QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
     QVERIFY(named<ClickableLabel>(u"lblOtherSign"_s)->isVisible());
@@ -1553,7 +1553,7 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
     QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"MERCURY"_s);
     QCOMPARE(named<QLabel>(u"lblSkyNote"_s)->text(),
-             QString::fromStdString(SkyNoteFor(sky, cancer)->text));
+             QString::fromStdString(skyNoteFor(sky, cancer)->text));
     QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Leo"_s);
     QVERIFY(desktop->messages.isEmpty());
     QVERIFY(desktop->openedUrls.isEmpty());
@@ -1654,7 +1654,7 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     // A date in the month the later sign begins in: the 22nd of it.
     const int month = (to + 2) % 12 + 1;
     readSign(to);
-    const double midnight = JulianDateAtMidnight(2000, month, 22);
+    const double midnight = julianDateAtMidnight(2000, month, 22);
     DateSky sky{2000, month, 22, SignIndex{from}, SignChange{0, SignIndex{from}, SignIndex{to}}};
     if (kind.endsWith(u"late"_s))
         sky.change->moment = midnight + 1.2;
@@ -1667,7 +1667,7 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     Reading reading = window->currentReading();
     reading.Born = BirthDate{2000, month, 22};
     reading.Sky = sky;
-    SignIndex shown = SunSignOfDate(sky);
+    SignIndex shown = sunSignOfDate(sky);
     if (kind.startsWith(u"way back"_s))
         shown = shown == SignIndex{from} ? SignIndex{to} : SignIndex{from};
     if (kind == u"repeated hour"_s) {
@@ -1685,7 +1685,7 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
             SignIndex{to}};
         shown = SignIndex{from};
     }
-    ShowSignPage(*window, reading, shown);
+    fillSignPage(*window, reading, shown);
 
     QLabel *note = named<QLabel>(u"lblSkyNote"_s);
     QLabel *link = named<ClickableLabel>(u"lblOtherSign"_s);

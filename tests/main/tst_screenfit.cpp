@@ -48,7 +48,7 @@ void tst_ScreenFit::windowFitsTheRoomItIsGiven()
     QFETCH(QSize, room);
     QFETCH(bool, scrolls);
     QFETCH(QSize, size);
-    const WindowFit fit = FitWindow(QSize(628, 505), room, 16);
+    const WindowFit fit = fitWindow(QSize(628, 505), room, 16);
     QCOMPARE(fit.scrolls, scrolls);
     QCOMPARE(fit.size, size);
 }
@@ -87,7 +87,7 @@ void tst_ScreenFit::frameIsMovedWhollyOntoTheFreeArea()
     QFETCH(QRect, frame);
     QFETCH(QRect, available);
     QFETCH(QPoint, position);
-    QCOMPARE(FramePosition(frame, available), position);
+    QCOMPARE(framePosition(frame, available), position);
 }
 
 void tst_ScreenFit::centredFrameKeepsItsTitleBarOnTheScreen_data()
@@ -113,7 +113,7 @@ void tst_ScreenFit::centredFrameKeepsItsTitleBarOnTheScreen()
     QFETCH(QSize, frame);
     QFETCH(QRect, available);
     QFETCH(QPoint, position);
-    QCOMPARE(CentredFramePosition(frame, available), position);
+    QCOMPARE(centredFramePosition(frame, available), position);
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenFit)

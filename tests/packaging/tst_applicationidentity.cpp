@@ -40,7 +40,7 @@ void tst_ApplicationIdentity::initTestCase()
     QVERIFY(config.isValid());
     // Before the first QSettings exists: the user's own settings stay out of this.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    SetUpApplication();
+    setUpApplication();
 }
 
 void tst_ApplicationIdentity::windowsNameTheInstalledDesktopFile()
@@ -61,7 +61,7 @@ void tst_ApplicationIdentity::settingsGoToConfigOrvantaOrvantaConf()
     const QString expected = QDir(config.path()).filePath(u"Orvanta/Orvanta.conf"_s);
     QVERIFY(!QFile::exists(expected));
     SystemDesktop desktop;
-    modHelp::UpdateReminder(desktop, nullptr);
+    modHelp::remindOfUpdates(desktop, nullptr);
 
     QFile written(expected);
     QVERIFY2(written.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(expected));

@@ -39,7 +39,7 @@ void tst_BannerDraw::drawGivesADieAndItsBanner()
     QFETCH(int, number);
     QFETCH(Banner, banner);
 
-    const BannerDraw draw = DrawBanner(r);
+    const BannerDraw draw = bannerDrawFor(r);
     QCOMPARE(int(draw.number), number);
     QCOMPARE(draw.banner, banner);
 }

@@ -28,7 +28,7 @@
 using namespace Qt::StringLiterals;
 
 // The way in (the start-up sequence) and the way out (closing the main
-// window, the exit screen, QuitAll), in process.
+// window, the exit screen, quitAll), in process.
 class tst_StartUp : public QObject
 {
     Q_OBJECT
@@ -94,7 +94,7 @@ void tst_StartUp::cleanup()
 
 frmMain *tst_StartUp::start()
 {
-    const StartUpResult result = program->StartUp();
+    const StartUpResult result = program->startUp();
     if (result != StartUpResult::Running)
         return nullptr;
     frmMain *window = program->mainWindow();
@@ -178,7 +178,7 @@ void tst_StartUp::withoutTheReminderNothingIsAskedOrStored()
     StartUpOptions options;
     options.askAboutUpdates = false;
     program = std::make_unique<Program>(*desktop, options);
-    QCOMPARE(program->StartUp(), StartUpResult::Running);
+    QCOMPARE(program->startUp(), StartUpResult::Running);
     frmMain *window = program->mainWindow();
     QVERIFY(window);
     QVERIFY(desktop->messages.isEmpty());
@@ -204,7 +204,7 @@ void tst_StartUp::aSecondCopyIsToldAndEnds()
     QCOMPARE(running.claim(), InstanceLock::Claim::Held);
     desktop->settings.insert(u"Settings/Duration"_s, u"2026-11-01"_s); // a reminder would be due
 
-    QCOMPARE(program->StartUp(), StartUpResult::Refused);
+    QCOMPARE(program->startUp(), StartUpResult::Refused);
     QCOMPARE(desktop->messageTexts(), QStringList{u"Application is already running"_s});
     const FakeDesktop::Message &said = desktop->messages.constFirst();
     QCOMPARE(said.icon, Desktop::Icon::Information);
@@ -357,7 +357,7 @@ void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
     QPointer<QWidget> extra = new QWidget;
     extra->setAttribute(Qt::WA_DeleteOnClose);
     extra->show();
-    runUntilQuit([this] { program->QuitAll(); });
+    runUntilQuit([this] { program->quitAll(); });
     QTRY_VERIFY(window.isNull());
     QTRY_VERIFY(extra.isNull());
     // Closing the main window on the way out does not bring up the exit screen.
@@ -365,7 +365,7 @@ void tst_StartUp::quitAllClosesEveryWindowAndEndsTheLoop()
         QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
         QVERIFY(!qobject_cast<frmExit *>(top));
     }
-    // Once QuitAll is done, a main window closed afterwards leads to the exit
+    // Once quitAll is done, a main window closed afterwards leads to the exit
     // screen as usual.
     QPointer<frmMain> next = start();
     QVERIFY(next);

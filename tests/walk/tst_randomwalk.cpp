@@ -94,7 +94,7 @@ struct Model
 
     void showDeity()
     {
-        const std::optional<DeityPage> page = DeityPageOf(reading);
+        const std::optional<DeityPage> page = deityPageOf(reading);
         if (!page)
             return;
         deityPage = page;
@@ -104,8 +104,8 @@ struct Model
 
     void showSign(SignIndex sign)
     {
-        signPage = SignPageOf(reading, sign);
-        reading.DeityList = SignDeities(sign);
+        signPage = signPageOf(reading, sign);
+        reading.DeityList = deitiesOfSign(sign);
     }
 
     void proceed(const frmMain &window)
@@ -128,9 +128,9 @@ struct Model
         case DateProblem::None: break;
         }
         reading.Born = BirthDate{year, month, day};
-        reading.Sky = SkyOnDate(year, month, day);
+        reading.Sky = skyOnDate(year, month, day);
         reading.AtBirth.reset();
-        reading.CurrentSign = SunSignOfDate(*reading.Sky);
+        reading.CurrentSign = sunSignOfDate(*reading.Sky);
         showSign(*reading.CurrentSign);
         cursorOfAnEarlierList = !cursorWithinList();
         showDeity();
@@ -144,7 +144,7 @@ struct Model
     void moveCursor(const DeityStep &step)
     {
         if (step.refusal != StepRefusal::None)
-            messages.append(toQString(StepRefusalMessage(step.refusal)));
+            messages.append(toQString(stepRefusalMessage(step.refusal)));
         reading.DeityCursor = step.cursor;
         cursorOfAnEarlierList = cursorOfAnEarlierList && !cursorWithinList();
         showDeity();
@@ -154,7 +154,7 @@ struct Model
     void readOtherSign()
     {
         const std::optional<SkyNote> note = reading.CurrentSign
-            ? SkyNoteOf(reading, *reading.CurrentSign)
+            ? skyNoteOf(reading, *reading.CurrentSign)
             : std::nullopt;
         if (!note || !note->otherSign)
             return;
@@ -171,12 +171,12 @@ struct Model
     // first deity when the sign changes.
     void giveBirthHour(const BirthHour &hour)
     {
-        const BirthInstants instants = InstantsOfBirth(reading.Born->year, reading.Born->month,
+        const BirthInstants instants = instantsOfBirth(reading.Born->year, reading.Born->month,
                                                        reading.Born->day, hour);
         if (instants.momentsUt.empty())
             return;
         ++hoursGiven;
-        reading.AtBirth = SkyAtBirth(*reading.Sky, hour, instants);
+        reading.AtBirth = skyAtBirth(*reading.Sky, hour, instants);
         if (reading.CurrentSign != reading.AtBirth->sign) {
             reading.CurrentSign = reading.AtBirth->sign;
             reading.DeityCursor = 0;
@@ -187,8 +187,8 @@ struct Model
         tab = 0;
     }
 
-    void next() { moveCursor(StepNext(reading.DeityList.size(), reading.DeityCursor)); }
-    void back() { moveCursor(StepBack(reading.DeityCursor)); }
+    void next() { moveCursor(stepNext(reading.DeityList.size(), reading.DeityCursor)); }
+    void back() { moveCursor(stepBack(reading.DeityCursor)); }
 
     void backToMain()
     {
@@ -672,11 +672,11 @@ void tst_RandomWalk::exitScreenVisit()
             QTest::mouseClick(screen->findChild<QPushButton *>(u"cmdSubmit"_s), Qt::LeftButton);
             // The form reads its boxes as the press leaves them (an emptied
             // box gets its hint back as the focus moves to the button).
-            const ReferralRefusal refusal = CheckReferral(formValues(*screen));
+            const ReferralRefusal refusal = checkReferral(formValues(*screen));
             if (refusal == ReferralRefusal::None)
                 sendExpected = true;
             else
-                model.messages.append(ReferralRefusalMessage(refusal));
+                model.messages.append(referralRefusalMessage(refusal));
         } else {
             lastAction = u"exit screen: collection link"_s;
             QTest::mouseClick(screen->findChild<ClickableLabel *>(u"lblGoToHome"_s),

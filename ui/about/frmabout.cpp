@@ -154,12 +154,12 @@ void frmAbout::closeBox()
 
 void frmAbout::openHomePage()
 {
-    modHelp::OpenWebPage(desktop, this, modHelp::HomePage);
+    modHelp::openWebPage(desktop, this, modHelp::HomePage);
 }
 
 void frmAbout::openFullyBrandedPage()
 {
-    modHelp::OpenWebPage(desktop, this, modHelp::FullyBrandedPage);
+    modHelp::openWebPage(desktop, this, modHelp::FullyBrandedPage);
 }
 
 void showAboutBox(Desktop &desktop, QWidget *parent)

@@ -119,8 +119,8 @@ void keepFrameOnScreen(QWidget *window, bool centre)
     if (centre)
         client.moveCenter(available.center());
     // Once the frame is known the frame is centred; till then the window, as it always was.
-    QPoint at = centre && known ? CentredFramePosition(outer, available)
-                                : FramePosition(QRect(client.topLeft() - corner, outer), available);
+    QPoint at = centre && known ? centredFramePosition(outer, available)
+                                : framePosition(QRect(client.topLeft() - corner, outer), available);
     // The window without its frame goes there: the window manager puts the frame round it.
     window->setGeometry(QRect(at + corner, window->size()));
 }
@@ -172,7 +172,7 @@ void ScreenFitter::fit()
     const QScreen *screen = screenOf(window);
     if (!screen)
         return;
-    const WindowFit fit = FitWindow(
+    const WindowFit fit = fitWindow(
         natural, screen->availableGeometry().size().shrunkBy(frameMarginsOf(window)),
         window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window));
     if (!fit.scrolls) {

@@ -301,7 +301,7 @@ void frmExit::sendRecommendation()
     recommendation.message = trimBlanks(boxText(txtMessage));
     recommendation.friendName = trimBlanks(txtFriendName->text());
     recommendation.friendEmail = trimBlanks(txtFriendEmail->text());
-    const ReferralRefusal refusal = CheckReferral(recommendation);
+    const ReferralRefusal refusal = checkReferral(recommendation);
     if (refusal == ReferralRefusal::BlankInAddress) {
         // As for a typed blank, and the keyboard goes to the box that holds it.
         const bool own = recommendation.email != hintOf(txtEmail)
@@ -309,12 +309,12 @@ void frmExit::sendRecommendation()
         return refuseBlank(own ? txtEmail : txtFriendEmail);
     }
     if (refusal != ReferralRefusal::None)
-        return refuse(ReferralRefusalMessage(refusal));
+        return refuse(referralRefusalMessage(refusal));
 
     // Without a browser the user is told, and the form keeps what was typed.
     const QUrl address = recommendationAddress(recommendation);
     if (!desktop.openUrl(address))
-        modHelp::ReportNoBrowser(desktop, this, address);
+        modHelp::reportNoBrowser(desktop, this, address);
 }
 
 void frmExit::openHomePageFromCheckBox()
@@ -323,12 +323,12 @@ void frmExit::openHomePageFromCheckBox()
     if (!Check1->isChecked())
         return;
     Check1->setChecked(false);
-    modHelp::OpenWebPage(desktop, this, modHelp::HomePage);
+    modHelp::openWebPage(desktop, this, modHelp::HomePage);
 }
 
 void frmExit::openSoftwareDirectory()
 {
-    modHelp::OpenWebPage(desktop, this, modHelp::SoftwareDirectoryPage);
+    modHelp::openWebPage(desktop, this, modHelp::SoftwareDirectoryPage);
 }
 
 bool frmExit::eventFilter(QObject *watched, QEvent *event)

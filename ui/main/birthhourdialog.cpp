@@ -72,7 +72,7 @@ BirthHourDialog::BirthHourDialog(int year, int month, int day, QWidget *parent)
     fillBackground(this, WindowAmber);
 
     // The list is built here, when the dialog opens, and goes with it.
-    places = PlaceNames();
+    places = placeNames();
 
     createFields();
     createMessage();
@@ -181,7 +181,7 @@ BirthHour BirthHourDialog::birthHour() const
 std::optional<QByteArray> BirthHourDialog::chosenZone()
 {
     const QString typed = cboPlaceOfBirth->currentText().trimmed();
-    if (const auto zone = FindPlace(places, typed))
+    if (const auto zone = findPlace(places, typed))
         return zone;
     if (typed.isEmpty()) {
         refuse(u"Type the place of birth: a country, a city, a time zone or an offset such as "
@@ -229,7 +229,7 @@ void BirthHourDialog::accept()
         return;
     const QTime time = txtTimeOfBirth->time();
     const BirthHour hour{QTime(time.hour(), time.minute()), QTimeZone(*zoneId)};
-    const BirthInstants instants = InstantsOfBirth(year, month, day, hour);
+    const BirthInstants instants = instantsOfBirth(year, month, day, hour);
     if (instants.momentsUt.empty()) {
         refuse(QString::fromStdString(instants.refusal), txtTimeOfBirth);
         return;

@@ -594,7 +594,7 @@ void frmMain::connectHandlers()
     connect(mnuAbout, &QAction::triggered, this, &frmMain::showAbout);
 
     const auto open = [this](auto *sender, auto signal, QLatin1StringView page) {
-        connect(sender, signal, this, [this, page] { modHelp::OpenWebPage(desktop, this, page); });
+        connect(sender, signal, this, [this, page] { modHelp::openWebPage(desktop, this, page); });
     };
     open(mnuOnline, &QAction::triggered, modHelp::OnlineHelpPage);
     open(mnuVisit, &QAction::triggered, modHelp::HomePage);
@@ -788,10 +788,10 @@ void frmMain::requestReading()
     if (validateInput()) {
         reading.Born = BirthDate{cboYear->currentText().toInt(), cboMonth->currentIndex() + 1,
                                  cboDate->currentText().toInt()};
-        reading.Sky = SkyOnDate(reading.Born->year, reading.Born->month, reading.Born->day);
+        reading.Sky = skyOnDate(reading.Born->year, reading.Born->month, reading.Born->day);
         reading.AtBirth.reset();
-        reading.CurrentSign = SunSignOfDate(*reading.Sky);
-        ShowSignPage(*this, reading, *reading.CurrentSign);
+        reading.CurrentSign = sunSignOfDate(*reading.Sky);
+        fillSignPage(*this, reading, *reading.CurrentSign);
         bringToFront(Frame2);
         TS->setCurrentIndex(0);
         bringToFront(fraSunSign);
@@ -811,23 +811,23 @@ void frmMain::requestReadingFromMenu()
 
 void frmMain::showNextDeity()
 {
-    moveDeityCursor(StepNext(reading.DeityList.size(), reading.DeityCursor));
+    moveDeityCursor(stepNext(reading.DeityList.size(), reading.DeityCursor));
 }
 
 void frmMain::showPreviousDeity()
 {
-    moveDeityCursor(StepBack(reading.DeityCursor));
+    moveDeityCursor(stepBack(reading.DeityCursor));
 }
 
 void frmMain::moveDeityCursor(const DeityStep &step)
 {
     if (step.refusal != StepRefusal::None) {
-        const std::string_view message = StepRefusalMessage(step.refusal);
+        const std::string_view message = stepRefusalMessage(step.refusal);
         desktop.showMessage(this, QString::fromLatin1(message.data(), qsizetype(message.size())),
                             Desktop::Icon::Critical, Desktop::Buttons::Ok);
     }
     reading.DeityCursor = step.cursor;
-    ShowDeityPage(*this, reading);
+    fillDeityPage(*this, reading);
 }
 
 void frmMain::backToInputPage()
@@ -849,13 +849,13 @@ void frmMain::showSelectedTab()
 void frmMain::readOtherSign()
 {
     const std::optional<SkyNote> note = reading.CurrentSign
-        ? SkyNoteOf(reading, *reading.CurrentSign)
+        ? skyNoteOf(reading, *reading.CurrentSign)
         : std::nullopt;
     if (!note || !note->otherSign)
         return;
     reading.CurrentSign = note->otherSign;
     reading.DeityCursor = 0;
-    ShowSignPage(*this, reading, *reading.CurrentSign);
+    fillSignPage(*this, reading, *reading.CurrentSign);
     TS->setCurrentIndex(0);
     bringToFront(fraSunSign);
 }
@@ -873,15 +873,15 @@ void frmMain::askHourOfBirth()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const BirthHour hour = dialog.birthHour();
-    const BirthInstants instants = InstantsOfBirth(born.year, born.month, born.day, hour);
+    const BirthInstants instants = instantsOfBirth(born.year, born.month, born.day, hour);
     if (instants.momentsUt.empty())
         return; // the dialog accepts only a time that happened
-    reading.AtBirth = SkyAtBirth(*reading.Sky, hour, instants);
+    reading.AtBirth = skyAtBirth(*reading.Sky, hour, instants);
     if (reading.CurrentSign != reading.AtBirth->sign) {
         reading.CurrentSign = reading.AtBirth->sign;
         reading.DeityCursor = 0;
     }
-    ShowSignPage(*this, reading, *reading.CurrentSign);
+    fillSignPage(*this, reading, *reading.CurrentSign);
     TS->setCurrentIndex(0);
     bringToFront(fraSunSign);
 }
@@ -906,7 +906,7 @@ void frmMain::fitToScreen()
         return;
     const QRect available = screen->availableGeometry();
     const QSize content(clientArea->width(), menuBar()->sizeHint().height() + clientArea->height());
-    const WindowFit fit = FitWindow(
+    const WindowFit fit = fitWindow(
         content, available.size().shrunkBy(frameMarginsOf(this)),
         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
 

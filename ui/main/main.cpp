@@ -130,10 +130,10 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const CommandLineRequest request = ReadCommandLine(arguments);
+    if (const CommandLineRequest request = readCommandLine(arguments);
         request != CommandLineRequest::Run) {
         const QCoreApplication answering(argc, argv);
-        const QByteArray answer = AnswerCommandLine(request, arguments).toLocal8Bit();
+        const QByteArray answer = answerCommandLine(request, arguments).toLocal8Bit();
         if (request == CommandLineRequest::Unknown) {
             std::fputs(answer.constData(), stderr);
             return 2; // a usage error, as command-line programs report one
@@ -156,12 +156,12 @@ int main(int argc, char *argv[])
         const WindowSystemCheck check(argc, argv);
         app.emplace(argc, argv);
     }
-    SetUpApplication();
+    setUpApplication();
 
     StartUpOptions options;
     options.askAboutUpdates = ORVANTA_UPDATE_REMINDER;
     Program program(desktop, options);
-    switch (program.StartUp()) {
+    switch (program.startUp()) {
     case StartUpResult::Refused: return 0;
     case StartUpResult::NoWindow:
         std::fputs("Orvanta could not open its main window.\n", stderr);

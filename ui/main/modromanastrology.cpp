@@ -5,18 +5,18 @@
 
 namespace modRomanAstrology {
 
-void ShowSignPage(frmMain &window, Reading &reading, SignIndex sign)
+void fillSignPage(frmMain &window, Reading &reading, SignIndex sign)
 {
-    if (!IsRow(sign))
+    if (!isRow(sign))
         return;
-    window.showSignPage(SignPageOf(reading, sign));
-    reading.DeityList = SignDeities(sign);
-    ShowDeityPage(window, reading);
+    window.showSignPage(signPageOf(reading, sign));
+    reading.DeityList = deitiesOfSign(sign);
+    fillDeityPage(window, reading);
 }
 
-void ShowDeityPage(frmMain &window, const Reading &reading)
+void fillDeityPage(frmMain &window, const Reading &reading)
 {
-    if (const std::optional<DeityPage> page = DeityPageOf(reading))
+    if (const std::optional<DeityPage> page = deityPageOf(reading))
         window.showDeityPage(*page);
 }
 

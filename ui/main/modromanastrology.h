@@ -10,10 +10,10 @@ namespace modRomanAstrology {
 
 // Fills the sun-sign page for sign, then the deity page, and takes the sign's
 // deity list into reading. A number that is no sign's changes nothing.
-void ShowSignPage(frmMain &window, Reading &reading, SignIndex sign);
+void fillSignPage(frmMain &window, Reading &reading, SignIndex sign); // ShowSignPage
 
 // Fills the deity page for the deity at reading's cursor; a cursor that points
 // at no deity of the list changes nothing.
-void ShowDeityPage(frmMain &window, const Reading &reading);
+void fillDeityPage(frmMain &window, const Reading &reading); // ShowDeityPage
 
 } // namespace modRomanAstrology

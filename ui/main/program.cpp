@@ -19,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-void SetUpApplication()
+void setUpApplication()
 {
     QApplication::setOrganizationName(u"Orvanta"_s);
     QApplication::setApplicationName(u"Orvanta"_s);
@@ -42,7 +42,7 @@ Program::Program(Desktop &desktop, StartUpOptions options)
 // widget would only slow the way out.
 Program::~Program() = default;
 
-StartUpResult Program::StartUp()
+StartUpResult Program::startUp()
 {
     if (!claimSingleInstance()) {
         desktop.showMessage(nullptr, u"Application is already running"_s,
@@ -50,13 +50,13 @@ StartUpResult Program::StartUp()
         // Then the running copy's window comes to the front, where the user
         // goes on with it.
         askToRaise(lockFolder);
-        QuitAll();
+        quitAll();
         return StartUpResult::Refused;
     }
     desktop.seedRandom();
     // Without the question the reminder's setting is neither read nor written.
     if (options.askAboutUpdates)
-        modHelp::UpdateReminder(desktop, nullptr);
+        modHelp::remindOfUpdates(desktop, nullptr);
 
     auto *made = new frmMain(desktop);
     made->setAttribute(Qt::WA_DeleteOnClose);
@@ -123,7 +123,7 @@ bool Program::claimSingleInstance()
 
 void Program::drawBanner()
 {
-    const BannerDraw draw = DrawBanner(desktop.nextRandom());
+    const BannerDraw draw = bannerDrawFor(desktop.nextRandom());
     coBrandNumber = draw.number;
     if (window)
         window->showBanner(draw.banner);
@@ -154,15 +154,15 @@ frmExit *Program::showExitScreen()
     if (!exitScreen) {
         exitScreen = new frmExit(desktop);
         exitScreen->setAttribute(Qt::WA_DeleteOnClose);
-        connect(exitScreen, &frmExit::left, this, &Program::QuitAll);
+        connect(exitScreen, &frmExit::left, this, &Program::quitAll);
     }
     exitScreen->show();
     return exitScreen;
 }
 
-void Program::QuitAll()
+void Program::quitAll()
 {
-    // Afterwards the program is ending anyway, and nothing of one QuitAll is
+    // Afterwards the program is ending anyway, and nothing of one quitAll is
     // left behind for whatever runs next.
     const QScopedValueRollback<bool> onTheWayOut(quitting, true);
     // Close what is still open, each window running its own close handling;

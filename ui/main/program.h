@@ -22,7 +22,7 @@ enum class StartUpResult {
 // Names the application for the desktop and the settings store, and leaves
 // the decision to end the program to the exit screen. Call it right after the
 // QApplication is made.
-void SetUpApplication();
+void setUpApplication();
 
 // What a start may leave out. A build for a distribution or an app store, which brings the
 // updates itself, asks no update question (the ORVANTA_UPDATE_REMINDER build option).
@@ -33,7 +33,7 @@ struct StartUpOptions
 
 // The program's life from the way in to the way out, made once in main(): it
 // holds the lock against a second copy, the main window, the exit screen and
-// the banner draw, and it is the one way out (QuitAll). Everything it and its
+// the banner draw, and it is the one way out (quitAll). Everything it and its
 // windows do outside the windows goes through the desktop it is handed, which
 // must outlive it.
 class Program : public QObject
@@ -47,7 +47,7 @@ public:
     // Everything from the start of the process until the main window is on
     // screen: the single-instance guard, seeding, the update reminder, the main
     // window, the banner draw.
-    StartUpResult StartUp();
+    StartUpResult startUp(); // StartUp
 
     // Draws which of the two banners of the main window lies in front.
     void drawBanner(); // CoBrand_Randomize
@@ -55,7 +55,7 @@ public:
     std::int16_t intCoBrandRandomNumber() const { return coBrandNumber; }
 
     // Makes this the program's main window: the banner draw shows on it, and
-    // closing it leads to the exit screen. StartUp does it for the window it
+    // closing it leads to the exit screen. startUp does it for the window it
     // makes; tests do it for a window of their own.
     void setMainWindow(frmMain *window);
 
@@ -64,7 +64,7 @@ public:
     frmExit *showExitScreen();
 
     // Closes every open window of the program, then ends it.
-    void QuitAll();
+    void quitAll(); // QuitAll
 
     // The main window, while it exists.
     frmMain *mainWindow() const;
@@ -83,7 +83,7 @@ private:
     QPointer<frmMain> window;
     QPointer<frmExit> exitScreen;
     std::int16_t coBrandNumber = 0;
-    // Set only while QuitAll closes the windows: that is the way out, and a
+    // Set only while quitAll closes the windows: that is the way out, and a
     // window closed on it must not open another.
     bool quitting = false;
 };
