@@ -76,8 +76,10 @@ test: deps-test
 	@cmake --build $(BUILD_DIR) --target all benchmarks
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
+# Every file compiled alone here (no batches): a file that compiles only beside the neighbours
+# of its batch in 'make test' fails in this build.
 test-sanitize: deps-test
-	@cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON $(WITH_TESTS) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_UNITY_BUILD=OFF $(WITH_TESTS) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD_DIR)
 	@cd $(SANITIZE_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
