@@ -1677,7 +1677,7 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
         const std::string b = std::string(SignName[SignIndex{to}]);
         reading.AtBirth = BirthSky{
             SignIndex{from},
-            "Born at 01:30 in America/Santiago on 22 September 2000, an hour "
+            "Born at 01:30 in America/Argentina/ComodRivadavia on 22 September 2000, an hour "
             "that came twice there, at 04:30 UT on 23 September 2000 and again at 05:30 UT on "
             "23 September 2000: the Sun stood in "
                 + a + " at the first and in " + b + " at the second: this is the reading for " + a
@@ -1695,6 +1695,11 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     QVERIFY2(textFits(link), qPrintable(link->text()));
     QVERIFY2(textFits(hour), qPrintable(hour->text()));
     QVERIFY(!link->wordWrap() && !hour->wordWrap());
+    // Only the longest note is set smaller to fit, and then no smaller than 6.5 points.
+    if (kind == u"repeated hour"_s)
+        QVERIFY(note->font().pointSizeF() >= 6.5);
+    else
+        QCOMPARE(note->font().pointSizeF(), note->parentWidget()->font().pointSizeF());
     const QRect block = twipsRect(3825, 150, 2325, 3150);
     for (const QLabel *label : {note, link, hour})
         QVERIFY2(block.contains(label->geometry()), qPrintable(note->text()));

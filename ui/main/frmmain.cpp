@@ -55,6 +55,9 @@ using namespace modRomanAstrology;
 namespace {
 
 constexpr QColor pageBrown(105, 70, 22);
+// The foot of the column beside the sign's picture, where the sky note and its links must end:
+// the top of the famous persons' row, in twips from the top of the frame.
+constexpr int SkyNoteBottom = 3300;
 
 template<std::size_t N>
 QStringList pictureKeys(const std::array<std::string_view, N> &keys)
@@ -555,6 +558,9 @@ void frmMain::showRomanDate(const MarkedUpLine &line)
 
 // The note beside the sign with its links under its last line, one under the other: the
 // other sign's reading, then the hour of birth; each hidden when it has nothing to offer.
+// All of it stays in the column beside the picture, down to the row of the famous persons: the
+// longest notes (an hour that came twice, in a zone of a long name) are set half a point
+// smaller at a time until they fit, never below 6.5 points.
 void frmMain::showSkyNote(const std::optional<SkyNoteLines> &note)
 {
     if (!note) {
@@ -564,6 +570,21 @@ void frmMain::showSkyNote(const std::optional<SkyNoteLines> &note)
         return;
     }
     lblSkyNote->setText(note->text);
+    lblOtherSign->setText(note->link);
+    lblSkyNote->setFont(QFont()); // the window's, as the note is made
+    constexpr qreal SmallestNotePoints = 6.5;
+    while (placeSkyNote(!note->link.isEmpty(), note->asksBirthHour) > twips(SkyNoteBottom)
+           && lblSkyNote->font().pointSizeF() > SmallestNotePoints) {
+        QFont smaller = lblSkyNote->font();
+        smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+        lblSkyNote->setFont(smaller);
+    }
+}
+
+// Sizes the note to its text and puts the links shown under it; returns the bottom of the
+// lowest, one past its last pixel.
+int frmMain::placeSkyNote(bool readOtherSign, bool askBirthHour)
+{
     lblSkyNote->resize(lblSkyNote->width(), lblSkyNote->heightForWidth(lblSkyNote->width()));
     lblSkyNote->show();
     int below = lblSkyNote->geometry().bottom() + 1;
@@ -575,9 +596,9 @@ void frmMain::showSkyNote(const std::optional<SkyNoteLines> &note)
         link->move(lblSkyNote->x(), below + twips(60));
         below = link->geometry().bottom() + 1;
     };
-    lblOtherSign->setText(note->link);
-    placeLink(lblOtherSign, !note->link.isEmpty());
-    placeLink(lblBirthHour, note->asksBirthHour);
+    placeLink(lblOtherSign, readOtherSign);
+    placeLink(lblBirthHour, askBirthHour);
+    return below;
 }
 
 void frmMain::connectHandlers()

@@ -175,6 +175,7 @@ private:
     void setValue(const ValueRow &row, const QString &text);
     void showRomanDate(const modRomanAstrology::MarkedUpLine &line);
     void showSkyNote(const std::optional<modRomanAstrology::SkyNoteLines> &note);
+    int placeSkyNote(bool readOtherSign, bool askBirthHour);
     void connectHandlers();
     void createShortcuts();
     void switchResultTab(int step);
