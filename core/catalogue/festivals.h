@@ -46,7 +46,7 @@ struct FestivalDay
 };
 
 // The festival kept on a day of the year (January = 1), or nothing. The year matters only
-// after the leap year's added day in February (see RomanDate): from 26 February on, such a
+// after the leap year's added day in February (see romanDateOf): from 26 February on, such a
 // February keeps each festival one day later, and the added day keeps none of its own.
 std::optional<FestivalDay> festivalOn(int year, int month, int day);
 

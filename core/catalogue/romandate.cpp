@@ -85,7 +85,7 @@ RomanDateText named(int count, Marker marker, int month)
 
 } // namespace
 
-RomanDateText RomanDate(int year, int month, int day)
+RomanDateText romanDateOf(int year, int month, int day)
 {
     if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
         return {};

@@ -27,7 +27,7 @@ struct RomanDateText
 // stands, counted back from the next Kalends, Nones or Ides of the Julian months; the year
 // matters only for February of a leap year, which doubles the sixth day before the Kalends of
 // March. A day that does not exist (31 April, 29 February 1999) gives two empty texts.
-RomanDateText RomanDate(int year, int month, int day);
+RomanDateText romanDateOf(int year, int month, int day);
 
 // How to read the count, said once beside every date: a reader counting the days between would
 // come out one short, and the leap day needs its reading named.

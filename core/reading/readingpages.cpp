@@ -23,7 +23,7 @@ QString text(std::string_view value)
 // hears the same words without the markup.
 MarkedUpLine romanDateLine(const std::optional<BirthDate> &born)
 {
-    const RomanDateText date = born ? RomanDate(born->year, born->month, born->day)
+    const RomanDateText date = born ? romanDateOf(born->year, born->month, born->day)
                                     : RomanDateText();
     if (date.latin.empty())
         return {};

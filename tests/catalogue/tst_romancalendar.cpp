@@ -336,7 +336,7 @@ void tst_RomanCalendar::eachDayIsNamedAsTheRomansNamedIt()
     QFETCH(QString, feast);
     QFETCH(QString, during);
 
-    const RomanDateText date = RomanDate(year, month, day);
+    const RomanDateText date = romanDateOf(year, month, day);
     QCOMPARE(QString::fromStdString(date.latin), latin);
     QCOMPARE(QString::fromStdString(date.english), english);
 
@@ -354,7 +354,7 @@ void tst_RomanCalendar::festivalDaysAreTheDaysTheSourcesList()
     int festivalDays = 0;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
-            if (RomanDate(1999, month, day).latin.empty())
+            if (romanDateOf(1999, month, day).latin.empty())
                 continue;
             const QSet<QString> expected = listed.value(dayOfYear(month, day));
             const QSet<QString> actual = namesOn(1999, month, day);
@@ -433,15 +433,15 @@ void tst_RomanCalendar::theCountingNoteAgreesWithTheDatesItNames()
     const QString note = toQString(RomanDateNote);
     QVERIFY(note.contains(u"both ends"_s));
 
-    const QString example = QString::fromStdString(RomanDate(1990, 1, 14).english);
+    const QString example = QString::fromStdString(romanDateOf(1990, 1, 14).english);
     QCOMPARE(example, u"the nineteenth day before the Kalends of February"_s);
     QVERIFY2(note.contains(example + u" is 14 January"_s), qPrintable(note));
 
     // Celsus (Digest 50.16.98): the later day is the one added.
     QVERIFY(note.contains(u"Celsus"_s));
     QVERIFY2(note.contains(u"25 February, is the added day"_s), qPrintable(note));
-    QCOMPARE(QString::fromStdString(RomanDate(2024, 2, 25).latin), u"a.d. bis VI Kal. Mart."_s);
-    QCOMPARE(QString::fromStdString(RomanDate(2024, 2, 24).latin), u"a.d. VI Kal. Mart."_s);
+    QCOMPARE(QString::fromStdString(romanDateOf(2024, 2, 25).latin), u"a.d. bis VI Kal. Mart."_s);
+    QCOMPARE(QString::fromStdString(romanDateOf(2024, 2, 24).latin), u"a.d. VI Kal. Mart."_s);
 }
 
 // Where the sources are unsure or late, the festival's line says so, and it cites the source
