@@ -345,6 +345,20 @@ QString offsetLabel(int seconds)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+// Sorts the places by label, one entry a label: the first found wins, so a country's own
+// zone comes before an alias's city of the same name.
+void keepFirstOfEachLabel(std::vector<PlaceName> &places)
+{
+    std::stable_sort(places.begin(), places.end(), [](const PlaceName &a, const PlaceName &b) {
+        return a.label.compare(b.label, Qt::CaseInsensitive) < 0;
+    });
+    places.erase(std::unique(places.begin(), places.end(),
+                             [](const PlaceName &a, const PlaceName &b) {
+                                 return a.label.compare(b.label, Qt::CaseInsensitive) == 0;
+                             }),
+                 places.end());
+}
+
 } // namespace
 
 std::vector<PlaceName> placeNames()
@@ -378,17 +392,7 @@ std::vector<PlaceName> placeNames()
         const QString label = offsetLabel(offset);
         places.push_back({label, label.toLatin1()});
     }
-
-    // One entry a label: the first found wins, so a country's own zone comes
-    // before an alias's city of the same name.
-    std::stable_sort(places.begin(), places.end(), [](const PlaceName &a, const PlaceName &b) {
-        return a.label.compare(b.label, Qt::CaseInsensitive) < 0;
-    });
-    places.erase(std::unique(places.begin(), places.end(),
-                             [](const PlaceName &a, const PlaceName &b) {
-                                 return a.label.compare(b.label, Qt::CaseInsensitive) == 0;
-                             }),
-                 places.end());
+    keepFirstOfEachLabel(places);
     return places;
 }
 

@@ -52,6 +52,28 @@ double longitudeOnEclipticOfDate(const Tt &tt, std::array<double, 3> direction)
     return std::atan2(ecliptic[1], ecliptic[0]) * ERFA_DR2D;
 }
 
+// The moment the exact Sun reaches boundary, by the secant method from moment, where the
+// quick look puts it. The first step goes by the quick look's pace, rate (degrees a day);
+// from the second on, the pace of the exact Sun between the last two looks is good to a few
+// parts in a million over so short a time, so a step of seconds leaves an error far below one.
+double sunReaches(const SunTrack &sun, double boundary, double moment, double rate)
+{
+    double previousMoment = 0;
+    double previousAhead = 0;
+    for (int look = 0; look < 8; ++look) {
+        const double ahead = std::remainder(sun.exact(moment) - boundary, 360.0);
+        if (look > 0 && moment != previousMoment && ahead != previousAhead)
+            rate = (ahead - previousAhead) / (moment - previousMoment);
+        previousMoment = moment;
+        previousAhead = ahead;
+        const double step = ahead / rate;
+        moment -= step;
+        if (std::abs(step) < (look == 0 ? 1e-6 : 2.0 / ERFA_DAYSEC))
+            break;
+    }
+    return moment;
+}
+
 } // namespace
 
 double deltaT(double y)
@@ -193,26 +215,10 @@ DateSky skyOnDate(int year, int month, int day, const SunTrack &sun)
         return sky;
     }
 
-    // Near a sign's edge: the moment the exact Sun reaches it, by the secant
-    // method from where the quick look puts it. The first step goes by the
-    // quick look's pace; from the second on, the pace of the exact Sun between
-    // the last two looks is good to a few parts in a million over so short a
-    // time, so a step of seconds leaves an error far below one.
-    double rate = (last - first) / (window.end - window.start); // degrees a day
-    double moment = window.start + (boundary - first) / rate;
-    double previousMoment = 0;
-    double previousAhead = 0;
-    for (int look = 0; look < 8; ++look) {
-        const double ahead = std::remainder(sun.exact(moment) - boundary, 360.0);
-        if (look > 0 && moment != previousMoment && ahead != previousAhead)
-            rate = (ahead - previousAhead) / (moment - previousMoment);
-        previousMoment = moment;
-        previousAhead = ahead;
-        const double step = ahead / rate;
-        moment -= step;
-        if (std::abs(step) < (look == 0 ? 1e-6 : 2.0 / ERFA_DAYSEC))
-            break;
-    }
+    // Near a sign's edge: the moment the exact Sun reaches it, from where the
+    // quick look puts it.
+    const double rate = (last - first) / (window.end - window.start); // degrees a day
+    const double moment = sunReaches(sun, boundary, window.start + (boundary - first) / rate, rate);
     const SignIndex before = signAt(boundary - SignWidth / 2);
     const SignIndex after = signAt(boundary + SignWidth / 2);
     if (moment <= window.start) {

@@ -23,6 +23,113 @@ int hexValue(QChar c)
     return -1;
 }
 
+// Reads the line that starts at i up to its end: a line break or a ';' outside quotes.
+// Sets equals to the first '=' outside quotes (-1 if there is none); returns the end.
+qsizetype iniLineEnd(QStringView text, qsizetype i, qsizetype &equals)
+{
+    const qsizetype size = text.size();
+    equals = -1;
+    bool inQuotes = false;
+    while (i < size) {
+        const QChar c = text.at(i);
+        if (c == u'=') {
+            if (!inQuotes && equals < 0)
+                equals = i;
+        } else if (isLineBreak(c) || c == u';') {
+            if (!inQuotes)
+                break;
+        } else if (c == u'\\') {
+            // The next character is taken as it is; a line break after a
+            // backslash carries the line on (\r\n and \n\r as one).
+            if (i + 1 < size) {
+                ++i;
+                if (i + 1 < size && isLineBreak(text.at(i)) && isLineBreak(text.at(i + 1))
+                    && text.at(i) != text.at(i + 1))
+                    ++i;
+            }
+        } else if (c == u'"') {
+            inQuotes = !inQuotes;
+        }
+        ++i;
+    }
+    return i;
+}
+
+IniLine parsedIniLine(QStringView text, qsizetype start, qsizetype equals, qsizetype end)
+{
+    IniLine parsed;
+    if (text.sliced(start, end - start).startsWith(u'[')) {
+        parsed.isGroup = true;
+    } else if (equals < 0) {
+        parsed.wellFormed = false;
+    } else {
+        parsed.key = text.sliced(start, equals - start).trimmed();
+        parsed.value = text.sliced(equals + 1, end - equals - 1);
+    }
+    return parsed;
+}
+
+// As many hexadecimal digits as follow i, into one UTF-16 unit; returns the position after them.
+qsizetype appendHexUnit(QStringView value, qsizetype i, QString &item)
+{
+    char16_t unit = 0;
+    bool any = false;
+    while (i < value.size() && hexValue(value.at(i)) >= 0) {
+        unit = char16_t((unit << 4) + hexValue(value.at(i++)));
+        any = true;
+    }
+    if (any)
+        item += QChar(unit);
+    return i;
+}
+
+// The octal digits from i on, into one UTF-16 unit; returns the position after them.
+qsizetype appendOctalUnit(QStringView value, qsizetype i, QString &item)
+{
+    char16_t unit = 0;
+    while (i < value.size() && value.at(i) >= u'0' && value.at(i) <= u'7')
+        unit = char16_t((unit << 3) + (value.at(i++).unicode() - u'0'));
+    item += QChar(unit);
+    return i;
+}
+
+// Adds what the escape at i (the character after a backslash) stands for to item;
+// returns the position after the escape.
+qsizetype appendEscape(QStringView value, qsizetype i, QString &item)
+{
+    const QChar e = value.at(i++);
+    switch (e.unicode()) {
+    case u'a': item += u'\a'; break;
+    case u'b': item += u'\b'; break;
+    case u'f': item += u'\f'; break;
+    case u'n': item += u'\n'; break;
+    case u'r': item += u'\r'; break;
+    case u't': item += u'\t'; break;
+    case u'v': item += u'\v'; break;
+    case u'"':
+    case u'?':
+    case u'\'':
+    case u'\\': item += e; break;
+    case u'x': return appendHexUnit(value, i, item);
+    case u'0':
+    case u'1':
+    case u'2':
+    case u'3':
+    case u'4':
+    case u'5':
+    case u'6':
+    case u'7': return appendOctalUnit(value, i - 1, item); // from the first digit on
+    case u'\n':
+    case u'\r':
+        // The line goes on; a \r\n or \n\r pair is one break.
+        if (i < value.size() && isLineBreak(value.at(i)) && value.at(i) != e)
+            ++i;
+        break;
+    default: break; // an unknown escape stands for nothing
+    }
+    return i;
+}
+
 } // namespace
 
 QList<IniLine> iniLines(QStringView text)
@@ -43,40 +150,8 @@ QList<IniLine> iniLines(QStringView text)
             continue;
         }
         qsizetype equals = -1;
-        bool inQuotes = false;
-        while (i < size) {
-            const QChar c = text.at(i);
-            if (c == u'=') {
-                if (!inQuotes && equals < 0)
-                    equals = i;
-            } else if (isLineBreak(c) || c == u';') {
-                if (!inQuotes)
-                    break;
-            } else if (c == u'\\') {
-                // The next character is taken as it is; a line break after a
-                // backslash carries the line on (\r\n and \n\r as one).
-                if (i + 1 < size) {
-                    ++i;
-                    if (i + 1 < size && isLineBreak(text.at(i)) && isLineBreak(text.at(i + 1))
-                        && text.at(i) != text.at(i + 1))
-                        ++i;
-                }
-            } else if (c == u'"') {
-                inQuotes = !inQuotes;
-            }
-            ++i;
-        }
-        const QStringView line = text.sliced(start, i - start);
-        IniLine parsed;
-        if (line.startsWith(u'[')) {
-            parsed.isGroup = true;
-        } else if (equals < 0) {
-            parsed.wellFormed = false;
-        } else {
-            parsed.key = text.sliced(start, equals - start).trimmed();
-            parsed.value = text.sliced(equals + 1, i - equals - 1);
-        }
-        lines.append(parsed);
+        i = iniLineEnd(text, start, equals);
+        lines.append(parsedIniLine(text, start, equals, i));
     }
     return lines;
 }
@@ -99,53 +174,7 @@ QStringList iniValueItems(QStringView value)
         if (c == u'\\') {
             if (++i >= size)
                 break;
-            const QChar e = value.at(i++);
-            switch (e.unicode()) {
-            case u'a': item += u'\a'; break;
-            case u'b': item += u'\b'; break;
-            case u'f': item += u'\f'; break;
-            case u'n': item += u'\n'; break;
-            case u'r': item += u'\r'; break;
-            case u't': item += u'\t'; break;
-            case u'v': item += u'\v'; break;
-            case u'"':
-            case u'?':
-            case u'\'':
-            case u'\\': item += e; break;
-            case u'x': {
-                // As many hexadecimal digits as follow, into one UTF-16 unit.
-                char16_t unit = 0;
-                bool any = false;
-                while (i < size && hexValue(value.at(i)) >= 0) {
-                    unit = char16_t((unit << 4) + hexValue(value.at(i++)));
-                    any = true;
-                }
-                if (any)
-                    item += QChar(unit);
-                break;
-            }
-            case u'0':
-            case u'1':
-            case u'2':
-            case u'3':
-            case u'4':
-            case u'5':
-            case u'6':
-            case u'7': {
-                char16_t unit = char16_t(e.unicode() - u'0');
-                while (i < size && value.at(i) >= u'0' && value.at(i) <= u'7')
-                    unit = char16_t((unit << 3) + (value.at(i++).unicode() - u'0'));
-                item += QChar(unit);
-                break;
-            }
-            case u'\n':
-            case u'\r':
-                // The line goes on; a \r\n or \n\r pair is one break.
-                if (i < size && isLineBreak(value.at(i)) && value.at(i) != e)
-                    ++i;
-                break;
-            default: break; // an unknown escape stands for nothing
-            }
+            i = appendEscape(value, i, item);
         } else if (c == u'"') {
             inQuotes = !inQuotes;
             skipBlanks = !inQuotes;

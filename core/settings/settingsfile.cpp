@@ -82,6 +82,22 @@ QString moveAsideBeside(const QString &path)
 // How long a write waits for the store's lock before it gives up for this run.
 constexpr int SettingsLockWaitMs = 1000;
 
+// A lock of ours: QLockFile takes over one whose process has ended and
+// waits for one in use (held), here for a short time only.
+bool ourLockCanBeTaken(const QString &path, bool held)
+{
+    QLockFile lock(path);
+    if (lock.tryLock(SettingsLockWaitMs)) {
+        lock.unlock();
+        return true;
+    }
+    if (lock.error() == QLockFile::LockFailedError)
+        tell(held ? u"%1 is held by another process; today's date is not stored this time"_s.arg(
+                 path)
+                  : u"%1 could not be taken; today's date is not stored this time"_s.arg(path));
+    return false;
+}
+
 } // namespace
 
 QString settingsFilePath()
@@ -137,16 +153,5 @@ bool settingsLockCanBeHad()
         return true;
     }
     ::close(folder);
-    // A lock of ours: QLockFile takes over one whose process has ended and
-    // waits for one in use, here for a short time only.
-    QLockFile lock(path);
-    if (lock.tryLock(SettingsLockWaitMs)) {
-        lock.unlock();
-        return true;
-    }
-    if (lock.error() == QLockFile::LockFailedError)
-        tell(held ? u"%1 is held by another process; today's date is not stored this time"_s.arg(
-                 path)
-                  : u"%1 could not be taken; today's date is not stored this time"_s.arg(path));
-    return false;
+    return ourLockCanBeTaken(path, held);
 }

@@ -184,26 +184,38 @@ void frmExit::createReferralForm()
 {
     Frame2 = place(new NavyFrame(exitTexts::ReferAFriend.toString(), this), u"Frame2"_s,
                    twipsRect(120, 3240, 7065, 1455));
+    createReferralBoxes();
+    createMessageBox();
 
-    const auto formBox = [this](QWidget *box, const QString &name, const QRect &rect,
-                                const QString &hint) {
-        place(box, name, rect);
-        box->setFont(verdana(8.25));
-        hints.insert(box, hint);
-        // The hint is only there until the user types: a screen reader names the box by it.
-        box->setAccessibleName(hint);
-        box->installEventFilter(this);
-    };
+    cmdSubmit = place(new QPushButton(u"Refer A Friend &Now"_s, Frame2), u"cmdSubmit"_s,
+                      twipsRect(1920, 1080, 3375, 285));
+    cmdSubmit->setFont(verdana(8.25));
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmExit::sendRecommendation);
+}
 
+void frmExit::placeFormBox(QWidget *box, const QString &name, const QRect &rect,
+                           const QString &hint)
+{
+    place(box, name, rect);
+    box->setFont(verdana(8.25));
+    hints.insert(box, hint);
+    // The hint is only there until the user types: a screen reader names the box by it.
+    box->setAccessibleName(hint);
+    box->installEventFilter(this);
+}
+
+void frmExit::createReferralBoxes()
+{
     txtName = new QLineEdit(u"Your Name"_s, Frame2);
-    formBox(txtName, u"txtName"_s, twipsRect(85, 360, 3375, 285), u"Your Name"_s);
+    placeFormBox(txtName, u"txtName"_s, twipsRect(85, 360, 3375, 285), u"Your Name"_s);
     txtEmail = new QLineEdit(u"Your Email Address"_s, Frame2);
-    formBox(txtEmail, u"txtEmail"_s, twipsRect(3600, 360, 3375, 285), u"Your Email Address"_s);
+    placeFormBox(txtEmail, u"txtEmail"_s, twipsRect(3600, 360, 3375, 285), u"Your Email Address"_s);
     txtFriendName = new QLineEdit(u"Friend's Name"_s, Frame2);
-    formBox(txtFriendName, u"txtFriendName"_s, twipsRect(85, 720, 3375, 285), u"Friend's Name"_s);
+    placeFormBox(txtFriendName, u"txtFriendName"_s, twipsRect(85, 720, 3375, 285),
+                 u"Friend's Name"_s);
     txtFriendEmail = new QLineEdit(u"Friend's Email Address"_s, Frame2);
-    formBox(txtFriendEmail, u"txtFriendEmail"_s, twipsRect(3600, 720, 3375, 285),
-            u"Friend's Email Address"_s);
+    placeFormBox(txtFriendEmail, u"txtFriendEmail"_s, twipsRect(3600, 720, 3375, 285),
+                 u"Friend's Email Address"_s);
 
     for (QLineEdit *name : {txtName, txtFriendName})
         name->setValidator(new FormBoxRule(name, LongestName, false));
@@ -218,22 +230,20 @@ void frmExit::createReferralForm()
                     this, [this, email] { refuseBlank(email); }, Qt::QueuedConnection);
         });
     }
+}
 
+void frmExit::createMessageBox()
+{
     // Placed below the frame's bottom edge, so it is never seen, and an
     // untouched form sends its text. A box nobody can see takes no focus and
     // is not offered to a screen reader: nobody types into it blind.
     txtMessage = new QPlainTextEdit(u"Your Message\r\n"_s, Frame2);
-    formBox(txtMessage, u"txtMessage"_s, twipsRect(4800, 3600, 1815, 495), u"Your Message"_s);
+    placeFormBox(txtMessage, u"txtMessage"_s, twipsRect(4800, 3600, 1815, 495), u"Your Message"_s);
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
     txtMessage->setFocusPolicy(Qt::NoFocus);
     txtMessage->hide();
     limitLength(txtMessage, LongestMessage);
-
-    cmdSubmit = place(new QPushButton(u"Refer A Friend &Now"_s, Frame2), u"cmdSubmit"_s,
-                      twipsRect(1920, 1080, 3375, 285));
-    cmdSubmit->setFont(verdana(8.25));
-    connect(cmdSubmit, &QPushButton::clicked, this, &frmExit::sendRecommendation);
 }
 
 void frmExit::createCollectionFrame()
@@ -333,28 +343,36 @@ void frmExit::openSoftwareDirectory()
 
 bool frmExit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Check1) {
-        // The check box opens its page on the release of Space; the
-        // release of each repeat of a held Space would open it again.
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (const auto *key = static_cast<QKeyEvent *>(event); key->key() == Qt::Key_Space)
-                return !forumKeys.isFreshPress(key->key(), key->isAutoRepeat(), key->timestamp());
-            break;
-        case QEvent::KeyRelease: {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            forumKeys.noteRelease(key->key(), key->isAutoRepeat(), key->timestamp());
-            break;
-        }
-        case QEvent::FocusOut: forumKeys.forget(); break;
-        default: break;
-        }
-        return QWidget::eventFilter(watched, event);
-    }
+    if (watched == Check1)
+        return filterForumKey(event);
     auto *box = qobject_cast<QWidget *>(watched);
     if (!box || !hints.contains(box))
         return QWidget::eventFilter(watched, event);
+    return filterFormBox(box, event);
+}
 
+bool frmExit::filterForumKey(QEvent *event)
+{
+    // The check box opens its page on the release of Space; the
+    // release of each repeat of a held Space would open it again.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (const auto *key = static_cast<QKeyEvent *>(event); key->key() == Qt::Key_Space)
+            return !forumKeys.isFreshPress(key->key(), key->isAutoRepeat(), key->timestamp());
+        break;
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        forumKeys.noteRelease(key->key(), key->isAutoRepeat(), key->timestamp());
+        break;
+    }
+    case QEvent::FocusOut: forumKeys.forget(); break;
+    default: break;
+    }
+    return QWidget::eventFilter(Check1, event);
+}
+
+bool frmExit::filterFormBox(QWidget *box, QEvent *event)
+{
     switch (event->type()) {
     case QEvent::FocusIn: clearHintOnFocus(box); break;
     case QEvent::FocusOut: {
@@ -372,7 +390,7 @@ bool frmExit::eventFilter(QObject *watched, QEvent *event)
         break;
     default: break;
     }
-    return QWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(box, event);
 }
 
 void frmExit::clearHintOnFocus(QWidget *box)

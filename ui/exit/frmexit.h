@@ -42,6 +42,10 @@ private:
     void createHeader();
     void createForumLink();
     void createReferralForm();
+    // Places a box of the form, which shows its hint until the user types.
+    void placeFormBox(QWidget *box, const QString &name, const QRect &rect, const QString &hint);
+    void createReferralBoxes();
+    void createMessageBox();
     void createCollectionFrame();
     void createTabOrder();
 
@@ -55,6 +59,9 @@ private:
     // Returns true when the key is refused.
     bool refuseBlankKey(QWidget *box, const QString &typed); // EmailBox_KeyPress
     void refuseBlank(QWidget *box);                          // EmailBox_Refuse
+    // The two halves of eventFilter: Space on Check1, and the form's boxes.
+    bool filterForumKey(QEvent *event);
+    bool filterFormBox(QWidget *box, QEvent *event);
 
     void refuse(const QString &message);
     QString boxText(const QWidget *box) const;

@@ -238,6 +238,27 @@ void frmMain::createInputPage(QWidget *client)
     Frame1->setFont(verdana(8.25, true));
     paintBackground(Frame1, pageBrown);
 
+    createInputPicture();
+    lblLabel[4] = makeLabel(Frame1, arrayName("lblLabel", 4), twipsRect(5400, 1560, 3480, 1095),
+                            u"Every sun sign is watched over by a Roman god or goddess. "
+                            u"Enter your name and your date of birth to meet your own "
+                            u"deity and read what your sign says about you."_s,
+                            LabelKind::WrappedCentred);
+    createNameBox();
+    createBirthDateLists();
+
+    cmdProceed = makeButton(Frame1, u"cmdProceed"_s, twipsRect(5400, 4680, 3480, 400),
+                            u"&Get My Roman Astrology Reading"_s);
+    // Return in the name box, on a closed list or on the button itself asks
+    // for the reading, as the default button of a dialog would.
+    for (QWidget *input : {static_cast<QWidget *>(txtName), static_cast<QWidget *>(cboDate),
+                           static_cast<QWidget *>(cboMonth), static_cast<QWidget *>(cboYear),
+                           static_cast<QWidget *>(cmdProceed)})
+        input->installEventFilter(this);
+}
+
+void frmMain::createInputPicture()
+{
     Image1 = new QLabel(Frame1);
     Image1->setObjectName(u"Image1"_s);
     Image1->setGeometry(twipsRect(480, 240, 4215, 5655));
@@ -249,12 +270,10 @@ void frmMain::createInputPage(QWidget *client)
                               || inputPicture.size() != Image1->size() * devicePixelRatioF());
     Image1->setPixmap(inputPicture);
     Image1->setAccessibleName(u"Decorative picture"_s);
+}
 
-    lblLabel[4] = makeLabel(Frame1, arrayName("lblLabel", 4), twipsRect(5400, 1560, 3480, 1095),
-                            u"Every sun sign is watched over by a Roman god or goddess. "
-                            u"Enter your name and your date of birth to meet your own "
-                            u"deity and read what your sign says about you."_s,
-                            LabelKind::WrappedCentred);
+void frmMain::createNameBox()
+{
     lblLabel[3] = makeLabel(Frame1, arrayName("lblLabel", 3), twipsRect(5400, 3360, 495, 195),
                             u"Name"_s, LabelKind::Value);
     txtName = new QLineEdit(Frame1);
@@ -262,7 +281,12 @@ void frmMain::createInputPage(QWidget *client)
     txtName->setGeometry(twipsRect(5400, 3600, 3480, 300));
     txtName->setFont(verdana(8.25));
     txtName->setAccessibleName(u"Name"_s);
+}
 
+// The labels of the name box and the lists are given their buddies here, once every
+// input they name exists.
+void frmMain::createBirthDateLists()
+{
     lblLabel[0] = makeLabel(Frame1, arrayName("lblLabel", 0), twipsRect(5400, 3960, 405, 195),
                             u"Date"_s, LabelKind::Value);
     lblLabel[1] = makeLabel(Frame1, arrayName("lblLabel", 1), twipsRect(6360, 3960, 510, 195),
@@ -287,15 +311,6 @@ void frmMain::createInputPage(QWidget *client)
         list->setAccessibleName(what);
         list->setAccessibleDescription(what);
     }
-
-    cmdProceed = makeButton(Frame1, u"cmdProceed"_s, twipsRect(5400, 4680, 3480, 400),
-                            u"&Get My Roman Astrology Reading"_s);
-    // Return in the name box, on a closed list or on the button itself asks
-    // for the reading, as the default button of a dialog would.
-    for (QWidget *input : {static_cast<QWidget *>(txtName), static_cast<QWidget *>(cboDate),
-                           static_cast<QWidget *>(cboMonth), static_cast<QWidget *>(cboYear),
-                           static_cast<QWidget *>(cmdProceed)})
-        input->installEventFilter(this);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -347,6 +362,13 @@ void frmMain::createResultPage(QWidget *client)
                                u"&Back"_s);
     cmdBackToMain->setToolTip(u"Back to your personal details"_s);
 
+    createResultNotes();
+    createSunSignFrame();
+    createDeityFrame();
+}
+
+void frmMain::createResultNotes()
+{
     // The strip below the frames, left of "&Back", as wide as the traits boxes above it
     // reach: two lines at most, the Roman date (its Latin in italics) and the day's festival.
     // It belongs to the sun-sign page (see bringToFront).
@@ -368,9 +390,6 @@ void frmMain::createResultPage(QWidget *client)
     lblDeityReason->setFont(note);
     lblDeityReason->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblDeityReason->hide();
-
-    createSunSignFrame();
-    createDeityFrame();
 }
 
 void frmMain::createSunSignFrame()

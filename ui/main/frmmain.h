@@ -159,7 +159,11 @@ private:
     void createMenus();
     void createTopStrip(QWidget *client);
     void createInputPage(QWidget *client);
+    void createInputPicture();
+    void createNameBox();
+    void createBirthDateLists();
     void createResultPage(QWidget *client);
+    void createResultNotes();
     void createSunSignFrame();
     void createSkyNote();
     void createDeityFrame();

@@ -120,32 +120,39 @@ private:
     QtMessageHandler previous = nullptr;
 };
 
+// --help and --version answer before anything else: they need no display, take no lock,
+// touch no setting and ask no question, so they work over ssh too. Returns the exit status of
+// such an answer, or nothing when the program is to run.
+static std::optional<int> answerCommandLineAlone(int &argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLineRequest request = readCommandLine(arguments);
+    if (request == CommandLineRequest::Run)
+        return std::nullopt;
+    const QCoreApplication answering(argc, argv);
+    const QByteArray answer = answerCommandLine(request, arguments).toLocal8Bit();
+    if (request == CommandLineRequest::Unknown) {
+        std::fputs(answer.constData(), stderr);
+        return 2; // a usage error, as command-line programs report one
+    }
+    // An answer that did not arrive (a full disk, a closed pipe) is no answer.
+    if (std::fputs(answer.constData(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "Orvanta could not write its answer to standard output: %s.\n",
+                     std::strerror(errno));
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     if (!openStandardDescriptors())
         return 1; // without /dev/null there is nowhere safe even to say so
 
-    // --help and --version answer before anything else: they need no display, take no lock,
-    // touch no setting and ask no question, so they work over ssh too.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const CommandLineRequest request = readCommandLine(arguments);
-        request != CommandLineRequest::Run) {
-        const QCoreApplication answering(argc, argv);
-        const QByteArray answer = answerCommandLine(request, arguments).toLocal8Bit();
-        if (request == CommandLineRequest::Unknown) {
-            std::fputs(answer.constData(), stderr);
-            return 2; // a usage error, as command-line programs report one
-        }
-        // An answer that did not arrive (a full disk, a closed pipe) is no answer.
-        if (std::fputs(answer.constData(), stdout) < 0 || std::fflush(stdout) != 0) {
-            std::fprintf(stderr, "Orvanta could not write its answer to standard output: %s.\n",
-                         std::strerror(errno));
-            return 1;
-        }
-        return 0;
-    }
+    if (const std::optional<int> status = answerCommandLineAlone(argc, argv))
+        return *status;
 
     ignoreRelativeBaseFolders();
     // The one desktop the program and its windows use, made before the application so that

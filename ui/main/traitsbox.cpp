@@ -47,12 +47,22 @@ void TraitsBox::changeEvent(QEvent *event)
         useDesktopColoursForScrollBars();
 }
 
-void TraitsBox::keyPressEvent(QKeyEvent *event)
+namespace {
+
+// The keys that would carry the text out, or put text in.
+bool isClipboardKey(const QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)
         || event->matches(QKeySequence::Paste)
         || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier)
-        || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ShiftModifier)) {
+        || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ShiftModifier);
+}
+
+} // namespace
+
+void TraitsBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isClipboardKey(event)) {
         event->accept();
         return;
     }
@@ -63,6 +73,13 @@ void TraitsBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     // So does every selection made with the keyboard: extend it here instead.
+    if (extendSelection(event))
+        return;
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+bool TraitsBox::extendSelection(QKeyEvent *event)
+{
     static const struct
     {
         QKeySequence::StandardKey key;
@@ -94,9 +111,9 @@ void TraitsBox::keyPressEvent(QKeyEvent *event)
         setTextCursor(cursor);
         ensureCursorVisible();
         event->accept();
-        return;
+        return true;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    return false;
 }
 
 void TraitsBox::mousePressEvent(QMouseEvent *event)

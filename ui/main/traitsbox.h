@@ -25,6 +25,8 @@ protected:
 
 private:
     void useDesktopColoursForScrollBars();
+    // Extends the selection for a selection key; false for any other key.
+    bool extendSelection(QKeyEvent *event);
 
     // The text control would publish every mouse selection to the X11
     // selection clipboard, so selection by mouse is done here instead.
