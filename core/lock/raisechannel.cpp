@@ -45,6 +45,26 @@ QString socketPath(const QString &folder)
     return folder + u'/' + QLatin1StringView(RaiseListener::SocketName);
 }
 
+// A socket bound at address (whose file is name), that only this user may connect to, listening;
+// -1 when any step fails, with nothing left behind.
+int listeningSocket(const sockaddr_un &address, const QByteArray &name)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    // Only this user may connect, whatever the umask says (and a peer of
+    // another user that came in before the chmod is not heard anyway).
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address)
+        == 0;
+    if (!bound || ::chmod(name.constData(), 0600) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        if (bound)
+            ::unlink(name.constData());
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 RaiseListener::RaiseListener(const QString &folder, std::function<void()> raise)
@@ -59,42 +79,39 @@ RaiseListener::RaiseListener(const QString &folder, std::function<void()> raise)
         return;
     }
     const QByteArray name = QFile::encodeName(path);
-    struct stat st;
-    if (::lstat(name.constData(), &st) == 0) {
-        if (S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid()) {
-            ::unlink(name.constData()); // left by a copy that ended: we hold the lock
-        } else {
-            const int folderFd = ::open(QFile::encodeName(folder).constData(),
-                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            const QByteArray aside = folderFd >= 0 ? moveAside(folderFd, QByteArray(SocketName))
-                                                   : QByteArray();
-            if (folderFd >= 0)
-                ::close(folderFd);
-            if (aside.isEmpty()) {
-                lastNote = u"%1 is a %2, not a socket of ours, and cannot be moved aside"_s.arg(
-                    path, kindOf(st));
-                return;
-            }
-            lastNote = u"%1 was a %2, not a socket of ours; moved it aside to %3/%4"_s.arg(
-                path, kindOf(st), folder, QFile::decodeName(aside));
-        }
-    }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (!freeSocketPlace(folder, name))
+        return;
+    const int fd = listeningSocket(address, name);
     if (fd < 0)
         return;
-    // Only this user may connect, whatever the umask says (and a peer of
-    // another user that came in before the chmod is not heard anyway).
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address)
-        == 0;
-    if (!bound || ::chmod(name.constData(), 0600) != 0 || ::listen(fd, 8) != 0) {
-        ::close(fd);
-        if (bound)
-            ::unlink(name.constData());
-        return;
-    }
     listening = fd;
     notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &RaiseListener::accept);
+}
+
+bool RaiseListener::freeSocketPlace(const QString &folder, const QByteArray &name)
+{
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return true;
+    if (S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid()) {
+        ::unlink(name.constData()); // left by a copy that ended: we hold the lock
+        return true;
+    }
+    const int folderFd = ::open(QFile::encodeName(folder).constData(),
+                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const QByteArray aside = folderFd >= 0 ? moveAside(folderFd, QByteArray(SocketName))
+                                           : QByteArray();
+    if (folderFd >= 0)
+        ::close(folderFd);
+    if (aside.isEmpty()) {
+        lastNote = u"%1 is a %2, not a socket of ours, and cannot be moved aside"_s.arg(path,
+                                                                                        kindOf(st));
+        return false;
+    }
+    lastNote = u"%1 was a %2, not a socket of ours; moved it aside to %3/%4"_s.arg(
+        path, kindOf(st), folder, QFile::decodeName(aside));
+    return true;
 }
 
 RaiseListener::~RaiseListener()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -32,6 +33,9 @@ public:
     static constexpr char SocketName[] = "orvanta.socket";
 
 private:
+    // Clears the socket's place: a socket of ours, left by a copy that ended, is removed (we
+    // hold the lock), anything else set aside. False, with the note, when it cannot be.
+    bool freeSocketPlace(const QString &folder, const QByteArray &name);
     void accept();
 
     QString path;
