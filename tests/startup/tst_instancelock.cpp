@@ -2,6 +2,7 @@
 // lock lives only where this user alone can create files, and only a live
 // copy of the program, same user, keeps a start out.
 #include "lock/instancelock.h"
+#include "lock/raisechannel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -87,6 +92,8 @@ private slots:
     void theTemporaryFolderIsNeverEmptyNorRelative_data();
     void theTemporaryFolderIsNeverEmptyNorRelative();
     void aLockFolderThatIsALinkIsNeverFollowed();
+    void whatStandsAtTheSocketsPlaceMakesWayForTheListener_data();
+    void whatStandsAtTheSocketsPlaceMakesWayForTheListener();
 
 private:
     QString runtimePath() const { return root->path() + u"/runtime"_s; }
@@ -509,6 +516,71 @@ void tst_InstanceLock::aLockFolderThatIsALinkIsNeverFollowed()
     QVERIFY2(instance.note().contains(u"is not a private folder"_s), qPrintable(instance.note()));
     QVERIFY(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
                                     | QDir::NoDotAndDotDot));
+}
+
+void tst_InstanceLock::whatStandsAtTheSocketsPlaceMakesWayForTheListener_data()
+{
+    QTest::addColumn<QString>("occupant");
+    QTest::addColumn<bool>("setAside");
+
+    QTest::newRow("nothing") << u"nothing"_s << false;
+    QTest::newRow("a socket of ours left by a copy that ended") << u"socket"_s << false;
+    QTest::newRow("a file") << u"file"_s << true;
+    QTest::newRow("a folder") << u"folder"_s << true;
+}
+
+// The copy that holds the lock listens beside it, whatever an earlier copy or anything else
+// left at the socket's place: a dead socket of ours goes, anything else is set aside, kept
+// whole and named on stderr, and a second start's request then reaches the window.
+void tst_InstanceLock::whatStandsAtTheSocketsPlaceMakesWayForTheListener()
+{
+    QFETCH(QString, occupant);
+    QFETCH(bool, setAside);
+    const QString folder = root->path();
+    const QString place = folder + u'/' + QLatin1StringView(RaiseListener::SocketName);
+    if (occupant == u"socket"_s) {
+        // Bound and closed without unlinking, as a copy that was killed leaves it.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(place);
+        QVERIFY(std::size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        ::close(fd);
+    } else if (occupant == u"file"_s) {
+        QFile file(place);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a socket");
+    } else if (occupant == u"folder"_s) {
+        QVERIFY(QDir().mkdir(place));
+    }
+
+    bool raised = false;
+    const RaiseListener listener(folder, [&raised] { raised = true; });
+    QVERIFY2(listener.isListening(), qPrintable(listener.note()));
+    const QString aside = place + u".broken"_s;
+    if (setAside) {
+        QVERIFY2(listener.note().contains(u"not a socket of ours; moved it aside to "_s + aside),
+                 qPrintable(listener.note()));
+        QVERIFY(QFileInfo::exists(aside));
+        if (occupant == u"file"_s) {
+            QFile kept(aside);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("not a socket"));
+        }
+    } else {
+        QCOMPARE(listener.note(), QString());
+        QVERIFY(!QFileInfo::exists(aside));
+    }
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(place).constData(), &st), 0);
+    QVERIFY(S_ISSOCK(st.st_mode));
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+
+    QVERIFY(askToRaise(folder));
+    QTRY_VERIFY(raised);
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceLock)
