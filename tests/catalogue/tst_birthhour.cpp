@@ -1,5 +1,6 @@
 #include "catalogue/birthhour.h"
 #include "catalogue/skyondate.h"
+#include "testhelpers.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -39,17 +40,6 @@ QString momentsText(const BirthInstants &instants)
 BirthHour hourIn(const QString &time, const QByteArray &zone)
 {
     return {QTime::fromString(time, u"HH:mm"_s), QTimeZone(zone)};
-}
-
-// A Sun that moves evenly and reaches a sign's edge at a chosen moment, as in
-// tst_skyondate.
-SunTrack evenSun(double edge, double reachedAt)
-{
-    const auto longitude = [edge, reachedAt](double t) {
-        const double degrees = std::fmod(edge + 0.9856 * (t - reachedAt), 360.0);
-        return degrees < 0 ? degrees + 360.0 : degrees;
-    };
-    return {longitude, longitude, QuickLongitudeError};
 }
 
 } // namespace

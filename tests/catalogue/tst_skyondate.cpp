@@ -29,17 +29,6 @@ QString clock(double julianDate)
         .arg(seconds % 60, 2, 10, QChar(u'0'));
 }
 
-// A Sun that moves evenly and reaches a sign's edge at a chosen moment: the
-// quick and the exact look agree, so what is tested is the window alone.
-SunTrack evenSun(double edge, double reachedAt)
-{
-    const auto longitude = [edge, reachedAt](double t) {
-        const double degrees = std::fmod(edge + 0.9856 * (t - reachedAt), 360.0);
-        return degrees < 0 ? degrees + 360.0 : degrees;
-    };
-    return {longitude, longitude, QuickLongitudeError};
-}
-
 } // namespace
 
 class tst_SkyOnDate : public QObject

@@ -193,11 +193,7 @@ void tst_SmallWindows::tabBringsEachControlIntoView()
 
 int main(int argc, char *argv[])
 {
-    QByteArray screen = qgetenv("ORVANTA_TEST_SCREEN");
-    if (screen.isEmpty())
-        screen = "640x480";
-    const QList<QByteArray> size = screen.split('x');
-    useVirtualScreen(QSize(size.value(0).toInt(), size.value(1).toInt()));
+    useVirtualScreen(testScreenSize(QSize(640, 480)));
     QApplication app(argc, argv);
     tst_SmallWindows test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -140,12 +140,8 @@ void tst_SmallScreen::theKeyboardBringsEveryControlIntoView()
 
 int main(int argc, char *argv[])
 {
-    QByteArray screen = qgetenv("ORVANTA_TEST_SCREEN");
-    if (screen.isEmpty())
-        screen = "1366x696";
-    const QList<QByteArray> size = screen.split('x');
     // Qt's offscreen screen has no taskbar: its free area is all of it.
-    useVirtualScreen(QSize(size.value(0).toInt(), size.value(1).toInt()));
+    useVirtualScreen(testScreenSize(QSize(1366, 696)));
     QApplication app(argc, argv);
     tst_SmallScreen test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -25,4 +26,15 @@ inline void useVirtualScreen(QSize pixels)
                  + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
+
+// The screen a small-screen test runs on: ORVANTA_TEST_SCREEN ("<width>x<height>", device
+// pixels) as the test's CMake entry sets it, otherwise fallback.
+inline QSize testScreenSize(QSize fallback)
+{
+    const QByteArray screen = qgetenv("ORVANTA_TEST_SCREEN");
+    if (screen.isEmpty())
+        return fallback;
+    const QList<QByteArray> size = screen.split('x');
+    return QSize(size.value(0).toInt(), size.value(1).toInt());
 }
