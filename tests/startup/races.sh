@@ -62,8 +62,24 @@ new_race() { # name
     launch_stderr=$world/output.log
 }
 
-show_output() { [ -s "$world/output.log" ] && sed 's/^/    output: /' "$world/output.log"; }
+# What a failed check found, beside what the copies printed.
+failure_detail=
+show_output() {
+    [ -n "$failure_detail" ] && echo "    found: $failure_detail"
+    [ -s "$world/output.log" ] && sed 's/^/    output: /' "$world/output.log"
+}
 harness_on_failure=show_output
+
+# The copy that shows the message opens no window while it is up, and the other may still be
+# building its main window when the message shows (a slow start, a busy machine): wait for that
+# window, then count.
+one_main_window_beside_the_message() {
+    wait_window "Orvanta v1\.0" 20
+    local count
+    count=$(count_windows "Orvanta v1\.0")
+    failure_detail="$count main windows"
+    [ "$count" -eq 1 ]
+}
 
 # Stages one race: the first start is held at its first call of the given
 # system calls on the given paths; the second starts and runs meanwhile.
@@ -90,7 +106,8 @@ race() { # description, system calls, paths...
     check "$what: the first start was still held meanwhile" bash -c "! grep -q 'DELAYED' '$world/first.trace'"
     check "$what: the first start goes on" wait_for $((pause_seconds + 10)) grep -q "DELAYED" "$world/first.trace"
     check "$what: one of the two says the application is already running" wait_window "Orvanta" 20
-    check "$what: exactly one main window" has_windows "Orvanta v1.0" 1
+    check "$what: exactly one main window" one_main_window_beside_the_message
+    failure_detail=
     check "$what: both copies are there, one with the window, one with the message" \
         bash -c "kill -0 $first && kill -0 $second"
 }
