@@ -74,8 +74,11 @@ bool readOneReading(const BirthDate &date, Use &&use)
             useRow(use, deity, *column);
         // The deity page reads the planet row its deity shows under the sign, when there is one.
         if (const std::optional<PlanetIndex> planet = deityPlanet(sign, deity)) {
-            useRow(use, *planet, PlanetName);
-            useRow(use, *planet, PlanetRomanName);
+            // Read here, not through useRow: GCC 12 folds the planet and sign instances of
+            // useRow into one (their code is the same) and then warns, wrongly, that a planet
+            // column is read with the sign column's longer bounds.
+            use(PlanetName[*planet]);
+            use(PlanetRomanName[*planet]);
         }
     }
     return true;

@@ -263,6 +263,27 @@ std::string bornText(const DateSky &sky, const BirthHour &hour)
         + zoneName(hour.zone) + " on " + dateText(QDate(sky.year, sky.month, sky.day));
 }
 
+// The clocks were set back: the hour came twice, and both moments count.
+std::string twiceHourText(const DateSky &sky, const SunTrack &sun, double first, double last)
+{
+    const SignIndex firstSign = signAt(sun, first);
+    const SignIndex lastSign = signAt(sun, last);
+    const bool firstClose = tooCloseToCall(sky, first);
+    const bool lastClose = tooCloseToCall(sky, last);
+    std::string text = ", an hour that came twice there (" + utText(first, sky) + " and again "
+        + utText(last, sky) + "): ";
+    if (firstClose || lastClose) {
+        text += std::string(firstClose ? "the first time was " : "the second time was ")
+            + tooCloseText(sky, firstClose ? first : last);
+    } else if (lastSign != firstSign) {
+        text += "the Sun stood in " + signNameText(firstSign) + " the first time and in "
+            + signNameText(lastSign) + " the second.";
+    } else {
+        text += "the Sun stood in " + signNameText(firstSign) + " both times.";
+    }
+    return text;
+}
+
 } // namespace
 
 BirthSky skyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstants &instants)
@@ -293,18 +314,7 @@ BirthSky skyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstan
             + (firstClose ? tooCloseText(sky, first)
                           : utText(first, sky) + ": " + sunAt(sky, first, result.sign));
     } else {
-        // The clocks were set back: the hour came twice, and both moments count.
-        text += ", an hour that came twice there (" + utText(first, sky) + " and again "
-            + utText(last, sky) + "): ";
-        if (firstClose || lastClose) {
-            text += std::string(firstClose ? "the first time was " : "the second time was ")
-                + tooCloseText(sky, firstClose ? first : last);
-        } else if (lastSign != result.sign) {
-            text += "the Sun stood in " + signNameText(result.sign) + " the first time and in "
-                + signNameText(lastSign) + " the second.";
-        } else {
-            text += "the Sun stood in " + signNameText(result.sign) + " both times.";
-        }
+        text += twiceHourText(sky, sun, first, last);
     }
     if (result.otherSign)
         text += bothReadings(result.sign, *result.otherSign);
