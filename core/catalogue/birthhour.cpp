@@ -263,23 +263,32 @@ std::string bornText(const DateSky &sky, const BirthHour &hour)
         + zoneName(hour.zone) + " on " + dateText(QDate(sky.year, sky.month, sky.day));
 }
 
-// The clocks were set back: the hour came twice, and both moments count.
-std::string twiceHourText(const DateSky &sky, const SunTrack &sun, double first, double last)
+// One moment of birth: where the Sun stood, and whether that is too close to its change of sign.
+struct SunMoment
 {
-    const SignIndex firstSign = signAt(sun, first);
-    const SignIndex lastSign = signAt(sun, last);
-    const bool firstClose = tooCloseToCall(sky, first);
-    const bool lastClose = tooCloseToCall(sky, last);
-    std::string text = ", an hour that came twice there (" + utText(first, sky) + " and again "
-        + utText(last, sky) + "): ";
-    if (firstClose || lastClose) {
-        text += std::string(firstClose ? "the first time was " : "the second time was ")
-            + tooCloseText(sky, firstClose ? first : last);
-    } else if (lastSign != firstSign) {
-        text += "the Sun stood in " + signNameText(firstSign) + " the first time and in "
-            + signNameText(lastSign) + " the second.";
+    double ut;
+    SignIndex sign;
+    bool tooClose;
+};
+
+SunMoment sunMoment(const DateSky &sky, const SunTrack &sun, double ut)
+{
+    return {ut, signAt(sun, ut), tooCloseToCall(sky, ut)};
+}
+
+// The clocks were set back: the hour came twice, and both moments count.
+std::string twiceHourText(const DateSky &sky, const SunMoment &first, const SunMoment &last)
+{
+    std::string text = ", an hour that came twice there (" + utText(first.ut, sky) + " and again "
+        + utText(last.ut, sky) + "): ";
+    if (first.tooClose || last.tooClose) {
+        text += std::string(first.tooClose ? "the first time was " : "the second time was ")
+            + tooCloseText(sky, first.tooClose ? first.ut : last.ut);
+    } else if (last.sign != first.sign) {
+        text += "the Sun stood in " + signNameText(first.sign) + " the first time and in "
+            + signNameText(last.sign) + " the second.";
     } else {
-        text += "the Sun stood in " + signNameText(firstSign) + " both times.";
+        text += "the Sun stood in " + signNameText(first.sign) + " both times.";
     }
     return text;
 }
@@ -297,24 +306,21 @@ BirthSky skyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstan
     BirthSky result;
     if (instants.momentsUt.empty())
         return result;
-    const double first = instants.momentsUt.front();
-    const double last = instants.momentsUt.back();
-    result.sign = signAt(sun, first);
-    const SignIndex lastSign = signAt(sun, last);
-    const bool firstClose = tooCloseToCall(sky, first);
-    const bool lastClose = tooCloseToCall(sky, last);
-    if (firstClose || lastClose)
+    const SunMoment first = sunMoment(sky, sun, instants.momentsUt.front());
+    const SunMoment last = sunMoment(sky, sun, instants.momentsUt.back());
+    result.sign = first.sign;
+    if (first.tooClose || last.tooClose)
         result.otherSign = sky.change->from == result.sign ? sky.change->to : sky.change->from;
-    else if (lastSign != result.sign)
-        result.otherSign = lastSign;
+    else if (last.sign != result.sign)
+        result.otherSign = last.sign;
 
     std::string text = bornText(sky, hour);
     if (instants.momentsUt.size() == 1) {
         text += ", "
-            + (firstClose ? tooCloseText(sky, first)
-                          : utText(first, sky) + ": " + sunAt(sky, first, result.sign));
+            + (first.tooClose ? tooCloseText(sky, first.ut)
+                              : utText(first.ut, sky) + ": " + sunAt(sky, first.ut, first.sign));
     } else {
-        text += twiceHourText(sky, sun, first, last);
+        text += twiceHourText(sky, first, last);
     }
     if (result.otherSign)
         text += bothReadings(result.sign, *result.otherSign);

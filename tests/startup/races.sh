@@ -62,10 +62,11 @@ new_race() { # name
     launch_stderr=$world/output.log
 }
 
-# What a failed check found, beside what the copies printed.
+# What a failed check found (told once), beside what the copies printed.
 failure_detail=
 show_output() {
     [ -n "$failure_detail" ] && echo "    found: $failure_detail"
+    failure_detail=
     [ -s "$world/output.log" ] && sed 's/^/    output: /' "$world/output.log"
 }
 harness_on_failure=show_output
@@ -77,8 +78,9 @@ one_main_window_beside_the_message() {
     wait_window "Orvanta v1\.0" 20
     local count
     count=$(count_windows "Orvanta v1\.0")
+    [ "$count" -eq 1 ] && return 0
     failure_detail="$count main windows"
-    [ "$count" -eq 1 ]
+    return 1
 }
 
 # Stages one race: the first start is held at its first call of the given
@@ -107,7 +109,6 @@ race() { # description, system calls, paths...
     check "$what: the first start goes on" wait_for $((pause_seconds + 10)) grep -q "DELAYED" "$world/first.trace"
     check "$what: one of the two says the application is already running" wait_window "Orvanta" 20
     check "$what: exactly one main window" one_main_window_beside_the_message
-    failure_detail=
     check "$what: both copies are there, one with the window, one with the message" \
         bash -c "kill -0 $first && kill -0 $second"
 }
