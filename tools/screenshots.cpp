@@ -38,6 +38,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -102,23 +103,23 @@ void readVirgo(frmMain &window)
     readDate(window, 5, 9, 1990);
 }
 
-// Two readings of Cancer: 22 July 1990, when the Sun entered Leo at 02:22 UT on the 23rd,
-// so that Cancer held for most of the date in most of the world and the page says so, and
-// 7 July 1990, the middle of Cancer, when it says nothing more. Each on its own (when
-// named), and the two side by side (when named).
-bool renderCuspAndMidSign(Desktop &desktop, const QDir &folder, const QString &cusp,
-                          const QString &midSign, const QString &sideBySide)
+// Two dates the traditional sign dates give a sign the Sun did not stand in all day: 22 July
+// 1990, Leo, which the Sun entered at 02:22 UT on the 23rd, late on the 22nd in the Americas
+// only, and 21 October 1990, when the table's Scorpio held nowhere on Earth and the page shows
+// Libra. Each on its own (when named), and the two side by side (when named).
+bool renderCuspAndOverruled(Desktop &desktop, const QDir &folder, const QString &cusp,
+                            const QString &overruled, const QString &sideBySide)
 {
     bool ok = true;
     QImage pictures[2];
-    const std::pair<int, QString> readings[] = {{22, cusp}, {7, midSign}};
+    const std::tuple<int, int, QString> readings[] = {{22, 7, cusp}, {21, 10, overruled}};
     for (int i = 0; i < 2; ++i) {
         frmMain window(desktop);
-        readDate(window, readings[i].first, 7, 1990);
+        readDate(window, std::get<0>(readings[i]), std::get<1>(readings[i]), 1990);
         window.show();
         QApplication::processEvents();
-        if (!readings[i].second.isEmpty())
-            ok &= save(&window, folder, readings[i].second);
+        if (!std::get<2>(readings[i]).isEmpty())
+            ok &= save(&window, folder, std::get<2>(readings[i]));
         pictures[i] = window.grab().toImage();
     }
     if (sideBySide.isEmpty())
@@ -158,8 +159,8 @@ bool renderForPublishing(Desktop &desktop, const QDir &folder)
 {
     bool ok = renderReading(desktop, folder,
                             {u"input-page.png"_s, u"sun-sign-page.png"_s, u"deity-page.png"_s});
-    ok &= renderCuspAndMidSign(desktop, folder, QString(), QString(),
-                               u"sun-sign-page-cusp-and-mid-sign.png"_s);
+    ok &= renderCuspAndOverruled(desktop, folder, QString(), QString(),
+                                 u"sun-sign-page-cusp-and-overruled.png"_s);
 
     frmAbout about(desktop);
     ok &= save(&about, folder, u"about-box.png"_s);
@@ -173,8 +174,8 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
 {
     bool ok = renderReading(desktop, folder,
                             {u"main-input.png"_s, u"main-sunsign.png"_s, u"main-deity.png"_s});
-    ok &= renderCuspAndMidSign(desktop, folder, u"main-sunsign-cusp.png"_s,
-                               u"main-sunsign-mid-sign.png"_s, QString());
+    ok &= renderCuspAndOverruled(desktop, folder, u"main-sunsign-cusp.png"_s,
+                                 u"main-sunsign-overruled.png"_s, QString());
     // The other sign's reading from the note's link, with the way back.
     {
         frmMain cusp(desktop);
@@ -196,20 +197,24 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
         giveBirthHour(born, time, u"America/Los_Angeles"_s);
         ok &= save(&born, folder, name);
     }
-    // 20 April 2000: Taurus in most of the world, the Sun having left Aries the evening before.
+    // 20 April 2000: the table's Aries, which the Sun had left the evening before at Greenwich.
     {
         frmMain april(desktop);
         readDate(april, 20, 4, 2000);
         ok &= save(&april, folder, u"main-sunsign-cusp-2000.png"_s);
     }
-    // 22 December 1990: the solstice at 03:07 UT, within the date, the longest words the note
-    // has, and the way back from Sagittarius.
+    // 20 December 2040: the longest words the note has for a date, and the way back from
+    // Capricorn; 21 November 1900: the longest way back, from the table's overruled sign.
     {
         frmMain solstice(desktop);
-        readDate(solstice, 22, 12, 1990);
+        readDate(solstice, 20, 12, 2040);
         ok &= save(&solstice, folder, u"main-sunsign-longest-note.png"_s);
         widgetNamed<ClickableLabel>(&solstice, u"lblOtherSign"_s)->activate();
-        ok &= save(&solstice, folder, u"main-sunsign-longest-way-back.png"_s);
+        ok &= save(&solstice, folder, u"main-sunsign-way-back.png"_s);
+        frmMain overruled(desktop);
+        readDate(overruled, 21, 11, 1900);
+        widgetNamed<ClickableLabel>(&overruled, u"lblOtherSign"_s)->activate();
+        ok &= save(&overruled, folder, u"main-sunsign-longest-way-back.png"_s);
     }
 
     // 1 August: Leo, the longest strengths.

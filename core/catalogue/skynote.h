@@ -19,12 +19,20 @@ struct SkyNote
 };
 
 // The note for a reading of the date the sky belongs to, without the hour and
-// place of birth, shownSign being the sign whose reading is on show. On the
-// reading of the date's sign (sunSignOfDate): nothing when the Sun stood in
-// it for the whole date everywhere on Earth; otherwise when the Sun changed
-// sign, that the sign shown is the one of most of the world, and a link to the
-// other sign. On the other sign's reading: what it rests on, and the way back.
+// place of birth, shownSign being the sign whose reading is on show.
+//
+// On the reading of the date's sign (sunSignOfDate): nothing when the Sun
+// stood in it for the whole date everywhere on Earth. Where the Sun changed
+// sign while the date lasted, the note starts from the sign shown (the one
+// the traditional dates give), tells when the Sun changed and where on Earth
+// which sign held, and links to the other sign. Where the Sun stood in the
+// traditional dates' sign nowhere that date, it says so and links to that
+// sign. On any other sign's reading: what it rests on, and the way back.
+//
+// Moments beyond the date's window (when the Sun reached the traditional
+// dates' sign) are looked up on sun.
 std::optional<SkyNote> skyNoteFor(const DateSky &sky, SignIndex shownSign);
+std::optional<SkyNote> skyNoteFor(const DateSky &sky, SignIndex shownSign, const SunTrack &sun);
 
 // The link's caption for a sign: "Read Cancer".
 std::string readSignCaption(SignIndex sign);

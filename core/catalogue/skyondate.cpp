@@ -232,4 +232,18 @@ DateSky skyOnDate(int year, int month, int day, const SunTrack &sun)
     return sky;
 }
 
+double momentSunEnters(SignIndex sign, double near)
+{
+    return momentSunEnters(sign, near, realSun());
+}
+
+double momentSunEnters(SignIndex sign, double near, const SunTrack &sun)
+{
+    // The Sun's mean pace, near enough for the first guess; the secant search does the rest.
+    constexpr double meanRate = 360.0 / 365.2422; // degrees a day
+    const double edge = SignWidth * rowOf(sign);
+    const double behind = std::remainder(edge - sun.quick(near), 360.0);
+    return sunReaches(sun, edge, near + behind / meanRate, meanRate);
+}
+
 } // namespace modRomanAstrology

@@ -88,6 +88,12 @@ const SunTrack &realSun();
 DateSky skyOnDate(int year, int month, int day);
 DateSky skyOnDate(int year, int month, int day, const SunTrack &sun);
 
+// The moment the Sun entered a sign, the nearest such moment to near (Julian
+// dates of UT): for the few days around a date's window that the notes on the
+// sky look beyond it.
+double momentSunEnters(SignIndex sign, double near);
+double momentSunEnters(SignIndex sign, double near, const SunTrack &sun);
+
 // A moment of UT rounded to the nearest minute, as the calendar gives it.
 struct UtMinute
 {

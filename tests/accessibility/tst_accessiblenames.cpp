@@ -950,12 +950,12 @@ void tst_AccessibleNames::skyNoteIsHeardRightAfterTheSign()
     QCOMPARE(indexOf(named<ClickableLabel>(u"lblBirthHour"_s)), sign + 3);
     QCOMPARE(indexOf(named<QLabel>(u"lblCaption_28"_s)), sign + 4);
 
-    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), u"Sign: CANCER"_s);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), u"Sign: LEO"_s);
     const QString note = named<QLabel>(u"lblSkyNote"_s)->text();
-    QVERIFY(note.startsWith(u"On this date the Sun was in Cancer"_s));
+    QVERIFY(note.startsWith(u"The traditional dates give Leo."_s));
     QCOMPARE(nameOf(named<QLabel>(u"lblSkyNote"_s)), note);
     QCOMPARE(roleOf(named<QLabel>(u"lblSkyNote"_s)), QAccessible::StaticText);
-    QCOMPARE(nameOf(named<ClickableLabel>(u"lblOtherSign"_s)), u"Read Leo"_s);
+    QCOMPARE(nameOf(named<ClickableLabel>(u"lblOtherSign"_s)), u"Read Cancer"_s);
     QCOMPARE(roleOf(named<ClickableLabel>(u"lblOtherSign"_s)), QAccessible::Link);
     QVERIFY(nameOf(named<ClickableLabel>(u"lblBirthHour"_s)).startsWith(u"Hour of birth"_s));
     QCOMPARE(roleOf(named<ClickableLabel>(u"lblBirthHour"_s)), QAccessible::Link);
@@ -980,9 +980,9 @@ void tst_AccessibleNames::skyLinkIsALinkForKeyboardAndScreenReader()
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), u"Sign: LEO"_s);
-    QCOMPARE(nameOf(link), u"Read Cancer"_s);
-    QCOMPARE(nameOf(named<PictureBox>(u"picSunSign"_s)), u"Sun sign picture: Leo"_s);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), u"Sign: CANCER"_s);
+    QCOMPARE(nameOf(link), u"Read Leo"_s);
+    QCOMPARE(nameOf(named<PictureBox>(u"picSunSign"_s)), u"Sun sign picture: Cancer"_s);
     checkEveryValueLabel();
 
     // Reached by Tab, drawn with a mark while it holds the focus, followed by Return.
@@ -999,8 +999,8 @@ void tst_AccessibleNames::skyLinkIsALinkForKeyboardAndScreenReader()
         inkOnEdge += focused.pixelColor(x, 0) == ink && unfocused.pixelColor(x, 0) != ink;
     QVERIFY2(inkOnEdge > focused.width() / 4, qPrintable(QString::number(inkOnEdge)));
     QTest::keyClick(link, Qt::Key_Return);
-    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), u"Sign: CANCER"_s);
-    QCOMPARE(nameOf(link), u"Read Leo"_s);
+    QCOMPARE(nameOf(named<QLabel>(u"lblResult_0"_s)), u"Sign: LEO"_s);
+    QCOMPARE(nameOf(link), u"Read Cancer"_s);
     QCOMPARE(QApplication::focusWidget(), link);
     QVERIFY(desktop->openedUrls.isEmpty());
     QVERIFY(desktop->messages.isEmpty());

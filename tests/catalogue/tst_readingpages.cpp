@@ -282,6 +282,7 @@ void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote_data()
     QTest::addColumn<QString>("spokenDate");
     QTest::addColumn<QString>("skyNote"); // empty: none
     QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("asksBirthHour");
 
     QTest::newRow("Parilia, the sky agrees")
         << 4 << 21 << 1
@@ -289,16 +290,24 @@ void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote_data()
            u"Parilia: the shepherds' feast of Pales, kept as Rome's birthday."_s
         << u"Born a.d. XI Kal. Mai., the eleventh day before the Kalends of May. Parilia: the "
            u"shepherds' feast of Pales, kept as Rome's birthday."_s
-        << QString() << QString();
-    QTest::newRow("the Sun in Cancer all day, everywhere")
-        << 7 << 21 << 3 << QString() << QString() << QString() << QString();
+        << QString() << QString() << false;
+    QTest::newRow("the Sun in Leo all day, everywhere")
+        << 7 << 24 << 4 << QString() << QString() << QString() << QString() << false;
+    // The Sun stood in Leo nowhere on Earth on 21 July 1990: no hour of birth changes that.
+    QTest::newRow("the table's sign overruled")
+        << 7 << 21 << 3 << QString() << QString()
+        << u"The traditional dates give Leo from 21 July, but on this date the Sun stood in Cancer "
+           u"all day everywhere on Earth (it entered Leo at 02:22 UT on 23 July)."_s
+        << u"Read Leo"_s << false;
     QTest::newRow("a change in the date's window")
-        << 7 << 22 << 3 << QString() << QString()
-        << u"On this date the Sun was in Cancer in most of the world: it entered Leo at about "
-           u"02:22 UT on 23 July."_s
-        << u"Read Leo"_s;
+        << 7 << 22 << 4 << QString() << QString()
+        << u"The traditional dates give Leo. The Sun entered Leo at 02:22 UT on 23 July: on this "
+           u"date it stood in Cancer all day, except late in the day in the Americas and the "
+           u"Pacific."_s
+        << u"Read Cancer"_s << true;
+    // Both readings of a date whose window holds a change ask for the hour of birth.
     QTest::newRow("the other sign's page leads back")
-        << 7 << 22 << 4 << QString() << QString() << QString() << u"Read Cancer"_s;
+        << 7 << 22 << 3 << QString() << QString() << QString() << u"Read Leo"_s << true;
 }
 
 void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote()
@@ -310,6 +319,7 @@ void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote()
     QFETCH(QString, spokenDate);
     QFETCH(QString, skyNote);
     QFETCH(QString, link);
+    QFETCH(bool, asksBirthHour);
 
     Reading reading;
     reading.Born = BirthDate{1990, month, day};
@@ -328,8 +338,7 @@ void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote()
     if (!skyNote.isEmpty())
         QCOMPARE(page.skyNote->text, skyNote);
     QCOMPARE(page.skyNote->link, link);
-    // Both readings of a date whose window holds a change ask for the hour of birth.
-    QVERIFY(page.skyNote->asksBirthHour);
+    QCOMPARE(page.skyNote->asksBirthHour, asksBirthHour);
 }
 
 QTEST_GUILESS_MAIN(tst_ReadingPages)

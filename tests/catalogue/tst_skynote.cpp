@@ -66,6 +66,10 @@ class tst_SkyNote : public QObject
 private slots:
     void noteTellsWhatTheSkyDid_data();
     void noteTellsWhatTheSkyDid();
+    void overruledDateSaysWhenTheSunReachedTheTablesSign_data();
+    void overruledDateSaysWhenTheSunReachedTheTablesSign();
+    void placesFollowTheOffsetWhereTheDateEnded_data();
+    void placesFollowTheOffsetWhereTheDateEnded();
     void linkCaptionNamesTheSign();
     void datesInARowNeverContradictTheSky_data();
     void datesInARowNeverContradictTheSky();
@@ -82,89 +86,97 @@ void tst_SkyNote::noteTellsWhatTheSkyDid_data()
     QTest::newRow("mid-sign date") << allDay(1990, 8, 5, Leo) << int(Leo) << QString() << -1;
     QTest::newRow("the day after the change, outside the window")
         << allDay(1990, 7, 24, Leo) << int(Leo) << QString() << -1;
-    // 21 July 1990: Cancer in the sky for the whole window.
-    QTest::newRow("the day before the change, outside the window")
-        << allDay(1990, 7, 21, Cancer) << int(Cancer) << QString() << -1;
 
-    // 22 July 1990: Cancer until 02:21:31 UT on the 23rd.
+    // 22 July 1990: Cancer until 02:21:31 UT on the 23rd; the table gives Leo, which held
+    // on the 22nd where the date ended after that moment.
     QTest::newRow("change on the next day at Greenwich")
-        << changing(1990, 7, 22, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Cancer)
-        << u"On this date the Sun was in Cancer in most of the world: it entered Leo at about "
-           u"02:22 UT on 23 July."_s
-        << int(Leo);
-    // 23 July 1990: the change falls within the date at Greenwich, before 11:00 UT.
-    QTest::newRow("change within the date, in its morning")
-        << changing(1990, 7, 23, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Leo)
-        << u"On this date the Sun moved from Cancer into Leo at about 02:22 UT, so it was in Leo "
-           u"in most of the world; your hour and place of birth settle which was yours."_s
+        << changing(1990, 7, 22, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Leo)
+        << u"The traditional dates give Leo. The Sun entered Leo at 02:22 UT on 23 July: on this "
+           u"date it stood in Cancer all day, except late in the day in the Americas and the "
+           u"Pacific."_s
         << int(Cancer);
-    QTest::newRow("change within the date, in its evening")
-        << changing(1990, 7, 23, at(1990, 7, 23, 20, 0), Cancer) << int(Cancer)
-        << u"On this date the Sun moved from Cancer into Leo at about 20:00 UT, so it was in "
-           u"Cancer in most of the world; your hour and place of birth settle which was yours."_s
-        << int(Leo);
-    // 24 October 1991: Scorpio in most of the world, Libra where it began earliest.
+    // 19 January 1990: the table's Capricorn, the Sun in Aquarius from 08:02 UT on the 20th.
+    QTest::newRow("the table's earlier sign, change on the next day")
+        << changing(1990, 1, 19, at(1990, 1, 20, 8, 2), Capricorn) << int(Capricorn)
+        << u"The traditional dates give Capricorn. The Sun entered Aquarius at 08:02 UT on 20 "
+           u"January: on this date it stood in Capricorn all day, except late in the day in "
+           u"western North America and the Pacific."_s
+        << int(Aquarius);
+    // 23 July 1990: the change falls within the date at Greenwich.
+    QTest::newRow("change within the date")
+        << changing(1990, 7, 23, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Leo)
+        << u"The traditional dates give Leo. The Sun entered Leo at 02:22 UT on this date: births "
+           u"before that moment fall under Cancer, later ones under Leo."_s
+        << int(Cancer);
+    // 24 October 1991: Scorpio, Libra early in the day in the east.
     QTest::newRow("change on the day before at Greenwich")
         << changing(1991, 10, 24, at(1991, 10, 23, 20, 5, 10), Libra) << int(Scorpio)
-        << u"On this date the Sun was in Scorpio in most of the world: it had left Libra at about "
-           u"20:05 UT on 23 October."_s
+        << u"The traditional dates give Scorpio. The Sun left Libra at 20:05 UT on 23 October: on "
+           u"this date it stood in Scorpio all day, except early in the day in most of Asia, "
+           u"Australia and the Pacific."_s
         << int(Libra);
+    // 20 April 2000: the table's Aries, which the Sun left at 18:40 UT the day before.
+    QTest::newRow("the table's earlier sign, change on the day before")
+        << changing(2000, 4, 20, at(2000, 4, 19, 18, 40), Aries) << int(Aries)
+        << u"The traditional dates give Aries. The Sun left Aries at 18:40 UT on 19 April: on this "
+           u"date it stood in Taurus all day, except early in the day in South and East Asia, "
+           u"Australia and the Pacific."_s
+        << int(Taurus);
 
-    // The words go by the minute shown.
+    // The words go by the minute shown; the places by where the date had begun or not ended.
     QTest::newRow("just before midnight rounds to the next day")
-        << changing(1990, 7, 22, at(1990, 7, 22, 23, 59, 45), Cancer) << int(Cancer)
-        << u"On this date the Sun was in Cancer in most of the world: it entered Leo at about "
-           u"00:00 UT on 23 July."_s
-        << int(Leo);
+        << changing(1990, 7, 22, at(1990, 7, 22, 23, 59, 45), Cancer) << int(Leo)
+        << u"The traditional dates give Leo. The Sun entered Leo at 00:00 UT on 23 July: on this "
+           u"date it stood in Cancer all day, except late in the day in the Americas and the "
+           u"Pacific."_s
+        << int(Cancer);
     QTest::newRow("just before the date's midnight, on the day before")
         << changing(1990, 7, 23, at(1990, 7, 22, 23, 59, 20), Cancer) << int(Leo)
-        << u"On this date the Sun was in Leo in most of the world: it had left Cancer at about "
-           u"23:59 UT on 22 July."_s
+        << u"The traditional dates give Leo. The Sun left Cancer at 23:59 UT on 22 July: on this "
+           u"date it stood in Leo all day, except early in the day in Europe, Africa, Asia and "
+           u"Australia."_s
         << int(Cancer);
     QTest::newRow("at the window's opening")
         << changing(1990, 7, 23, at(1990, 7, 22, 10, 0, 20), Cancer) << int(Leo)
-        << u"On this date the Sun was in Leo in most of the world: it had left Cancer at about "
-           u"10:00 UT on 22 July."_s
+        << u"The traditional dates give Leo. The Sun left Cancer at 10:00 UT on 22 July: on this "
+           u"date it stood in Leo all day, except early in the day in Tonga, Samoa and the Line "
+           u"Islands."_s
+        << int(Cancer);
+    QTest::newRow("at the window's close")
+        << changing(1990, 7, 21, at(1990, 7, 22, 11, 59, 40), Cancer) << int(Leo)
+        << u"The traditional dates give Leo. The Sun entered Leo at 12:00 UT on 22 July: on this "
+           u"date it stood in Cancer all day, except late in the day in Hawaii and the islands of "
+           u"the central Pacific."_s
         << int(Cancer);
     QTest::newRow("into the new year")
-        << changing(1999, 12, 31, at(2000, 1, 1, 5, 7), Sagittarius) << int(Sagittarius)
-        << u"On this date the Sun was in Sagittarius in most of the world: it entered Capricorn at "
-           u"about 05:07 UT on 1 January."_s
-        << int(Capricorn);
-    // 11:00 UT, the middle of the window, decides; at the very moment the Sun is in the new sign.
-    QTest::newRow("change a second after 11:00 UT")
-        << changing(1990, 7, 23, at(1990, 7, 23, 11, 0, 1), Cancer) << int(Cancer)
-        << u"On this date the Sun moved from Cancer into Leo at about 11:00 UT, so it was in "
-           u"Cancer in most of the world; your hour and place of birth settle which was yours."_s
-        << int(Leo);
-    QTest::newRow("change at 11:00 UT")
-        << changing(1990, 7, 23, at(1990, 7, 23, 11, 0), Cancer) << int(Leo)
-        << u"On this date the Sun moved from Cancer into Leo at about 11:00 UT, so it was in Leo "
-           u"in most of the world; your hour and place of birth settle which was yours."_s
-        << int(Cancer);
+        << changing(1999, 12, 31, at(2000, 1, 1, 5, 7), Sagittarius) << int(Capricorn)
+        << u"The traditional dates give Capricorn. The Sun entered Capricorn at 05:07 UT on 1 "
+           u"January: on this date it stood in Sagittarius all day, except late in the day in "
+           u"central and western North America and the Pacific."_s
+        << int(Sagittarius);
 
     // On the other sign's reading, what it rests on and the way back.
-    QTest::newRow("the later sign's reading")
-        << changing(1990, 7, 22, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Leo)
-        << u"This is the reading for Leo, which the Sun entered at about 02:22 UT on 23 July; in "
-           u"most of the world it was in Cancer on this date."_s
-        << int(Cancer);
     QTest::newRow("the earlier sign's reading")
-        << changing(1991, 10, 24, at(1991, 10, 23, 20, 5, 10), Libra) << int(Libra)
-        << u"This is the reading for Libra, which the Sun left at about 20:05 UT on 23 October; "
-           u"in most of the world it was in Scorpio on this date."_s
-        << int(Scorpio);
+        << changing(1990, 7, 22, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Cancer)
+        << u"This is the reading for Cancer, where the Sun stood on this date until 02:22 UT on 23 "
+           u"July; the traditional dates give Leo."_s
+        << int(Leo);
+    QTest::newRow("the later sign's reading")
+        << changing(2000, 4, 20, at(2000, 4, 19, 18, 40), Aries) << int(Taurus)
+        << u"This is the reading for Taurus, where the Sun stood on this date from 18:40 UT on 19 "
+           u"April; the traditional dates give Aries."_s
+        << int(Aries);
     QTest::newRow("the other sign's reading, change within the date")
         << changing(1990, 7, 23, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Cancer)
-        << u"This is the reading for Cancer, which the Sun left at about 02:22 UT; in most of the "
-           u"world it was in Leo on this date."_s
+        << u"This is the reading for Cancer, where the Sun stood on this date until 02:22 UT; the "
+           u"traditional dates give Leo."_s
         << int(Leo);
     QTest::newRow("a sign the Sun was not in")
         << allDay(1990, 8, 5, Leo) << int(Virgo)
-        << u"The Sun was not in Virgo on this date; in most of the world it was in Leo."_s
-        << int(Leo);
+        << u"The Sun was not in Virgo on this date; the traditional dates give Leo."_s << int(Leo);
 
     QTest::newRow("no sign on show") << allDay(1990, 8, 5, Leo) << 12 << QString() << -1;
+    QTest::newRow("no date") << allDay(1990, 0, 5, Leo) << int(Leo) << QString() << -1;
 }
 
 void tst_SkyNote::noteTellsWhatTheSkyDid()
@@ -180,6 +192,109 @@ void tst_SkyNote::noteTellsWhatTheSkyDid()
         QCOMPARE(QString::fromStdString(note->text), text);
         QCOMPARE(note->otherSign, other < 0 ? std::nullopt : std::optional(SignIndex{other}));
     }
+}
+
+void tst_SkyNote::overruledDateSaysWhenTheSunReachedTheTablesSign_data()
+{
+    QTest::addColumn<DateSky>("sky");
+    QTest::addColumn<SunTrack>("sun");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("other");
+
+    // 21 October 1990: the table's Scorpio, the Sun in Libra until 16:14 UT on the 23rd.
+    const SunTrack scorpioOn23rd = evenSun(210.0, at(1990, 10, 23, 16, 14));
+    QTest::newRow("the table early")
+        << allDay(1990, 10, 21, Libra) << scorpioOn23rd << int(Libra)
+        << u"The traditional dates give Scorpio from 21 October, but on this date the Sun stood in "
+           u"Libra all day everywhere on Earth (it entered Scorpio at 16:14 UT on 23 October)."_s
+        << int(Scorpio);
+    QTest::newRow("the table's sign read all the same")
+        << allDay(1990, 10, 21, Libra) << scorpioOn23rd << int(Scorpio)
+        << u"This is the reading for Scorpio, which the traditional dates give from 21 October; "
+           u"the Sun entered Scorpio at 16:14 UT on 23 October, so this date's reading is Libra."_s
+        << int(Libra);
+    // The other way round: a Sun that had left the table's sign before the date began.
+    QTest::newRow("the table late")
+        << allDay(1990, 1, 19, Aquarius) << evenSun(300.0, at(1990, 1, 18, 9, 0)) << int(Aquarius)
+        << u"The traditional dates give Capricorn until 19 January, but on this date the Sun stood "
+           u"in Aquarius all day everywhere on Earth (it left Capricorn at 09:00 UT on 18 "
+           u"January)."_s
+        << int(Capricorn);
+    // A window whose change is not into the table's sign: the sign of 11:00 UT, and both stories.
+    QTest::newRow("the table's sign nowhere, another change")
+        << changing(1990, 10, 21, at(1990, 10, 21, 12, 0), Virgo)
+        << evenSun(210.0, at(1990, 11, 20, 12, 0)) << int(Virgo)
+        << u"The traditional dates give Scorpio from 21 October, but on this date the Sun stood in "
+           u"it nowhere on Earth (it entered Scorpio at 12:00 UT on 20 November). The Sun entered "
+           u"Libra at 12:00 UT on this date: births before that moment fall under Virgo, later "
+           u"ones under Libra."_s
+        << int(Scorpio);
+}
+
+void tst_SkyNote::overruledDateSaysWhenTheSunReachedTheTablesSign()
+{
+    QFETCH(DateSky, sky);
+    QFETCH(SunTrack, sun);
+    QFETCH(int, shown);
+    QFETCH(QString, text);
+    QFETCH(int, other);
+
+    QVERIFY(dateSignRule(sky) == DateSignRule::Overruled);
+    const std::optional<SkyNote> note = skyNoteFor(sky, SignIndex{shown}, sun);
+    QVERIFY(note);
+    QCOMPARE(QString::fromStdString(note->text), text);
+    QCOMPARE(note->otherSign, std::optional(SignIndex{other}));
+}
+
+void tst_SkyNote::placesFollowTheOffsetWhereTheDateEnded_data()
+{
+    QTest::addColumn<double>("hours"); // of the change, from 00:00 UT of 22 July 1990
+    QTest::addColumn<QString>("places");
+
+    // A change h hours after the date's 00:00 UT falls within it where clocks run behind UT by
+    // more than h - 24 hours (late in the day), and where they run ahead of it by more than -h
+    // hours (early in the day).
+    QTest::newRow("UTC-02:54") << 26.9 << u"late in the day in the Americas and the Pacific"_s;
+    QTest::newRow("UTC-03:06") << 27.1
+                               << u"late in the day in most of the Americas and the Pacific"_s;
+    QTest::newRow("UTC-05:06")
+        << 29.1 << u"late in the day in central and western North America and the Pacific"_s;
+    QTest::newRow("UTC-07:06") << 31.1
+                               << u"late in the day in western North America and the Pacific"_s;
+    QTest::newRow("UTC-09:06") << 33.1 << u"late in the day in Alaska, Hawaii and the Pacific"_s;
+    QTest::newRow("UTC-10:06")
+        << 34.1 << u"late in the day in Hawaii and the islands of the central Pacific"_s;
+    QTest::newRow("UTC+00:54") << -0.9
+                               << u"early in the day in Europe, Africa, Asia and Australia"_s;
+    QTest::newRow("UTC+01:06")
+        << -1.1 << u"early in the day in eastern Europe, Africa, Asia and Australia"_s;
+    QTest::newRow("UTC+02:06") << -2.1
+                               << u"early in the day in Russia, East Africa, Asia and Australia"_s;
+    QTest::newRow("UTC+04:54") << -4.9
+                               << u"early in the day in most of Asia, Australia and the Pacific"_s;
+    QTest::newRow("UTC+05:06")
+        << -5.1 << u"early in the day in South and East Asia, Australia and the Pacific"_s;
+    QTest::newRow("UTC+07:06") << -7.1
+                               << u"early in the day in East Asia, Australia and the Pacific"_s;
+    QTest::newRow("UTC+09:06")
+        << -9.1 << u"early in the day in eastern Australia, New Zealand and the Pacific"_s;
+    QTest::newRow("UTC+11:06")
+        << -11.1 << u"early in the day in New Zealand and the islands of the Pacific"_s;
+    QTest::newRow("UTC+12:06") << -12.1
+                               << u"early in the day in Tonga, Samoa and the Line Islands"_s;
+}
+
+void tst_SkyNote::placesFollowTheOffsetWhereTheDateEnded()
+{
+    QFETCH(double, hours);
+    QFETCH(QString, places);
+
+    const DateSky sky = changing(1990, 7, 22, julianDateAtMidnight(1990, 7, 22) + hours / 24.0,
+                                 Cancer);
+    const std::optional<SkyNote> note = skyNoteFor(sky, sunSignOfDate(sky));
+    QVERIFY(note);
+    QVERIFY2(QString::fromStdString(note->text).endsWith(places + u'.'), note->text.c_str());
 }
 
 void tst_SkyNote::linkCaptionNamesTheSign()
@@ -201,11 +316,10 @@ void tst_SkyNote::datesInARowNeverContradictTheSky_data()
 
 // A reading of 5000 dates in a row against the exact Sun at the window's
 // edges and at each change: the sky holds no hidden change, the same change
-// shows the same in every window it falls in, and the note names just the
-// signs of the window, the change's minute and date, and claims "most of the
-// world" for the sign on show only: one that held at local noon in nearly all
-// time zones when the change fell on another day at Greenwich, the sign of
-// 11:00 UT when it fell on the date itself.
+// shows the same in every window it falls in, and the note starts from the
+// sign shown, names just the signs of the window (and the table's, where the
+// Sun overruled it), the change's minute and date, and says a sign held "all
+// day" only where it held at local noon in nearly all time zones.
 void tst_SkyNote::datesInARowNeverContradictTheSky()
 {
     QFETCH(int, year);
@@ -219,6 +333,7 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
     int lateNotes = 0;
     int earlyNotes = 0;
     int withinNotes = 0;
+    int overruledDates = 0;
     for (int i = 0; i < 5000; ++i) {
         const UtMinute date = toUtMinute(firstMidnight + i);
         const DateSky sky = skyOnDate(date.year, date.month, date.day);
@@ -258,68 +373,78 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
 
         // The note against the sky, on the reading of the date's sign.
         const SignIndex shown = sunSignOfDate(sky);
+        const bool overruled = dateSignRule(sky) == DateSignRule::Overruled;
+        overruledDates += overruled;
         const std::optional<SkyNote> note = skyNoteFor(sky, shown);
-        QVERIFY2(bool(note) == bool(sky.change), qPrintable(where));
+        QVERIFY2(bool(note) == (sky.change || overruled), qPrintable(where));
         if (!note)
             continue;
         ++notes;
         const QString text = QString::fromStdString(note->text);
-        QVERIFY2(note->otherSign && sky.includes(*note->otherSign) && *note->otherSign != shown,
+        const SignIndex table = traditionalSignOf(sky);
+        QVERIFY2(text.startsWith(u"The traditional dates give "_s + nameOf(rowOf(table))),
+                 qPrintable(where + u": "_s + text));
+        QVERIFY2(note->otherSign && *note->otherSign != shown, qPrintable(where));
+        QVERIFY2(overruled ? *note->otherSign == table : sky.includes(*note->otherSign),
                  qPrintable(where));
         for (const SignIndex s : AllSigns)
-            QVERIFY2(text.contains(nameOf(rowOf(s))) == sky.includes(s),
+            QVERIFY2(text.contains(nameOf(rowOf(s))) == (sky.includes(s) || s == table),
                      qPrintable(where + u": "_s + text));
+        if (!sky.change) {
+            QVERIFY2(text.contains(u" stood in "_s + nameOf(rowOf(shown))
+                                   + u" all day everywhere on Earth"_s),
+                     qPrintable(where + u": "_s + text));
+            continue;
+        }
         const SignChange &change = *sky.change;
         const UtMinute when = toUtMinute(change.moment);
         const QString time
             = u"%1:%2 UT"_s.arg(when.hour, 2, 10, QChar(u'0')).arg(when.minute, 2, 10, QChar(u'0'));
         QVERIFY2(text.contains(time), qPrintable(where + u": "_s + text + u" / "_s + time));
         const double midnight = julianDateAtMidnight(date.year, date.month, date.day);
-        if (text.startsWith(u"On this date the Sun was in "_s)) {
-            const QString on = u" UT on %1 %2."_s.arg(when.day).arg(
+        if (text.contains(u" all day, except "_s)) {
+            const QString on = u" UT on %1 %2:"_s.arg(when.day).arg(
                 toQString(MonthName[std::size_t(when.month - 1)]));
             QVERIFY2(text.contains(on), qPrintable(where + u": "_s + text));
             QVERIFY2(when.day != date.day, qPrintable(where + u": "_s + text));
-            // The sign said to hold in most of the world held at local noon in at least
-            // 25 of the 27 whole-hour time zones from UTC-12 to UTC+14.
-            const bool fromHeld = text.startsWith(u"On this date the Sun was in "_s
-                                                  + nameOf(rowOf(change.from)) + u' ');
-            const bool toHeld = text.startsWith(u"On this date the Sun was in "_s
-                                                + nameOf(rowOf(change.to)) + u' ');
-            QVERIFY2(fromHeld != toHeld, qPrintable(where + u": "_s + text));
-            QVERIFY2((fromHeld ? change.from : change.to) == shown,
+            // The sign said to hold all day held at local noon in at least 25 of the 27
+            // whole-hour time zones from UTC-12 to UTC+14, and the other held in the zones
+            // named late (or early) in the day only.
+            const bool late = text.contains(u" except late in the day in "_s);
+            const bool early = text.contains(u" except early in the day in "_s);
+            QVERIFY2(late != early, qPrintable(where + u": "_s + text));
+            const SignIndex allDay = late ? change.from : change.to;
+            QVERIFY2(text.contains(u"it stood in "_s + nameOf(rowOf(allDay)) + u" all day"_s),
+                     qPrintable(where + u": "_s + text));
+            QVERIFY2(late == (change.moment >= midnight + 1.0 - 30 * Second),
                      qPrintable(where + u": "_s + text));
             int zones = 0;
             for (int zone = -12; zone <= 14; ++zone) {
                 const double noon = midnight + (12.0 - zone) / 24.0;
-                zones += (noon < change.moment) == fromHeld;
+                zones += (noon < change.moment) == late;
             }
             QVERIFY2(zones >= 25,
                      qPrintable(where + u": "_s + text + u" holds in "_s + QString::number(zones)));
-            ++(fromHeld ? lateNotes : earlyNotes);
+            ++(late ? lateNotes : earlyNotes);
         } else {
-            // Within the date at Greenwich: the time alone, on this very date.
+            // Within the date at Greenwich: the time alone, on this very date, and the sign
+            // of a birth on either side of it.
             ++withinNotes;
-            QVERIFY2(text.contains(u"moved from "_s + nameOf(rowOf(change.from)) + u" into "_s
-                                   + nameOf(rowOf(change.to))),
+            QVERIFY2(text.contains(u"on this date: births before that moment fall under "_s
+                                   + nameOf(rowOf(change.from)) + u", later ones under "_s
+                                   + nameOf(rowOf(change.to)) + u'.'),
                      qPrintable(where + u": "_s + text));
             QVERIFY2(when.day == date.day && when.month == date.month,
                      qPrintable(where + u": "_s + text));
             QVERIFY2(!text.contains(u" on "_s + QString::number(when.day)),
                      qPrintable(where + u": "_s + text));
-            // The sign shown is the one of 11:00 UT, said to be that of most of the world.
-            QVERIFY2(text.contains(u", so it was in "_s + nameOf(rowOf(shown))
-                                   + u" in most of the world;"_s),
-                     qPrintable(where + u": "_s + text));
-            QVERIFY2((change.moment <= midnight + 11.0 / 24 ? change.to : change.from) == shown,
-                     qPrintable(where + u": "_s + text));
         }
     }
-    qInfo("%d notes: %d late, %d early, %d within the date", notes, lateNotes, earlyNotes,
-          withinNotes);
+    qInfo("%d notes: %d late, %d early, %d within the date; %d dates overruled", notes, lateNotes,
+          earlyNotes, withinNotes, overruledDates);
     // About thirty birthdays a year: every kind of note came up.
     QVERIFY(notes > 5000 / 365 * 24);
-    QVERIFY(lateNotes > 0 && earlyNotes > 0 && withinNotes > 0);
+    QVERIFY(lateNotes > 0 && earlyNotes > 0 && withinNotes > 0 && overruledDates > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SkyNote)

@@ -1402,22 +1402,28 @@ void tst_MainWindow::cuspDateShowsWhatTheSkyDid_data()
     QTest::addColumn<QString>("sign");
     QTest::addColumn<QString>("noteStart");
     QTest::addColumn<QString>("link");
-    // 22 July 1990: the Sun entered Leo at 02:22 UT on the 23rd, so Cancer held for most of
-    // the date in most of the world; the 21st of the month had made it Leo.
-    QTest::newRow("22 July 1990")
-        << 22 << 7 << 1990 << u"CANCER"_s
-        << u"On this date the Sun was in Cancer in most of the world: it entered Leo at about "
-           u"02:"_s
-        << u"Read Leo"_s;
-    // 20 April 2000: the Sun had entered Taurus on the evening of the 19th at Greenwich.
-    QTest::newRow("20 April 2000")
-        << 20 << 4 << 2000 << u"TAURUS"_s
-        << u"On this date the Sun was in Taurus in most of the world: it had left Aries at about "_s
-        << u"Read Aries"_s;
+    QTest::addColumn<bool>("asksBirthHour");
+    // 22 July 1990: the Sun entered Leo at 02:22 UT on the 23rd, late on the 22nd in the
+    // Americas: the table's Leo stands.
+    QTest::newRow("22 July 1990") << 22 << 7 << 1990 << u"LEO"_s
+                                  << u"The traditional dates give Leo. The Sun entered Leo at 02:"_s
+                                  << u"Read Cancer"_s << true;
+    // 20 April 2000: the Sun had entered Taurus on the evening of the 19th at Greenwich; the
+    // table's Aries held early on the 20th in the east.
+    QTest::newRow("20 April 2000") << 20 << 4 << 2000 << u"ARIES"_s
+                                   << u"The traditional dates give Aries. The Sun left Aries at "_s
+                                   << u"Read Taurus"_s << true;
+    // 21 July 1990: Leo held nowhere on Earth that day. No hour of birth can change that.
+    QTest::newRow("21 July 1990")
+        << 21 << 7 << 1990 << u"CANCER"_s
+        << u"The traditional dates give Leo from 21 July, but on this date the Sun stood in "
+           u"Cancer all day everywhere on Earth"_s
+        << u"Read Leo"_s << false;
 }
 
-// The sign of the reading is the one the Sun stood in for most of the world; the page says
-// so at once, beside the sign, with the other sign and the hour of birth one link away.
+// The sign of the reading is the table's where the Sun stood in it on the date, the Sun's
+// where it did not; the page says what the sky did at once, beside the sign, with the other
+// sign (and where the hour matters, the hour of birth) one link away.
 void tst_MainWindow::cuspDateShowsWhatTheSkyDid()
 {
     QFETCH(int, day);
@@ -1426,6 +1432,7 @@ void tst_MainWindow::cuspDateShowsWhatTheSkyDid()
     QFETCH(QString, sign);
     QFETCH(QString, noteStart);
     QFETCH(QString, link);
+    QFETCH(bool, asksBirthHour);
 
     request(u"Livia"_s, day, month, year);
     QVERIFY(desktop->messages.isEmpty());
@@ -1435,7 +1442,7 @@ void tst_MainWindow::cuspDateShowsWhatTheSkyDid()
     QVERIFY(liesAbove(named<QFrame>(u"fraSunSign"_s), named<QFrame>(u"fraRoman"_s)));
     QVERIFY(named<QLabel>(u"lblSkyNote"_s)->isVisible());
     QVERIFY(named<ClickableLabel>(u"lblOtherSign"_s)->isVisible());
-    QVERIFY(named<ClickableLabel>(u"lblBirthHour"_s)->isVisible());
+    QCOMPARE(named<ClickableLabel>(u"lblBirthHour"_s)->isVisible(), asksBirthHour);
 
     const DateSky sky = skyOnDate(year, month, day);
     QVERIFY(window->currentReading().Sky == sky);
@@ -1445,7 +1452,8 @@ void tst_MainWindow::cuspDateShowsWhatTheSkyDid()
     QCOMPARE(text, QString::fromStdString(note->text));
     QVERIFY2(text.startsWith(noteStart), qPrintable(text));
     QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), link);
-    QCOMPARE(named<ClickableLabel>(u"lblBirthHour"_s)->text(), u"Hour of birth..."_s);
+    if (asksBirthHour)
+        QCOMPARE(named<ClickableLabel>(u"lblBirthHour"_s)->text(), u"Hour of birth..."_s);
 }
 
 void tst_MainWindow::otherDatesShowNoNote_data()
@@ -1457,7 +1465,7 @@ void tst_MainWindow::otherDatesShowNoNote_data()
     QTest::addColumn<int>("year");
     QTest::newRow("5 August 1990, mid-sign") << 0 << 0 << 5 << 8 << 1990;
     QTest::newRow("24 July 1990, Leo all through") << 0 << 0 << 24 << 7 << 1990;
-    QTest::newRow("21 July 1990, Cancer all through") << 0 << 0 << 21 << 7 << 1990;
+    QTest::newRow("7 July 1990, Cancer all through") << 0 << 0 << 7 << 7 << 1990;
     QTest::newRow("1 January 1900") << 0 << 0 << 1 << 1 << 1900;
     QTest::newRow("31 December 2050") << 0 << 0 << 31 << 12 << 2050;
     QTest::newRow("mid-sign after a cusp date") << 22 << 7 << 5 << 8 << 1990;
@@ -1515,24 +1523,25 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
 {
     QFETCH(QString, how);
     request(u"Livia"_s, 22, 7, 1990);
-    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
     const DateSky sky = *window->currentReading().Sky;
 
     followSkyLink(how);
-    // Leo's whole reading: both pages, Venus on the deity page, the sun-sign tab in front.
+    // Cancer's whole reading: both pages, Mercury on the deity page, the sun-sign tab in front.
     const SignIndex leo{4};
     const SignIndex cancer{3};
-    QCOMPARE(window->currentReading().CurrentSign, leo);
-    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
-    QCOMPARE(named<QLabel>(u"lblResult_1"_s)->text(), toQString(SignElement[leo]));
-    QCOMPARE(named<QLabel>(u"lblResult_9"_s)->text(), toQString(SignFamousPersons[leo]));
-    QCOMPARE(named<TraitsBox>(u"txtTraits_0"_s)->toPlainText(), toQString(SignPositiveTraits[leo]));
-    QCOMPARE(named<PictureBox>(u"picSunSign"_s)->source(), window->IMG1.source(rowOf(leo) + 1));
-    QVERIFY(window->currentReading().DeityList == deitiesOfSign(leo));
+    QCOMPARE(window->currentReading().CurrentSign, cancer);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_1"_s)->text(), toQString(SignElement[cancer]));
+    QCOMPARE(named<QLabel>(u"lblResult_9"_s)->text(), toQString(SignFamousPersons[cancer]));
+    QCOMPARE(named<TraitsBox>(u"txtTraits_0"_s)->toPlainText(),
+             toQString(SignPositiveTraits[cancer]));
+    QCOMPARE(named<PictureBox>(u"picSunSign"_s)->source(), window->IMG1.source(rowOf(cancer) + 1));
+    QVERIFY(window->currentReading().DeityList == deitiesOfSign(cancer));
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
-    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"VENUS"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"MERCURY"_s);
     QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(),
-             deityPageOf(leo, deitiesOfSign(leo)[0]).planet->name);
+             deityPageOf(cancer, deitiesOfSign(cancer)[0]).planet->name);
     QCOMPARE(named<QTabBar>(u"TS"_s)->currentIndex(), 0);
     QVERIFY(liesAbove(named<QFrame>(u"fraSunSign"_s), named<QFrame>(u"fraRoman"_s)));
     QVERIFY(liesAbove(named<QFrame>(u"Frame2"_s), named<QGroupBox>(u"Frame1"_s)));
@@ -1540,35 +1549,33 @@ void tst_MainWindow::skyLinkGivesTheOtherSignsWholeReading()
     QVERIFY(window->currentReading().Born == (BirthDate{1990, 7, 22}));
     QVERIFY(window->currentReading().Sky == sky);
     QCOMPARE(named<QLabel>(u"lblSkyNote"_s)->text(),
-             QString::fromStdString(skyNoteFor(sky, leo)->text));
-    QVERIFY(named<QLabel>(u"lblSkyNote"_s)->text().startsWith(u"This is the reading for Leo"_s));
-    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
+             QString::fromStdString(skyNoteFor(sky, cancer)->text));
+    QVERIFY(named<QLabel>(u"lblSkyNote"_s)->text().startsWith(u"This is the reading for Cancer"_s));
+    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Leo"_s);
     QVERIFY(named<ClickableLabel>(u"lblOtherSign"_s)->isVisible());
     QVERIFY(named<ClickableLabel>(u"lblBirthHour"_s)->isVisible());
     if (how != u"click")
         QCOMPARE(QApplication::focusWidget(), named<ClickableLabel>(u"lblOtherSign"_s));
 
     followSkyLink(how);
-    QCOMPARE(window->currentReading().CurrentSign, cancer);
-    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
-    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"MERCURY"_s);
+    QCOMPARE(window->currentReading().CurrentSign, leo);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"VENUS"_s);
     QCOMPARE(named<QLabel>(u"lblSkyNote"_s)->text(),
-             QString::fromStdString(skyNoteFor(sky, cancer)->text));
-    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Leo"_s);
+             QString::fromStdString(skyNoteFor(sky, leo)->text));
+    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
     QVERIFY(desktop->messages.isEmpty());
     QVERIFY(desktop->openedUrls.isEmpty());
 }
 
-// 22 August 1990: Leo in most of the world, Virgo from 09:21 UT on the 23rd. Whatever deity
-// was on show, each sign's reading opens on its first deity.
+// 22 August 1990: Virgo by the table, the Sun in Leo until 09:21 UT on the 23rd. Whatever
+// deity was on show, each sign's reading opens on its first deity.
 void tst_MainWindow::skyLinkStartsTheOtherSignAtItsFirstDeity()
 {
     request(u"Livia"_s, 22, 8, 1990);
-    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
-    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Virgo"_s);
-    QTest::mouseClick(named<ClickableLabel>(u"lblOtherSign"_s), Qt::LeftButton);
     QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"VIRGO"_s);
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"ATTIS"_s);
+    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Leo"_s);
     QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
                       named<QTabBar>(u"TS"_s)->tabRect(1).center());
     QTest::mouseClick(named<QPushButton>(u"cmdNext"_s), Qt::LeftButton);
@@ -1576,7 +1583,6 @@ void tst_MainWindow::skyLinkStartsTheOtherSignAtItsFirstDeity()
     QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
                       named<QTabBar>(u"TS"_s)->tabRect(0).center());
 
-    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Leo"_s);
     QTest::mouseClick(named<ClickableLabel>(u"lblOtherSign"_s), Qt::LeftButton);
     QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
     QCOMPARE(int(window->currentReading().DeityCursor), 0);
@@ -1622,7 +1628,7 @@ void tst_MainWindow::skyLinkJoinsTheTabRingOnlyWhileShown()
     QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
                       named<QTabBar>(u"TS"_s)->tabRect(0).center());
     QTest::mouseClick(named<ClickableLabel>(u"lblOtherSign"_s), Qt::LeftButton);
-    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
     QVERIFY(!named<ClickableLabel>(u"lblOtherSign"_s)->hasFocus());
 }
 
@@ -1633,9 +1639,9 @@ void tst_MainWindow::skyNoteFitsBesideTheSign_data()
     // Every change of sign, in each of the ways the note can tell it, the way back, and the
     // longest note of an hour of birth.
     for (int from = 0; from < SignCount; ++from) {
-        for (const QString &kind :
-             {u"late"_s, u"early"_s, u"morning"_s, u"evening"_s, u"way back, late"_s,
-              u"way back, morning"_s, u"repeated hour"_s}) {
+        for (const QString &kind : {u"late"_s, u"early"_s, u"morning"_s, u"evening"_s,
+                                    u"way back, late"_s, u"way back, morning"_s, u"overruled"_s,
+                                    u"way back, overruled"_s, u"repeated hour"_s}) {
             QTest::addRow("%s into %s, %s", SignName.cells[std::size_t(from)].data(),
                           SignName.cells[std::size_t((from + 1) % 12)].data(), qPrintable(kind))
                 << from << kind;
@@ -1656,10 +1662,12 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     readSign(to);
     const double midnight = julianDateAtMidnight(2000, month, 22);
     DateSky sky{2000, month, 22, SignIndex{from}, SignChange{0, SignIndex{from}, SignIndex{to}}};
-    if (kind.endsWith(u"late"_s))
-        sky.change->moment = midnight + 1.2;
+    if (kind.endsWith(u"overruled"_s))
+        sky.change.reset(); // the table's later sign held nowhere that date
+    else if (kind.endsWith(u"late"_s))
+        sky.change->moment = midnight + 1.25; // the longest places: the west of North America
     else if (kind == u"early"_s)
-        sky.change->moment = midnight - 0.2;
+        sky.change->moment = midnight - 0.42; // and in the east, Australia and New Zealand
     else if (kind.endsWith(u"morning"_s))
         sky.change->moment = midnight + 0.3;
     else
@@ -1690,7 +1698,9 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     QLabel *note = named<QLabel>(u"lblSkyNote"_s);
     QLabel *link = named<ClickableLabel>(u"lblOtherSign"_s);
     QLabel *hour = named<ClickableLabel>(u"lblBirthHour"_s);
-    QVERIFY(note->isVisible() && link->isVisible() && hour->isVisible());
+    QVERIFY(note->isVisible() && link->isVisible());
+    // The hour of birth matters only where the Sun changed sign while the date lasted.
+    QCOMPARE(hour->isVisible(), !kind.endsWith(u"overruled"_s));
     QVERIFY2(textFits(note), qPrintable(note->text()));
     QVERIFY2(textFits(link), qPrintable(link->text()));
     QVERIFY2(textFits(hour), qPrintable(hour->text()));
@@ -1704,7 +1714,7 @@ void tst_MainWindow::skyNoteFitsBesideTheSign()
     for (const QLabel *label : {note, link, hour})
         QVERIFY2(block.contains(label->geometry()), qPrintable(note->text()));
     QVERIFY(link->geometry().top() > note->geometry().bottom());
-    QVERIFY(hour->geometry().top() > link->geometry().bottom());
+    QVERIFY(!hour->isVisible() || hour->geometry().top() > link->geometry().bottom());
     for (QWidget *other :
          named<QFrame>(u"fraSunSign"_s)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (other == note || other == link || other == hour || !other->isVisible())
@@ -1773,6 +1783,10 @@ void tst_MainWindow::hourOfBirthByKeyboardShowsTheSignOfThatMoment_data()
     QTest::newRow("19:00, before the change")
         << u"19:00"_s << u"CANCER"_s
         << u"the Sun stood in Cancer, and entered Leo 22 minutes later."_s << u"MERCURY"_s;
+    QTest::newRow("19:30, just after it")
+        << u"19:30"_s << u"LEO"_s
+        << u"the Sun stood in Leo, which it had entered from Cancer 8 minutes earlier."_s
+        << u"VENUS"_s;
     QTest::newRow("20:30, after it")
         << u"20:30"_s << u"LEO"_s
         << u"the Sun stood in Leo, which it had entered from Cancer 1 hour and 8 minutes "
@@ -1780,7 +1794,7 @@ void tst_MainWindow::hourOfBirthByKeyboardShowsTheSignOfThatMoment_data()
         << u"VENUS"_s;
 }
 
-// 22 July 1990 shows Cancer, the sign of most of the world. The hour and place of birth, given
+// 22 July 1990 shows the table's Leo. The hour and place of birth, given
 // by keyboard alone, make it the sign of that moment, with the note saying on what it rests;
 // the link stays to correct them.
 void tst_MainWindow::hourOfBirthByKeyboardShowsTheSignOfThatMoment()
@@ -1791,7 +1805,7 @@ void tst_MainWindow::hourOfBirthByKeyboardShowsTheSignOfThatMoment()
     QFETCH(QString, deity);
 
     request(u"Livia"_s, 22, 7, 1990);
-    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
     QVERIFY(answerBirthHour(time, u"America/Los_Angeles"_s));
     QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), sign);
     const QString note = named<QLabel>(u"lblSkyNote"_s)->text();
@@ -1858,7 +1872,7 @@ void tst_MainWindow::cancelledHourOfBirthChangesNothing()
     request(u"Livia"_s, 22, 7, 1990);
     const QString note = named<QLabel>(u"lblSkyNote"_s)->text();
     QVERIFY(answerBirthHour(QString(), QString()));
-    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
     QCOMPARE(named<QLabel>(u"lblSkyNote"_s)->text(), note);
     QVERIFY(!window->currentReading().AtBirth);
     QTRY_COMPARE(window->focusWidget(), named<ClickableLabel>(u"lblBirthHour"_s));
@@ -1876,8 +1890,8 @@ void tst_MainWindow::newReadingForgetsTheHourOfBirth()
     QFETCH(QString, how);
     request(u"Livia"_s, 22, 7, 1990);
     const QString note = named<QLabel>(u"lblSkyNote"_s)->text();
-    QVERIFY(answerBirthHour(u"20:30"_s, u"America/Los_Angeles"_s));
-    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
+    QVERIFY(answerBirthHour(u"19:00"_s, u"America/Los_Angeles"_s));
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
     if (how == u"back") {
         QTest::mouseClick(named<QPushButton>(u"cmdBackToMain"_s), Qt::LeftButton);
         QVERIFY(!window->currentReading().AtBirth);
@@ -1886,9 +1900,9 @@ void tst_MainWindow::newReadingForgetsTheHourOfBirth()
         named<QAction>(u"mnuCalculate"_s)->trigger();
     }
     QVERIFY(!window->currentReading().AtBirth);
-    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"CANCER"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_0"_s)->text(), u"LEO"_s);
     QCOMPARE(named<QLabel>(u"lblSkyNote"_s)->text(), note);
-    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Leo"_s);
+    QCOMPARE(named<ClickableLabel>(u"lblOtherSign"_s)->text(), u"Read Cancer"_s);
 }
 
 void tst_MainWindow::firstReadingDecodesOnlyThePicturesItShows()
