@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -34,12 +35,15 @@ bool readsAsSettings(const QString &path)
     const QByteArray bytes = file.read(LargestSettingsFile + 1);
     if (bytes.size() > LargestSettingsFile)
         return false;
+    // QSettings skips a UTF-8 byte-order mark, as some editors write one, and ends a line at
+    // a carriage return as at a line feed: old-style CR files and CRLF files read as settings.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
+    const QString text = utf8(bytes.startsWith("\xef\xbb\xbf") ? bytes.sliced(3) : bytes);
     if (utf8.hasError())
         return false;
     // Every line blank, a comment, a [group] or a key=value.
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    static const QRegularExpression lineEnd(u"[\r\n]"_s);
+    for (QStringView line : QStringView(text).split(lineEnd)) {
         for (QChar c : line) {
             if ((c.unicode() < 0x20 && c != u'\t' && c != u'\r') || c.unicode() == 0x7f)
                 return false;
@@ -138,6 +142,7 @@ bool settingsLockCanBeHad()
     // Ours: a regular file of this user that is in use, empty (just made, or
     // left by a write cut short) or names the process that made it.
     const bool ours = S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+        && st.st_size <= LargestLockFile
         && (held || st.st_size == 0 || QLockFile(path).getLockInfo(nullptr, nullptr, nullptr));
     if (!ours) {
         const QByteArray asideName = moveAside(folder, name);
