@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -35,10 +36,10 @@ bool readsAsSettings(const QString &path)
     const QByteArray bytes = file.read(LargestSettingsFile + 1);
     if (bytes.size() > LargestSettingsFile)
         return false;
-    // QSettings skips a UTF-8 byte-order mark, as some editors write one, and ends a line at
-    // a carriage return as at a line feed: old-style CR files and CRLF files read as settings.
+    // QSettings ends a line at a carriage return as at a line feed: old-style CR files and CRLF
+    // files read as settings.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes.startsWith("\xef\xbb\xbf") ? bytes.sliced(3) : bytes);
+    const QString text = utf8(bytes);
     if (utf8.hasError())
         return false;
     // Every line blank, a comment, a [group] or a key=value.
@@ -62,6 +63,26 @@ bool readsAsSettings(const QString &path)
     QSettings parsed(path, QSettings::IniFormat);
     parsed.allKeys();
     return parsed.status() == QSettings::NoError;
+}
+
+// Some editors begin a UTF-8 file with a byte-order mark, which the INI format allows and
+// QSettings (of Qt 6.4) takes for part of the first line, so that it calls the whole file
+// broken. The mark is taken off, the rest kept as it was; true when it was there and is gone.
+bool dropByteOrderMark(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || info.size() > LargestSettingsFile)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(LargestSettingsFile + 1);
+    file.close();
+    if (!bytes.startsWith("\xef\xbb\xbf") || bytes.size() > LargestSettingsFile)
+        return false;
+    QSaveFile without(path);
+    return without.open(QIODevice::WriteOnly) && without.write(bytes.sliced(3)) == bytes.size() - 3
+        && without.commit();
 }
 
 // The folder that holds path, open for the *at() calls; -1 when it cannot be opened.
@@ -117,7 +138,11 @@ bool settingsFileIsUsable()
 {
     const QString path = settingsFilePath();
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || readsAsSettings(path))
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return true;
+    if (dropByteOrderMark(path))
+        tell(u"%1 began with a byte-order mark; took it off"_s.arg(path));
+    if (readsAsSettings(path))
         return true;
     const QString aside = moveAsideBeside(path);
     if (aside.isEmpty())

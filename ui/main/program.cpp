@@ -141,14 +141,19 @@ StartUpResult Program::startUp()
 }
 
 // The running copy comes forward first, while the launcher's token is fresh, and this start's
-// message follows on top of it, the newest window: once it is answered, the user is back in
-// the running copy's window. A copy that does not answer is said to, with its process id,
+// message follows on top of it, the newest window: the user sees both, and once the message
+// is answered, is back in the running copy's window. A copy that does not answer is said to, with its process id,
 // first on stderr: this start may not get as far as a window either.
 StartUpResult Program::refuseSecondStart()
 {
-    if (askToRaise(lockFolder, options.launchToken, answerWaitMs()) != RaiseAnswer::NoAnswer) {
+    const RaiseAnswer answer = askToRaise(lockFolder, options.launchToken, answerWaitMs());
+    if (answer != RaiseAnswer::NoAnswer) {
         desktop.showMessage(nullptr, u"Application is already running"_s,
                             Desktop::Icon::Information, Desktop::Buttons::Ok);
+        // Once more, without the token, now spent: where no window manager hands the focus
+        // back when the message goes, the running copy takes it itself. Not waited for.
+        if (answer == RaiseAnswer::Answered)
+            askToRaise(lockFolder, {}, 0);
         quitAll();
         return StartUpResult::Refused;
     }
