@@ -2,7 +2,9 @@
 
 #include "common/desktop.h"
 
+#include <QPointer>
 #include <QUrl>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -10,9 +12,15 @@ namespace modHelp {
 
 void openWebPage(Desktop &desktop, QWidget *window, QLatin1StringView address)
 {
-    const QUrl url{QString(address)};
-    if (!desktop.openUrl(url))
-        reportNoBrowser(desktop, window, url);
+    openAddress(desktop, window, QUrl{QString(address)});
+}
+
+void openAddress(Desktop &desktop, QWidget *window, const QUrl &address)
+{
+    desktop.openUrl(address, [&desktop, owner = QPointer<QWidget>(window), address](bool opened) {
+        if (!opened)
+            reportNoBrowser(desktop, owner, address);
+    });
 }
 
 QString noBrowserMessage(const QUrl &address)

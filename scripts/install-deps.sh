@@ -19,6 +19,8 @@ run_packages=(
     qt6-base-dev
     qt6-base-dev-tools
     qt6-svg-dev
+    # a second start's startup id handed to the running copy's window under X11
+    libxcb1-dev
     # the Sun's place in the sky (ERFA, the IAU's standard routines)
     liberfa-dev
     # the lettering of the pictures, rendered at build time
@@ -41,6 +43,13 @@ test_packages=(
     openbox
     # one start held between two steps, in the single-instance race test
     strace
+    # a headless Wayland compositor with xdg-activation, the program's Wayland back end, keys
+    # typed into it, and what the test's own token client is built from
+    sway
+    wtype
+    qt6-wayland
+    libwayland-dev
+    wayland-protocols
     # make bench
     libbenchmark-dev
     hyperfine

@@ -50,7 +50,7 @@ class StillDesktop : public SystemDesktop
 {
 public:
     Answer showMessage(QWidget *, const QString &, Icon, Buttons) override { return Answer::Ok; }
-    bool openUrl(const QUrl &) override { return true; }
+    void openUrl(const QUrl &, Opened done) override { done(true); }
     void seedRandom() override { }
     double nextRandom() override { return draw; }
     QString readSetting(const QString &, const QString &) override { return {}; }

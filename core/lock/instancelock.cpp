@@ -1,5 +1,6 @@
 #include "lock/instancelock.h"
 
+#include "lock/lockholders.h"
 #include "lock/setaside.h"
 
 #include <QDateTime>
@@ -44,6 +45,9 @@ constexpr int ClaimAttempts = 8;
 // even that is not enough it goes on without the lock, touching nothing in
 // the folder.
 constexpr int FolderLockPauseMs = 20;
+// While it waits, a claim asks this often who holds the folder: a lock that only other users'
+// processes hold is never waited for.
+constexpr int FolderHolderChecks = 50;
 
 const QByteArray LockFileName = QByteArray(InstanceLock::LockName);
 
@@ -69,14 +73,15 @@ QString commandName(qint64 pid)
 }
 
 // A folder (never a link to one) that belongs to this user, that this user
-// may write in, and that neither group nor others may write in; checked on
-// the open folder itself, so what is checked is what is used.
+// may write in, and that nobody else may enter, read or write (0700, as the
+// base-directory rules want the runtime folder): another user who could open
+// a file or the folder itself could hold its lock. Checked on the open folder
+// itself, so what is checked is what is used.
 bool isPrivate(int folderFd)
 {
     struct stat st;
     return ::fstat(folderFd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-        && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0
-        && ::faccessat(folderFd, ".", W_OK | X_OK, 0) == 0;
+        && (st.st_mode & 077) == 0 && ::faccessat(folderFd, ".", W_OK | X_OK, 0) == 0;
 }
 
 int openFolder(const QString &folder)
@@ -128,13 +133,19 @@ public:
     FolderLock(int folderFd, int waitMs)
         : fd(folderFd)
     {
-        for (int waited = 0;; waited += FolderLockPauseMs) {
+        for (int tries = 0;; ++tries) {
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 held = true;
                 return;
             }
-            if (errno != EWOULDBLOCK || waited >= waitMs)
+            if (errno != EWOULDBLOCK || tries * FolderLockPauseMs >= waitMs)
                 return;
+            // Another user's process that opened the folder while it was open to others
+            // may hold it for ever; none of our starts is behind that.
+            if (tries % FolderHolderChecks == 0 && lockHoldersOf(fd).othersOnly) {
+                heldByAnotherUser = true;
+                return;
+            }
             QThread::msleep(FolderLockPauseMs);
         }
     }
@@ -147,10 +158,12 @@ public:
     FolderLock &operator=(const FolderLock &) = delete;
 
     bool isHeld() const { return held; }
+    bool isHeldByAnotherUser() const { return heldByAnotherUser; }
 
 private:
     int fd;
     bool held = false;
+    bool heldByAnotherUser = false;
 };
 
 QString unguarded(const QString &why)
@@ -203,12 +216,17 @@ public:
     std::unique_ptr<QLockFile> takeLock() { return std::move(candidate); }
     // Everything unusual this claim did, in one line.
     QString note() const { return notes.join(u"; "_s); }
+    // Once claim() said Refused: the running copy's process id (0 when unknown) and when it
+    // took its lock.
+    qint64 holder = 0;
+    QDateTime since;
 
 private:
     enum class Next { Held, Refused, Unguarded, LookAgain, PauseAndLookAgain };
 
     Next attempt(bool mayPause);
     std::optional<struct stat> look() const;
+    LockHolders holders() const;
     Next setAside(const struct stat &st);
     bool take();
     Next verify(bool mayPause);
@@ -249,7 +267,9 @@ InstanceLock::Claim LockPlace::claim()
 
 LockPlace::Next LockPlace::attempt(bool mayPause)
 {
-    if (const std::optional<struct stat> found = look(); found && !isLockFileOfOurs(*found))
+    // Larger than any lock: set aside unread (QLockFile would read it whole).
+    if (const std::optional<struct stat> found = look();
+        found && (!isLockFileOfOurs(*found) || found->st_size > LargestLockFile))
         return setAside(*found);
     if (take())
         return Next::Held;
@@ -285,7 +305,26 @@ bool LockPlace::take()
 {
     candidate = std::make_unique<QLockFile>(lockPath);
     candidate->setStaleLockTime(0); // age alone never makes a live copy's lock stale
-    return candidate->tryLock(0);
+    if (!candidate->tryLock(0))
+        return false;
+    // QLockFile makes it readable to all; nobody else is to open it, let alone lock it. (In
+    // a private folder nobody else can reach it anyway, so a failure here changes nothing.)
+    [[maybe_unused]] const int tightened = ::fchmodat(folderFd, LockFileName.constData(), 0600, 0);
+    return true;
+}
+
+// The live processes of this user that hold the lock file's own lock, as a copy that runs
+// holds it for its whole life (and the system drops it when the copy ends). A lock that only
+// another user's processes hold is no copy of ours.
+LockHolders LockPlace::holders() const
+{
+    const int fd = ::openat(folderFd, LockFileName.constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const LockHolders found = lockHoldersOf(fd);
+    ::close(fd);
+    return found;
 }
 
 // A lock file is in the way: a live copy's keeps this start out, one left
@@ -295,16 +334,20 @@ LockPlace::Next LockPlace::verify(bool mayPause)
     const std::optional<struct stat> found = look();
     if (!found || !isLockFileOfOurs(*found))
         return Next::LookAgain; // gone, or something else meanwhile
-    // A copy that runs holds its lock file's own lock for its whole life,
-    // and the system drops it when the copy ends.
-    if (isHeldByAProcess(folderFd, LockFileName))
+    since = QDateTime::fromMSecsSinceEpoch(qint64(found->st_mtim.tv_sec) * 1000
+                                           + found->st_mtim.tv_nsec / 1000000);
+    if (const LockHolders held = holders(); held.heldByThisUser()) {
+        holder = held.ownPids.value(0);
         return Next::Refused;
+    }
     qint64 pid = 0;
     QString host;
     QString application;
     if (candidate->getLockInfo(&pid, &host, &application)) {
-        if (host == QSysInfo::machineHostName() && InstanceLock::isLiveCopy(pid))
+        if (host == QSysInfo::machineHostName() && InstanceLock::isLiveCopy(pid)) {
+            holder = pid;
             return Next::Refused;
+        }
         // Left over by a copy that has ended, here or under another host name.
     } else if (found->st_size > 0) {
         return setAside(*found);
@@ -377,7 +420,9 @@ bool InstanceLock::isPrivateFolder(const QString &folder)
     const int fd = openFolder(folder);
     if (fd < 0)
         return false;
-    const bool result = isPrivate(fd);
+    // A folder another user's process holds a lock on was open to others once, and that
+    // process may hold it for ever.
+    const bool result = isPrivate(fd) && !lockHoldersOf(fd).othersOnly;
     ::close(fd);
     return result;
 }
@@ -392,6 +437,21 @@ QString InstanceLock::privateFolder(QString *why)
     if (why)
         *why = reason;
     return own;
+}
+
+bool InstanceLock::isHeldByACopy(const QString &folder)
+{
+    const int folderFd = openPrivateFolder(folder);
+    if (folderFd < 0)
+        return false;
+    const int fd = ::openat(folderFd, LockFileName.constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    ::close(folderFd);
+    if (fd < 0)
+        return false;
+    const bool held = lockHoldersOf(fd).heldByThisUser();
+    ::close(fd);
+    return held;
 }
 
 bool InstanceLock::isLiveCopy(qint64 pid)
@@ -427,6 +487,10 @@ InstanceLock::Claim InstanceLock::claim()
         + QLatin1StringView(LockName);
 
     const FolderLock serial(folderFd, folderWaitMs);
+    if (serial.isHeldByAnotherUser()) {
+        lastNote = unguarded(u"%1 is locked by a process of another user"_s.arg(folder));
+        return Claim::Unguarded;
+    }
     if (!serial.isHeld()) {
         // Whoever holds the folder may yet act on what it saw there: what
         // stands at the lock's place is not looked at, let alone touched.
@@ -437,6 +501,8 @@ InstanceLock::Claim InstanceLock::claim()
     LockPlace place(folderFd, folder, lockPath, clock);
     const Claim claimed = place.claim();
     lastNote = place.note();
+    runningCopy = place.holder;
+    runningCopySince = place.since;
     if (claimed == Claim::Held)
         lock = place.takeLock();
     return claimed;

@@ -36,7 +36,9 @@ public:
     InstanceLock &operator=(const InstanceLock &) = delete;
 
     // Tries to take the lock in the folder, which must be a private folder of
-    // this user (a link to one is not followed). Something at the lock's place
+    // this user (a link to one is not followed). Only a lock a process of this
+    // user holds keeps the start out; a lock another user's process holds, on
+    // the lock file or on the folder, is never waited for. Something at the lock's place
     // that is not a lock file of ours (a folder, a link, a file of another user
     // or of garbage) is moved aside to the first free name of "<lock>.broken",
     // "<lock>.broken.1"...; a lock left by a copy that is gone is taken over.
@@ -48,9 +50,13 @@ public:
     bool isHeld() const;
     // One line: anything unusual the last claim did, or why there is no lock.
     const QString &note() const { return lastNote; }
+    // After a claim that said Refused: the running copy's process id (0 when it cannot be
+    // told) and when it took the lock (invalid when unknown).
+    qint64 runningCopyPid() const { return runningCopy; }
+    QDateTime runningCopyStarted() const { return runningCopySince; }
 
-    // The folder the lock lives in: the runtime folder when it belongs to the
-    // user and nobody else may write in it, otherwise a folder of the user's
+    // The folder the lock lives in: the runtime folder when it is private
+    // (isPrivateFolder), otherwise a folder of the user's
     // own in the temporary folder ("orvanta-<uid>", created 0700, checked and
     // mended through the open folder, never through its name). A relative
     // runtime or temporary folder counts as none; the temporary folder is
@@ -63,9 +69,14 @@ public:
     static QString temporaryFolder();
 
     // True when folder is named by its full path and is a folder (not a link
-    // to one) that belongs to this user, that this user may write in, and
-    // that neither group nor others may write in.
+    // to one) that belongs to this user, that this user may write in, that
+    // nobody else may enter, read or write (0700), and that no process of
+    // another user holds a lock on.
     static bool isPrivateFolder(const QString &folder);
+
+    // A look that changes nothing and waits for nothing: true when a process
+    // of this user holds the lock in folder, as a running copy does.
+    static bool isHeldByACopy(const QString &folder);
 
     // True when the process is a running copy of this very program (same
     // executable name) under this user.
@@ -81,4 +92,6 @@ private:
     int folderFd = -1;
     std::unique_ptr<QLockFile> lock;
     QString lastNote;
+    qint64 runningCopy = 0;
+    QDateTime runningCopySince;
 };

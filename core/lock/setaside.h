@@ -10,6 +10,11 @@
 // of "<name>.broken", "<name>.broken.1", "<name>.broken.2"... and kept as it
 // was: never deleted, never followed, never put over anything.
 
+// What QLockFile writes in a lock file: a process id, a program, a host and the machine's ids,
+// a few lines. A larger file at a lock's place is no lock, and is never read (QLockFile reads
+// a lock file whole, a sparse gigabyte too).
+constexpr qint64 LargestLockFile = 4096;
+
 // The kind of thing st describes, in words for a one-line note: "folder",
 // "symbolic link", "named pipe", "socket", "device", "file of another user",
 // or "plain file".

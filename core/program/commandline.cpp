@@ -20,6 +20,10 @@ const QStringList QtValueOptions = {
     u"qmljsdebugger"_s,
 };
 
+// The only ones Qt also reads written with "=" ("-style=Fusion"); for the others it reads the
+// value from the next argument alone, and "-platform=xcb" would be passed over in silence.
+const QStringList QtEqualsOptions = {u"style"_s, u"stylesheet"_s, u"qmljsdebugger"_s};
+
 // Qt's own options that take no value.
 const QStringList QtFlagOptions = {
     u"reverse"_s, u"sync"_s, u"nograb"_s, u"dograb"_s, u"widgetcount"_s, u"testability"_s,
@@ -47,10 +51,37 @@ void describeOptions(QCommandLineParser &parser)
     }
 }
 
+// Why an argument is one of Qt's options written as Qt does not read it ("-platform=bogus",
+// "--display=:1"), or nothing. The values of Qt's options are skipped, as Qt skips them.
+QString qtOptionMisspelled(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QStringView argument = arguments.at(i);
+        if (argument == u"--")
+            break; // the rest are not options
+        if (!argument.startsWith(u'-'))
+            continue;
+        argument = argument.sliced(argument.startsWith(u"--") ? 2 : 1);
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = argument.first(equals < 0 ? argument.size() : equals).toString();
+        if (equals < 0) {
+            if (QtValueOptions.contains(name))
+                ++i; // its value, whatever it looks like
+            continue;
+        }
+        if (QtValueOptions.contains(name) && !QtEqualsOptions.contains(name))
+            return u"Qt's option '-%1' takes its value as the next argument: -%1 %2"_s.arg(
+                name, argument.sliced(equals + 1));
+    }
+    return QString();
+}
+
 } // namespace
 
 CommandLineRequest readCommandLine(const QStringList &arguments)
 {
+    if (!qtOptionMisspelled(arguments).isEmpty())
+        return CommandLineRequest::Unknown;
     QCommandLineParser parser;
     describeOptions(parser);
     // Qt's options are known here too; an option that is neither ours nor Qt's is a mistake
@@ -72,9 +103,12 @@ QString answerCommandLine(CommandLineRequest request, const QStringList &argumen
         QCommandLineParser parser;
         describeOptions(parser);
         parser.parse(arguments);
+        QString error = qtOptionMisspelled(arguments);
+        if (error.isEmpty())
+            error = parser.errorText();
         const QString name = QCoreApplication::applicationName();
-        return u"%1: %2\nUsage: %1 [options]\nTry '%1 --help' for more information.\n"_s.arg(
-            name, parser.errorText());
+        return u"%1: %2\nUsage: %1 [options]\nTry '%1 --help' for more information.\n"_s.arg(name,
+                                                                                             error);
     }
     case CommandLineRequest::Version: return u"Orvanta "_s + PackageVersion + u'\n';
     case CommandLineRequest::Help: {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -34,12 +36,15 @@ bool readsAsSettings(const QString &path)
     const QByteArray bytes = file.read(LargestSettingsFile + 1);
     if (bytes.size() > LargestSettingsFile)
         return false;
+    // QSettings ends a line at a carriage return as at a line feed: old-style CR files and CRLF
+    // files read as settings.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError())
         return false;
     // Every line blank, a comment, a [group] or a key=value.
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    static const QRegularExpression lineEnd(u"[\r\n]"_s);
+    for (QStringView line : QStringView(text).split(lineEnd)) {
         for (QChar c : line) {
             if ((c.unicode() < 0x20 && c != u'\t' && c != u'\r') || c.unicode() == 0x7f)
                 return false;
@@ -58,6 +63,26 @@ bool readsAsSettings(const QString &path)
     QSettings parsed(path, QSettings::IniFormat);
     parsed.allKeys();
     return parsed.status() == QSettings::NoError;
+}
+
+// Some editors begin a UTF-8 file with a byte-order mark, which the INI format allows and
+// QSettings (of Qt 6.4) takes for part of the first line, so that it calls the whole file
+// broken. The mark is taken off, the rest kept as it was; true when it was there and is gone.
+bool dropByteOrderMark(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || info.size() > LargestSettingsFile)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(LargestSettingsFile + 1);
+    file.close();
+    if (!bytes.startsWith("\xef\xbb\xbf") || bytes.size() > LargestSettingsFile)
+        return false;
+    QSaveFile without(path);
+    return without.open(QIODevice::WriteOnly) && without.write(bytes.sliced(3)) == bytes.size() - 3
+        && without.commit();
 }
 
 // The folder that holds path, open for the *at() calls; -1 when it cannot be opened.
@@ -113,7 +138,11 @@ bool settingsFileIsUsable()
 {
     const QString path = settingsFilePath();
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || readsAsSettings(path))
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return true;
+    if (dropByteOrderMark(path))
+        tell(u"%1 began with a byte-order mark; took it off"_s.arg(path));
+    if (readsAsSettings(path))
         return true;
     const QString aside = moveAsideBeside(path);
     if (aside.isEmpty())
@@ -138,6 +167,7 @@ bool settingsLockCanBeHad()
     // Ours: a regular file of this user that is in use, empty (just made, or
     // left by a write cut short) or names the process that made it.
     const bool ours = S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+        && st.st_size <= LargestLockFile
         && (held || st.st_size == 0 || QLockFile(path).getLockInfo(nullptr, nullptr, nullptr));
     if (!ours) {
         const QByteArray asideName = moveAside(folder, name);

@@ -537,6 +537,31 @@ case_relative_base_folders() {
     check "relative XDG_CONFIG_HOME and XDG_RUNTIME_DIR: a second copy is refused" wait_window "Orvanta" 20
 }
 
+# A HOME named relative to wherever the program was started: ignored like a relative
+# XDG_CONFIG_HOME, with the account's own home folder in its place, and nothing is made where
+# the program started. Run as an id without an account, whose home is then none at all.
+case_relative_home() {
+    if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+        skip "a relative HOME: running as another user needs root and setpriv"
+        return
+    fi
+    new_case relative-home
+    local here=$case_dir/started-here shared=$case_dir/shared-tmp
+    mkdir -p "$here"
+    mkdir -m 1777 "$shared"
+    chown "$first_user:$first_user" "$here"
+    (cd "$here" && exec setpriv --reuid="$first_user" --regid="$first_user" --clear-groups \
+        env -u XDG_CONFIG_HOME -u XDG_RUNTIME_DIR HOME=relhome TMPDIR="$shared" "$program") \
+        >>"$launch_stdout" 2>>"$launch_stderr" &
+    last_pid=$!
+    started+=("$last_pid")
+    starts_normally "a relative HOME"
+    sleep 1
+    check "a relative HOME: nothing is made where the program started" [ -z "$(find "$here" -mindepth 1)" ]
+    check "a relative HOME: one line on stderr says it was ignored" \
+        one_line_saying "HOME is not a full path; ignored"
+}
+
 # A temporary folder that is not there: the user's own folder goes into
 # /tmp, never to the root of the file system. Run as an id of its own, so
 # that its folder in the real /tmp is the test's alone.
@@ -817,7 +842,8 @@ all_cases=(
     case_settings_other_groups case_settings_unreadable_date case_settings_read_only case_settings_lock
     case_runtime_missing case_runtime_is_a_file case_runtime_read_only case_leftover_locks
     case_not_a_lock_file case_lock_aside_name_taken case_raise_socket_of_another_user
-    case_relative_path_entry case_lock_of_another_program case_relative_base_folders case_missing_temp_folder
+    case_relative_path_entry case_lock_of_another_program case_relative_base_folders case_relative_home
+    case_missing_temp_folder
     case_two_users case_planted_by_another_user
     case_no_xdg_open case_no_xdg_open_referral case_opener_shares_no_output case_held_key_on_a_link
 )

@@ -75,6 +75,8 @@ private slots:
     void aSettingsFolderThatIsAFileIsNoObstacle();
     void whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong_data();
     void whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong();
+    void aFileAnotherEditorSavedIsReadAsItIs_data();
+    void aFileAnotherEditorSavedIsReadAsItIs();
 
 private:
     QString settingsFolder() const { return root->path() + u"/config/Orvanta"_s; }
@@ -370,6 +372,7 @@ void tst_SettingsFaults::whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong_data(
     QTest::newRow("a file of another user") << u"stranger"_s << true << true;
     QTest::newRow("a lock left by a process that is gone") << u"gone"_s << true << false;
     QTest::newRow("a lock file some process holds") << u"held"_s << false << false;
+    QTest::newRow("a sparse gigabyte that starts like a lock") << u"huge"_s << true << true;
 }
 
 void tst_SettingsFaults::whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong()
@@ -406,6 +409,10 @@ void tst_SettingsFaults::whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong()
         // A process id that no process has: far above any pid_max.
         QVERIFY(
             writeFile(lock, "2147483646\norvanta\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    } else if (found == u"huge") {
+        // Read whole, it cost seconds and a gigabyte of memory before the window.
+        QVERIFY(writeFile(lock, "1\norvanta\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+        QVERIFY(QFile(lock).resize(qint64(1) << 30));
     } else if (found == u"held") {
         holder = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         QVERIFY(holder >= 0);
@@ -415,8 +422,9 @@ void tst_SettingsFaults::whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong()
     QElapsedTimer clock;
     clock.start();
     const bool stored = desktop.writeSetting(u"Settings"_s, u"Duration"_s, u"2026-12-13"_s);
-    // A short wait at most, never the store's own wait without end.
-    QVERIFY2(clock.elapsed() < 10000, QByteArray::number(clock.elapsed()).constData());
+    // A short wait at most, never the store's own wait without end; no reading at length.
+    QVERIFY2(clock.elapsed() < (found == u"huge" ? 2000 : 10000),
+             QByteArray::number(clock.elapsed()).constData());
 
     QCOMPARE(stored, written);
     QSettings settings(settingsFile(), QSettings::IniFormat);
@@ -431,6 +439,41 @@ void tst_SettingsFaults::whateverStandsAtTheLocksPlaceAWriteNeverWaitsLong()
         QVERIFY(QFileInfo::exists(lock + u".broken/inside"_s));
     // The settings file itself was never followed through a link, nor replaced by one.
     QVERIFY(QFileInfo(settingsFile()).isFile() && !QFileInfo(settingsFile()).isSymLink());
+}
+
+void tst_SettingsFaults::aFileAnotherEditorSavedIsReadAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("start"); // what comes before the first line
+    QTest::addColumn<QByteArray>("lineEnd");
+
+    QTest::newRow("line feeds") << QByteArray() << QByteArray("\n");
+    QTest::newRow("carriage returns and line feeds") << QByteArray() << QByteArray("\r\n");
+    QTest::newRow("old-style carriage returns") << QByteArray() << QByteArray("\r");
+    QTest::newRow("a byte-order mark") << QByteArray("\xef\xbb\xbf") << QByteArray("\n");
+    QTest::newRow("a byte-order mark and carriage returns")
+        << QByteArray("\xef\xbb\xbf") << QByteArray("\r");
+}
+
+// Saved by an editor of another system: the INI format allows a UTF-8 byte-order mark and any
+// of the three line ends. The file is read, not set aside; a byte-order mark, which QSettings
+// would take for part of the first line, is taken off, and nothing else is changed.
+void tst_SettingsFaults::aFileAnotherEditorSavedIsReadAsItIs()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, lineEnd);
+    const QByteArray content = start
+        + QByteArrayList{"[Display]", "theme=dark", "[Settings]", "Duration=2026-12-10", ""}.join(
+            lineEnd);
+    QVERIFY(QDir().mkpath(settingsFolder()));
+    QVERIFY(writeFile(settingsFile(), content));
+
+    QCOMPARE(desktop.readSetting(u"Settings"_s, u"Duration"_s), u"2026-12-10"_s);
+    QCOMPARE(readAll(settingsFile()), content.sliced(start.size()));
+    QVERIFY(desktop.writeSetting(u"Settings"_s, u"Window"_s, u"left"_s));
+    checkFolderHoldsOnlyTheSettingsFile();
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value(u"Display/theme"_s).toString(), u"dark"_s);
+    QCOMPARE(settings.value(u"Settings/Duration"_s).toString(), u"2026-12-10"_s);
 }
 
 QTEST_MAIN(tst_SettingsFaults)

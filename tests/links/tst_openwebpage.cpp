@@ -2,17 +2,22 @@
 #include "links/modhelp.h"
 #include "support/fakedesktop.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
 #include <cstdio>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +45,12 @@ private slots:
     void realDesktopHandsTheAddressToTheBrowser();
     void realDesktopKeepsTheOpenersOutputFromOurs();
     void realDesktopLeavesTheOpenerNoDescriptorOfOurs();
+    void anOpeningThatFailsLaterIsNamedInAMessage_data();
+    void anOpeningThatFailsLaterIsNamedInAMessage();
+    void realDesktopTellsWhatTheOpenerMadeOfIt_data();
+    void realDesktopTellsWhatTheOpenerMadeOfIt();
+    void realDesktopSaysSoWhenTheOpenerFails();
+    void realDesktopGivesTheOpenerNoLaunchToken();
 
 private:
     // Writes the stand-in xdg-open with the given shell body; its log is cleared.
@@ -283,12 +294,14 @@ void tst_OpenWebPage::realDesktopWithoutABrowserSaysSoAndLogsNoQuery()
     const QtMessageHandler testLog = qInstallMessageHandler(recordMessage);
     CapturedOutput captured(STDERR_FILENO, bin.filePath(u"stderr.txt"_s));
     SystemDesktop desktop;
-    const bool opened = desktop.openUrl(addressWithUserData());
+    QList<bool> told;
+    desktop.openUrl(addressWithUserData(), [&told](bool opened) { told.append(opened); });
     captured.restore();
     qInstallMessageHandler(testLog);
     qputenv("PATH", originalPath);
 
-    QVERIFY(!opened);
+    // Told at once, before openUrl returned.
+    QCOMPARE(told, QList<bool>{false});
     // A note still comes, naming the page and nothing the user typed.
     QVERIFY2(!recordedMessages.isEmpty(), "nothing was said about the failed opening");
     for (const QString &message : std::as_const(recordedMessages))
@@ -316,14 +329,14 @@ void tst_OpenWebPage::realDesktopKeepsTheOpenersOutputFromOurs()
     CapturedOutput out(STDOUT_FILENO, scratch.filePath(u"stdout.txt"_s));
     CapturedOutput err(STDERR_FILENO, scratch.filePath(u"stderr.txt"_s));
     SystemDesktop desktop;
-    const bool opened = desktop.openUrl(addressWithUserData());
+    QList<bool> told;
+    desktop.openUrl(addressWithUserData(), [&told](bool opened) { told.append(opened); });
     // The opener got the whole address...
     QTRY_VERIFY_WITH_TIMEOUT(readOpenerLog().contains("Secretname"), 10000);
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(told, QList<bool>{false}, 10000); // its exit 3: no handler
     err.restore();
     out.restore();
 
-    QVERIFY(opened);
     // ...and what it said went nowhere near our output.
     QVERIFY2(!mentionsUserData(QString::fromUtf8(out.text())), out.text().constData());
     QVERIFY2(!mentionsUserData(QString::fromUtf8(err.text())), err.text().constData());
@@ -359,7 +372,7 @@ void tst_OpenWebPage::realDesktopLeavesTheOpenerNoDescriptorOfOurs()
     });
 
     SystemDesktop desktop;
-    QVERIFY(desktop.openUrl(QUrl(QString(modHelp::DownloadPage))));
+    desktop.openUrl(QUrl(QString(modHelp::DownloadPage)), [](bool) {});
 
     // Nothing but the three standard ones, each on /dev/null.
     QTRY_COMPARE_WITH_TIMEOUT(readOpenerLog(),
@@ -385,6 +398,150 @@ void tst_OpenWebPage::realDesktopHandsTheAddressToTheBrowser()
     // Exactly once: no second attempt follows a while later.
     QTest::qWait(300);
     QCOMPARE(readOpenerLog(), expected);
+}
+
+void tst_OpenWebPage::anOpeningThatFailsLaterIsNamedInAMessage_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("windowGone"); // the window the link was followed from closed meanwhile
+
+    QTest::newRow("the opener got it there") << true << false;
+    QTest::newRow("the opener failed") << false << false;
+    QTest::newRow("the opener failed after the window went") << false << true;
+}
+
+// The outcome comes later, as an opener's end does: until then nothing is said, and then only
+// a failure is, owned by the window the link was followed from while it is there.
+void tst_OpenWebPage::anOpeningThatFailsLaterIsNamedInAMessage()
+{
+    QFETCH(bool, opened);
+    QFETCH(bool, windowGone);
+    FakeDesktop desktop;
+    desktop.holdOpenings = true;
+    auto window = std::make_unique<QWidget>();
+
+    modHelp::openWebPage(desktop, window.get(), modHelp::DonatePage);
+    QCOMPARE(desktop.heldOpenings(), 1);
+    QVERIFY(desktop.messages.isEmpty());
+    if (windowGone)
+        window.reset();
+    QVERIFY(desktop.finishOpening(opened));
+
+    QCOMPARE(desktop.messages.size(), opened ? 0 : 1);
+    if (opened)
+        return;
+    QVERIFY(desktop.messages.first().text.startsWith(u"No web browser could be started."_s));
+    QVERIFY(desktop.messages.first().text.split(u'\n').contains(QString(modHelp::DonatePage)));
+    QCOMPARE(desktop.messages.first().parent, windowGone ? nullptr : window.get());
+}
+
+void tst_OpenWebPage::realDesktopTellsWhatTheOpenerMadeOfIt_data()
+{
+    QTest::addColumn<QByteArray>("opener"); // after it has written down its process id
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("runsOn");
+
+    QTest::newRow("exit 0") << QByteArray("exit 0") << true << false;
+    QTest::newRow("exit 1, a mistake") << QByteArray("exit 1") << false << false;
+    QTest::newRow("exit 3, no handler") << QByteArray("exit 3") << false << false;
+    QTest::newRow("exit 4, the action failed") << QByteArray("exit 4") << false << false;
+    QTest::newRow("a crash") << QByteArray("kill -SEGV $$") << false << false;
+    QTest::newRow("a browser that stays open") << QByteArray("exec sleep 60") << true << true;
+}
+
+// The opener's end is awaited without holding up the window: openUrl returns at once, the
+// outcome follows from its exit status, an opener that runs on counts as having got there once
+// the grace period is over, and whenever it ends it is reaped: no zombie is left.
+void tst_OpenWebPage::realDesktopTellsWhatTheOpenerMadeOfIt()
+{
+    QFETCH(QByteArray, opener);
+    QFETCH(bool, opened);
+    QFETCH(bool, runsOn);
+    QVERIFY(openerDir.isValid());
+    const QString pidFile = openerDir.filePath(u"pid"_s);
+    QFile::remove(pidFile);
+    QVERIFY(
+        !writeOpener("echo $$ > '" + QFile::encodeName(pidFile) + "'\n" + opener + '\n').isEmpty());
+
+    SystemDesktop desktop;
+    QList<bool> told;
+    QElapsedTimer clock;
+    clock.start();
+    desktop.openUrl(QUrl(QString(modHelp::HomePage)), [&told](bool got) { told.append(got); });
+    QVERIFY2(clock.elapsed() < 1000, "openUrl waited for the opener");
+    QVERIFY(told.isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), Desktop::OpenerGraceMs + 5000);
+    QCOMPARE(told, QList<bool>{opened});
+    if (runsOn)
+        QVERIFY2(clock.elapsed() >= Desktop::OpenerGraceMs - 100,
+                 qPrintable(QString::number(clock.elapsed())));
+    else
+        QVERIFY2(clock.elapsed() < Desktop::OpenerGraceMs,
+                 qPrintable(QString::number(clock.elapsed())));
+
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString process = u"/proc/"_s + QString::fromLatin1(file.readAll().trimmed());
+    if (runsOn) {
+        QVERIFY(QFile::exists(process));
+        QCOMPARE(::kill(pid_t(QStringView(process).sliced(6).toInt()), SIGTERM), 0);
+    }
+    // Reaped: gone from the process table, not left there as a zombie.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(process), 5000);
+    // Told once only.
+    QTest::qWait(200);
+    QCOMPARE(told.size(), 1);
+}
+
+// The real message box, for a link whose opener says it found no handler.
+void tst_OpenWebPage::realDesktopSaysSoWhenTheOpenerFails()
+{
+    QVERIFY(openerDir.isValid());
+    QVERIFY(!writeOpener("exit 3\n").isEmpty());
+    SystemDesktop desktop;
+    QWidget window;
+    QString shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    closer.start(50);
+
+    modHelp::openWebPage(desktop, &window, modHelp::OnlineHelpPage);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
+    QVERIFY2(shown.startsWith(u"No web browser could be started."_s), qPrintable(shown));
+    QVERIFY2(shown.split(u'\n').contains(QString(modHelp::OnlineHelpPage)), qPrintable(shown));
+}
+
+// The launcher's token this program was started with is spent, or is the program's own: the
+// browser gets neither of the variables that carry one.
+void tst_OpenWebPage::realDesktopGivesTheOpenerNoLaunchToken()
+{
+    QVERIFY(openerDir.isValid());
+    const QByteArray log = QFile::encodeName(openerLog());
+    QVERIFY(!writeOpener("env > '" + log + "'\n").isEmpty());
+    qputenv("XDG_ACTIVATION_TOKEN", "spent-wayland-token");
+    qputenv("DESKTOP_STARTUP_ID", "spent-x11-id_TIME1234");
+    const auto restore = qScopeGuard([] {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        qunsetenv("DESKTOP_STARTUP_ID");
+    });
+
+    SystemDesktop desktop;
+    bool told = false;
+    desktop.openUrl(QUrl(QString(modHelp::HomePage)), [&told](bool) { told = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(told, 10000);
+    const QByteArray environment = readOpenerLog();
+    QVERIFY2(environment.contains("\nPATH=") || environment.startsWith("PATH="),
+             environment.constData());
+    QVERIFY2(!environment.contains("XDG_ACTIVATION_TOKEN"), environment.constData());
+    QVERIFY2(!environment.contains("DESKTOP_STARTUP_ID"), environment.constData());
+    // Ours is as it was: only the opener's environment went without them.
+    QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("spent-wayland-token"));
 }
 
 QTEST_MAIN(tst_OpenWebPage)

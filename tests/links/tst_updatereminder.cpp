@@ -33,10 +33,10 @@ public:
     {
         return store.writeSetting(group, key, value);
     }
-    bool openUrl(const QUrl &address) override
+    void openUrl(const QUrl &address, Opened done) override
     {
         storedWhenPageOpened.append(store.readSetting(u"Settings"_s, u"Duration"_s));
-        return FakeDesktop::openUrl(address);
+        FakeDesktop::openUrl(address, std::move(done));
     }
 
     SystemDesktop store;

@@ -18,6 +18,7 @@ private slots:
     void versionIsTheNameAndThePackageVersion();
     void helpNamesOurOptionsAndQtsOwn();
     void anUnknownOptionIsNamedWithTheShortUsage();
+    void aQtOptionWrittenWithEqualsIsNamedWithTheWayQtReadsIt();
 };
 
 void tst_CommandLine::argumentsAskForWhatTheySay_data()
@@ -53,8 +54,23 @@ void tst_CommandLine::argumentsAskForWhatTheySay_data()
         {u"-display"_s, u":0"_s, u"-geometry"_s, u"640x480"_s, u"-name"_s, u"orvanta"_s,
          u"-title"_s, u"Orvanta"_s},
         CommandLineRequest::Run);
-    row("Qt's value options written with =", {u"-style=Fusion"_s, u"--platform=offscreen"_s},
+    // Qt reads these three written with "=" too, and every other value option apart only:
+    // "-platform=bogus" would be passed over in silence and the program start as if unasked.
+    row("Qt's style written with =", {u"-style=Fusion"_s, u"--style=Windows"_s},
         CommandLineRequest::Run);
+    row("Qt's style sheet and debugger written with =",
+        {u"-stylesheet=plain.qss"_s, u"-qmljsdebugger=port:3768"_s}, CommandLineRequest::Run);
+    row("--platform=bogus", {u"--platform=bogus"_s}, CommandLineRequest::Unknown);
+    row("-platform=bogus", {u"-platform=bogus"_s}, CommandLineRequest::Unknown);
+    row("--platform= with nothing", {u"--platform="_s}, CommandLineRequest::Unknown);
+    row("--display=:1", {u"--display=:1"_s}, CommandLineRequest::Unknown);
+    row("-qwindowgeometry=640x480", {u"-qwindowgeometry=640x480"_s}, CommandLineRequest::Unknown);
+    row("-platformtheme=gtk3", {u"-platformtheme=gtk3"_s}, CommandLineRequest::Unknown);
+    row("a window title of -platform=bogus", {u"-qwindowtitle"_s, u"-platform=bogus"_s},
+        CommandLineRequest::Run);
+    row("-platform=bogus as a file after --", {u"--"_s, u"-platform=bogus"_s},
+        CommandLineRequest::Run);
+    row("Qt's flag with a value", {u"--reverse=1"_s}, CommandLineRequest::Unknown);
     row("a file", {u"reading.txt"_s}, CommandLineRequest::Run);
     row("--version as a file after --", {u"--"_s, u"--version"_s}, CommandLineRequest::Run);
     row("a misspelt --verison", {u"--verison"_s}, CommandLineRequest::Unknown);
@@ -94,6 +110,17 @@ void tst_CommandLine::anUnknownOptionIsNamedWithTheShortUsage()
                                {name, u"-style"_s, u"Fusion"_s, u"--bogus"_s}),
              name + u": Unknown option 'bogus'.\nUsage: "_s + name + u" [options]\nTry '"_s + name
                  + u" --help' for more information.\n"_s);
+}
+
+void tst_CommandLine::aQtOptionWrittenWithEqualsIsNamedWithTheWayQtReadsIt()
+{
+    const QString name = QCoreApplication::applicationName();
+    const QString answer = answerCommandLine(CommandLineRequest::Unknown,
+                                             {name, u"--platform=bogus"_s});
+    QVERIFY2(answer.startsWith(name
+                               + u": Qt's option '-platform' takes its value as the next "
+                                 u"argument: -platform bogus\nUsage: "_s),
+             qPrintable(answer));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -54,6 +54,38 @@ for argument in --version --help; do
         [ \$(wc -l <'$scratch/err') -eq 1 ] && grep -q 'could not write' '$scratch/err'"
 done
 
+# An answer asked for on a standard output that was closed went nowhere: no answer either,
+# said on stderr, and never a success.
+for argument in --version --help; do
+    env -u DISPLAY timeout 20 "$program" "$argument" >&- 2>"$scratch/err"
+    status=$?
+    check "$argument with standard output closed ends with status 1" [ "$status" -eq 1 ]
+    check "$argument with standard output closed says so in one line on stderr" bash -c "
+        [ \$(wc -l <'$scratch/err') -eq 1 ] && grep -q 'could not write' '$scratch/err'"
+done
+
+# Qt's options written as Qt does not read them ("-platform=bogus" was passed over in silence,
+# and the program started as if nothing had been asked): the usage and status 2, at once. The
+# spellings Qt reads, with one dash or two, with "=" where Qt takes it, do what Qt says.
+for argument in --platform=bogus -platform=bogus --platform= --display=:99 -display=:99 \
+    --qwindowgeometry=10x10 -platformtheme=none --reverse=1; do
+    env QT_QPA_PLATFORM=offscreen timeout 20 "$program" "$argument" >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    check "$argument ends with status 2 (not a start)" [ "$status" -eq 2 ]
+    check "$argument says how Qt reads it, with the short usage" bash -c "
+        grep -q '^Usage: .*orvanta \[options\]\$' '$scratch/err' &&
+        { grep -q \"takes its value as the next argument\" '$scratch/err' ||
+          grep -q \"Unexpected value after '--reverse'\" '$scratch/err'; }"
+done
+for spelling in "--platform bogus" "-platform bogus"; do
+    no_window_system_args=($spelling)
+    env -u QT_QPA_PLATFORM timeout 20 "$program" "${no_window_system_args[@]}" >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    check "$spelling: status 1 with one sentence" bash -c "
+        [ $status -eq 1 ] && [ \$(wc -l <'$scratch/err') -eq 1 ] &&
+        grep -qF 'no window system platform called \"bogus\"' '$scratch/err'"
+done
+
 # An option nobody knows: the short usage on stderr, status 2, nothing started.
 for argument in --bogus -fullscreen --verison; do
     env -u DISPLAY QT_QPA_PLATFORM=xcb timeout 20 "$program" -style Fusion "$argument" \

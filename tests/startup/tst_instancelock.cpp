@@ -6,10 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +96,10 @@ private slots:
     void aLockFolderThatIsALinkIsNeverFollowed();
     void whatStandsAtTheSocketsPlaceMakesWayForTheListener_data();
     void whatStandsAtTheSocketsPlaceMakesWayForTheListener();
+    void aLockAnotherUserHoldsIsNoCopyOfOurs_data();
+    void aLockAnotherUserHoldsIsNoCopyOfOurs();
+    void theLockFileIsTheUsersAlone();
+    void aLockFileLargerThanALockIsSetAsideUnread();
 
 private:
     QString runtimePath() const { return root->path() + u"/runtime"_s; }
@@ -145,8 +151,13 @@ void tst_InstanceLock::lockFolderIsOnlyEverAFolderOfTheUsersOwn_data()
     QTest::addColumn<bool>("runtimeUsed");
 
     QTest::newRow("own runtime folder, 0700") << u"folder"_s << 0700 << false << true;
+    // Another user who may enter it can open a lock file there and hold its lock.
     QTest::newRow("own runtime folder others may read, 0755")
-        << u"folder"_s << 0755 << false << true;
+        << u"folder"_s << 0755 << false << false;
+    QTest::newRow("own runtime folder others may enter, 0711")
+        << u"folder"_s << 0711 << false << false;
+    QTest::newRow("own runtime folder the group may read, 0750")
+        << u"folder"_s << 0750 << false << false;
     QTest::newRow("runtime folder anyone may write in, 0777")
         << u"folder"_s << 0777 << false << false;
     QTest::newRow("runtime folder like /tmp, 1777") << u"folder"_s << 01777 << false << false;
@@ -558,7 +569,7 @@ void tst_InstanceLock::whatStandsAtTheSocketsPlaceMakesWayForTheListener()
     }
 
     bool raised = false;
-    const RaiseListener listener(folder, [&raised] { raised = true; });
+    const RaiseListener listener(folder, [&raised](const LaunchToken &) { raised = true; });
     QVERIFY2(listener.isListening(), qPrintable(listener.note()));
     const QString aside = place + u".broken"_s;
     if (setAside) {
@@ -579,8 +590,110 @@ void tst_InstanceLock::whatStandsAtTheSocketsPlaceMakesWayForTheListener()
     QVERIFY(S_ISSOCK(st.st_mode));
     QCOMPARE(st.st_mode & 0777, mode_t(0600));
 
-    QVERIFY(askToRaise(folder));
+    // Asked without waiting for the answer: this thread is the listener's.
+    QCOMPARE(askToRaise(folder, {}, 0), RaiseAnswer::NoAnswer);
     QTRY_VERIFY(raised);
+}
+
+void tst_InstanceLock::aLockAnotherUserHoldsIsNoCopyOfOurs_data()
+{
+    QTest::addColumn<QString>("held"); // what the other user holds a lock on
+    QTest::addColumn<int>("openMode"); // of the runtime folder while the other user got in
+
+    QTest::newRow("the lock file, in a folder others may enter (0711)") << u"file"_s << 0711;
+    QTest::newRow("the lock file, in a folder others may read (0755)") << u"file"_s << 0755;
+    QTest::newRow("the folder itself, open to others (0755)") << u"folder"_s << 0755;
+}
+
+// Another user opened what was open to others (the lock file left by a copy that was killed,
+// or the folder) and holds its lock. Since then the folder has been made private again, and
+// the other user keeps what it opened. That lock is no copy of ours: the start is neither
+// refused nor kept waiting, and our own copies still keep each other out.
+void tst_InstanceLock::aLockAnotherUserHoldsIsNoCopyOfOurs()
+{
+    QFETCH(QString, held);
+    QFETCH(int, openMode);
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(u"setpriv"_s).isEmpty())
+        QSKIP("running a process as another user needs root and setpriv");
+    const QByteArray runtime = QFile::encodeName(runtimePath());
+    const QString lock = runtimePath() + u'/' + QLatin1StringView(InstanceLock::LockName);
+    QCOMPARE(::chmod(QFile::encodeName(root->path()).constData(), 0711), 0);
+    QVERIFY(QDir().mkdir(runtimePath()));
+    QCOMPARE(::chmod(runtime.constData(), mode_t(openMode)), 0);
+    if (held == u"file") {
+        QVERIFY(writeFile(
+            lock, QByteArray("4000000\norvanta\n") + QSysInfo::machineHostName().toUtf8() + '\n'));
+        QVERIFY(backdate(lock));
+        QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0644), 0);
+    }
+    const QString target = held == u"file" ? lock : runtimePath();
+    sleeper.start(u"setpriv"_s,
+                  {u"--reuid=%1"_s.arg(Stranger), u"--regid=%1"_s.arg(Stranger),
+                   u"--clear-groups"_s, u"flock"_s, target, u"sleep"_s, u"60"_s});
+    QVERIFY(sleeper.waitForStarted());
+    QTRY_VERIFY(QProcess::execute(u"flock"_s, {u"--nonblock"_s, target, u"true"_s}) != 0);
+    QCOMPARE(::chmod(runtime.constData(), 0700), 0);
+
+    QVERIFY(!InstanceLock::isHeldByACopy(runtimePath()));
+    QElapsedTimer clock;
+    clock.start();
+    InstanceLock first(held == u"file" ? runtimePath() : InstanceLock::privateFolder());
+    const InstanceLock::Claim claimed = first.claim();
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(claimed, InstanceLock::Claim::Held);
+    QVERIFY2(first.note().isEmpty(), qPrintable(first.note()));
+    if (held == u"folder") {
+        // A folder another user holds is not ours to use: the lock lives in our own.
+        QCOMPARE(InstanceLock::privateFolder(), ownTempFolder());
+        InstanceLock inTheFolder(runtimePath(), &QDateTime::currentDateTime, 30000);
+        clock.restart();
+        QCOMPARE(inTheFolder.claim(), InstanceLock::Claim::Unguarded);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(inTheFolder.note().contains(u"is locked by a process of another user"_s),
+                 qPrintable(inTheFolder.note()));
+    }
+    InstanceLock second(held == u"file" ? runtimePath() : InstanceLock::privateFolder());
+    QCOMPARE(second.claim(), InstanceLock::Claim::Refused);
+    QCOMPARE(second.runningCopyPid(), qint64(::getpid()));
+}
+
+void tst_InstanceLock::theLockFileIsTheUsersAlone()
+{
+    QVERIFY(QDir().mkdir(runtimePath()));
+    QCOMPARE(::chmod(QFile::encodeName(runtimePath()).constData(), 0700), 0);
+    const mode_t mask = ::umask(022); // as most users have it
+    InstanceLock instance(runtimePath());
+    const InstanceLock::Claim claimed = instance.claim();
+    ::umask(mask);
+    QCOMPARE(claimed, InstanceLock::Claim::Held);
+    const QString lock = runtimePath() + u'/' + QLatin1StringView(InstanceLock::LockName);
+    QCOMPARE(modeOf(lock) & 07777, mode_t(0600));
+    QVERIFY(InstanceLock::isHeldByACopy(runtimePath()));
+}
+
+// A lock holds a few short lines. A gigabyte at the lock's place (sparse: no disk, all of it
+// to read) is set aside unread, at once and without the memory to hold it.
+void tst_InstanceLock::aLockFileLargerThanALockIsSetAsideUnread()
+{
+    QVERIFY(QDir().mkdir(runtimePath()));
+    QCOMPARE(::chmod(QFile::encodeName(runtimePath()).constData(), 0700), 0);
+    const QString lock = runtimePath() + u'/' + QLatin1StringView(InstanceLock::LockName);
+    {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("4000000\norvanta\n") > 0);
+        QVERIFY(file.resize(qint64(1) << 30));
+    }
+    QVERIFY(backdate(lock));
+
+    QElapsedTimer clock;
+    clock.start();
+    InstanceLock instance(runtimePath());
+    QCOMPARE(instance.claim(), InstanceLock::Claim::Held);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(instance.note().contains(u"was a plain file, not a lock file; moved it aside"_s),
+             qPrintable(instance.note()));
+    QCOMPARE(QFileInfo(lock + u".broken"_s).size(), qint64(1) << 30);
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceLock)

@@ -32,10 +32,22 @@ Desktop::Answer FakeDesktop::showMessage(QWidget *parent, const QString &text, I
     return answers.isEmpty() ? Answer::No : answers.takeFirst();
 }
 
-bool FakeDesktop::openUrl(const QUrl &address)
+void FakeDesktop::openUrl(const QUrl &address, Opened done)
 {
     openedUrls.append(address);
-    return openUrlSucceeds;
+    if (holdOpenings)
+        pendingOpenings.append(std::move(done));
+    else
+        done(openUrlSucceeds);
+}
+
+bool FakeDesktop::finishOpening(bool opened)
+{
+    if (pendingOpenings.isEmpty())
+        return false;
+    const Opened done = pendingOpenings.takeFirst();
+    done(opened);
+    return true;
 }
 
 double FakeDesktop::nextRandom()

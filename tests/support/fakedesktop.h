@@ -37,7 +37,7 @@ public:
     ~FakeDesktop() override;
 
     Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
-    bool openUrl(const QUrl &address) override;
+    void openUrl(const QUrl &address, Opened done) override;
     QDate today() override { return todayDate; }
     void seedRandom() override { ++seedCount; }
     double nextRandom() override;
@@ -56,6 +56,12 @@ public:
     QList<QUrl> openedUrls;
     // What openUrl answers: false as on a desktop with no way to a browser.
     bool openUrlSucceeds = true;
+    // Holds the answers back, as an opener that is still running: finishOpening() gives them.
+    bool holdOpenings = false;
+    // Tells the oldest held opening its outcome, as its opener's end would; false when none
+    // is held.
+    bool finishOpening(bool opened);
+    qsizetype heldOpenings() const { return pendingOpenings.size(); }
     QDate todayDate{2026, 12, 13};
     int seedCount = 0;
     QMap<QString, QString> settings; // "group/key" -> value
@@ -71,6 +77,7 @@ public:
 
 private:
     QList<Answer> answers;
+    QList<Opened> pendingOpenings;
     QList<double> randomDraws;
     std::unique_ptr<QTemporaryDir> ownLockFolder;
 };

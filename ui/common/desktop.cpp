@@ -4,22 +4,29 @@
 #include "program/tell.h"
 #include "settings/settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -37,8 +44,43 @@ QSettings userSettings()
 
 } // namespace
 
+namespace {
+
+// The home folder the password database gives this user; empty when it gives none.
+QByteArray accountHome()
+{
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(suggested > 0 ? qsizetype(suggested) : 16384, '\0');
+    passwd entry{};
+    passwd *found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), size_t(buffer.size()), &found) != 0
+        || !found || !found->pw_dir)
+        return QByteArray();
+    return QByteArray(found->pw_dir);
+}
+
+// HOME, which the settings folder lies below when XDG_CONFIG_HOME does not name it: one that
+// is not a full path would put the settings below wherever the program was started from. The
+// account's own home folder stands in for it.
+void ignoreRelativeHome()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/') || !qEnvironmentVariableIsSet("HOME"))
+        return;
+    if (!home.isEmpty())
+        tell(u"HOME is not a full path; ignored"_s);
+    const QByteArray account = accountHome();
+    if (account.startsWith('/'))
+        qputenv("HOME", account);
+    else
+        qunsetenv("HOME");
+}
+
+} // namespace
+
 void ignoreRelativeBaseFolders()
 {
+    ignoreRelativeHome();
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME",
                              "XDG_CACHE_HOME", "XDG_STATE_HOME", "TMPDIR"}) {
         if (!qEnvironmentVariableIsSet(name))
@@ -168,9 +210,123 @@ private:
     QList<int> marked;
 };
 
+// The environment an opener gets: ours, less the launcher's token this start came with. The
+// browser would try to spend it long after it was used up, and a stale token is refused.
+QList<QByteArray> openerEnvironment()
+{
+    QList<QByteArray> variables;
+    for (char **entry = environ; *entry; ++entry) {
+        const QByteArrayView variable(*entry);
+        if (!variable.startsWith("XDG_ACTIVATION_TOKEN=")
+            && !variable.startsWith("DESKTOP_STARTUP_ID="))
+            variables.append(variable.toByteArray());
+    }
+    return variables;
+}
+
+// Starts the opener in a session of its own (a Ctrl+C for us is not one for the browser), with
+// stdin, stdout and stderr on /dev/null and every signal as a new program has it. Its process
+// id, or 0 when it could not be started.
+pid_t spawnOpener(const QStringList &command)
+{
+    QList<QByteArray> arguments;
+    for (const QString &argument : command)
+        arguments.append(QFile::encodeName(argument));
+    QList<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.append(argument.data());
+    argv.append(nullptr);
+    QList<QByteArray> environment = openerEnvironment();
+    QList<char *> envp;
+    for (QByteArray &variable : environment)
+        envp.append(variable.data());
+    envp.append(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int failed = ::posix_spawn(&pid, argv.first(), &files, &attributes, argv.data(),
+                                     envp.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    return failed ? 0 : pid;
+}
+
+// Waits for one opener on the event loop, never blocking it: its end is heard through a
+// process descriptor (or, where the system has none, looked for ten times a second), and it is
+// reaped then, however long it runs, so no zombie is left. The outcome is told once: at its
+// end, or as success once it has run on for the grace period.
+class OpenerWatch : public QObject
+{
+public:
+    OpenerWatch(pid_t pid, Desktop::Opened done)
+        : QObject(QCoreApplication::instance())
+        , pid(pid)
+        , done(std::move(done))
+    {
+        processFd = int(::syscall(SYS_pidfd_open, pid, 0));
+        if (processFd >= 0) {
+            ::fcntl(processFd, F_SETFD, FD_CLOEXEC);
+            ended = new QSocketNotifier(qintptr(processFd), QSocketNotifier::Read, this);
+            connect(ended, &QSocketNotifier::activated, this, &OpenerWatch::reap);
+        } else {
+            connect(&poll, &QTimer::timeout, this, &OpenerWatch::reap);
+            poll.start(100);
+        }
+        QTimer::singleShot(Desktop::OpenerGraceMs, Qt::PreciseTimer, this, [this] { tell(true); });
+    }
+    ~OpenerWatch() override
+    {
+        if (ended)
+            ended->setEnabled(false);
+        if (processFd >= 0)
+            ::close(processFd);
+    }
+
+private:
+    void reap()
+    {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) != pid)
+            return;
+        tell(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        poll.stop();
+        if (ended)
+            ended->setEnabled(false);
+        deleteLater();
+    }
+    void tell(bool opened)
+    {
+        if (!done)
+            return;
+        const Desktop::Opened told = std::move(done);
+        done = nullptr;
+        told(opened);
+    }
+
+    const pid_t pid;
+    Desktop::Opened done;
+    int processFd = -1;
+    QSocketNotifier *ended = nullptr;
+    QTimer poll;
+};
+
 } // namespace
 
-bool SystemDesktop::openUrl(const QUrl &address)
+void SystemDesktop::openUrl(const QUrl &address, Opened done)
 {
     // The address may carry what the user typed in its query: a note names
     // the page alone.
@@ -182,25 +338,23 @@ bool SystemDesktop::openUrl(const QUrl &address)
     if (opener.isEmpty()) {
         // The note Qt's desktop services give here.
         qWarning("Unable to detect a web browser to launch '%s'", page.constData());
-        return false;
+        done(false);
+        return;
     }
     // The opener and the browser it starts share none of our output: an
     // opener that prints its address must not put the user's names into
     // our log, nor keep our pipes open until the browser ends.
-    QProcess process;
-    process.setProgram(opener.first());
-    process.setArguments(opener.mid(1) << QString::fromLatin1(address.toEncoded()));
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    bool started = false;
+    pid_t pid = 0;
     {
         const NothingInherited alone;
-        started = process.startDetached();
+        pid = spawnOpener(QStringList(opener) << QString::fromLatin1(address.toEncoded()));
     }
-    if (!started)
+    if (pid <= 0) {
         qWarning("Launch failed (%s %s)", qPrintable(opener.join(u' ')), page.constData());
-    return started;
+        done(false);
+        return;
+    }
+    new OpenerWatch(pid, std::move(done));
 }
 
 QDate SystemDesktop::today()

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <functional>
+
 class QUrl;
 class QWidget;
 
@@ -21,6 +23,9 @@ public:
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
 
+    // How long an opener that has not ended is waited for before the address counts as handed on.
+    static constexpr int OpenerGraceMs = 5000;
+
     Desktop();
     virtual ~Desktop();
     Desktop(const Desktop &) = delete;
@@ -29,10 +34,14 @@ public:
     // A modal message box with the caption "Orvanta"; returns the button pressed.
     virtual Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons)
         = 0;
-    // Hands the address to the desktop's default handler. False when it could
-    // not be handed on at all (no xdg-open or other way to a browser); true
-    // says nothing about whether the page then loads.
-    virtual bool openUrl(const QUrl &address) = 0;
+    // Whether an address reached a browser: false when there was no way to one, or the
+    // opener failed (xdg-open's exit 1 to 4: no handler, the action failed; or a crash).
+    using Opened = std::function<void(bool opened)>;
+    // Hands the address to the desktop's default handler and returns at once; done is told
+    // once, on the event loop: at once when the address cannot be handed on at all, otherwise
+    // when the opener ends, or once it has run on for OpenerGraceMs (a browser that is its own
+    // opener). true says nothing about whether the page then loads.
+    virtual void openUrl(const QUrl &address, Opened done) = 0;
     virtual QDate today() = 0;
     virtual void seedRandom() = 0;
     // A draw r with 0 <= r < 1.
@@ -53,7 +62,8 @@ public:
 // web opener is found, alike: one that is not a full path is ignored, taken
 // out of the environment (a list keeps its full paths) with one line on stderr,
 // so that neither the program nor Qt puts anything below whatever folder the
-// program was started from. Call it first thing, before Qt reads them.
+// program was started from. HOME likewise, with the account's own home folder in
+// its place. Call it first thing, before Qt reads them.
 void ignoreRelativeBaseFolders();
 
 // The real thing: QMessageBox, xdg-open, QSettings, QDate, QRandomGenerator,
@@ -62,7 +72,7 @@ class SystemDesktop : public Desktop
 {
 public:
     Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons) override;
-    bool openUrl(const QUrl &address) override;
+    void openUrl(const QUrl &address, Opened done) override;
     QDate today() override;
     void seedRandom() override;
     double nextRandom() override;

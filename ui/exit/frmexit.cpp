@@ -322,9 +322,7 @@ void frmExit::sendRecommendation()
         return refuse(referralRefusalMessage(refusal));
 
     // Without a browser the user is told, and the form keeps what was typed.
-    const QUrl address = recommendationAddress(recommendation);
-    if (!desktop.openUrl(address))
-        modHelp::reportNoBrowser(desktop, this, address);
+    modHelp::openAddress(desktop, this, recommendationAddress(recommendation));
 }
 
 void frmExit::openHomePageFromCheckBox()

@@ -23,19 +23,29 @@ using namespace Qt::StringLiterals;
 // connection before the window appears. So, before anything else is opened, every one of the
 // three that is closed is opened on /dev/null, as daemons and careful command-line programs do.
 // Descriptors are taken lowest first, so opening in order 0, 1, 2 lands each on its own number.
-static bool openStandardDescriptors()
+// Which of them were closed is remembered: an answer asked for on a closed stdout went nowhere.
+struct StandardDescriptors
 {
+    bool opened = true;
+    bool closed[3] = {false, false, false};
+};
+
+static StandardDescriptors openStandardDescriptors()
+{
+    StandardDescriptors found;
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
             continue;
+        found.closed[descriptor] = true;
         const int opened = open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
         if (opened != descriptor) {
             if (opened >= 0)
                 close(opened);
-            return false;
+            found.opened = false;
+            return found;
         }
     }
-    return true;
+    return found;
 }
 
 // Without a window system (no display, one that cannot be reached, a platform that does not
@@ -123,7 +133,7 @@ private:
 // --help and --version answer before anything else: they need no display, take no lock,
 // touch no setting and ask no question, so they work over ssh too. Returns the exit status of
 // such an answer, or nothing when the program is to run.
-static std::optional<int> answerCommandLineAlone(int &argc, char *argv[])
+static std::optional<int> answerCommandLineAlone(int &argc, char *argv[], bool stdoutWasClosed)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -137,7 +147,13 @@ static std::optional<int> answerCommandLineAlone(int &argc, char *argv[])
         std::fputs(answer.constData(), stderr);
         return 2; // a usage error, as command-line programs report one
     }
-    // An answer that did not arrive (a full disk, a closed pipe) is no answer.
+    // An answer that did not arrive (a full disk, a closed pipe, a standard output that was
+    // closed when we started) is no answer.
+    if (stdoutWasClosed) {
+        std::fprintf(stderr, "Orvanta could not write its answer to standard output: %s.\n",
+                     std::strerror(EBADF));
+        return 1;
+    }
     if (std::fputs(answer.constData(), stdout) < 0 || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "Orvanta could not write its answer to standard output: %s.\n",
                      std::strerror(errno));
@@ -148,16 +164,20 @@ static std::optional<int> answerCommandLineAlone(int &argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (!openStandardDescriptors())
+    const StandardDescriptors standard = openStandardDescriptors();
+    if (!standard.opened)
         return 1; // without /dev/null there is nowhere safe even to say so
 
-    if (const std::optional<int> status = answerCommandLineAlone(argc, argv))
+    if (const std::optional<int> status = answerCommandLineAlone(argc, argv, standard.closed[1]))
         return *status;
 
     ignoreRelativeBaseFolders();
     // The one desktop the program and its windows use, made before the application so that
     // it outlives every window the application takes down with it.
     SystemDesktop desktop;
+    StartUpOptions options;
+    options.askAboutUpdates = ORVANTA_UPDATE_REMINDER;
+    options.launchToken = takeLaunchTokenWhenACopyRuns(desktop);
     std::optional<QApplication> app;
     {
         const WindowSystemCheck check(argc, argv);
@@ -165,11 +185,10 @@ int main(int argc, char *argv[])
     }
     setUpApplication();
 
-    StartUpOptions options;
-    options.askAboutUpdates = ORVANTA_UPDATE_REMINDER;
     Program program(desktop, options);
     switch (program.startUp()) {
     case StartUpResult::Refused: return 0;
+    case StartUpResult::NotResponding: return 1;
     case StartUpResult::NoWindow:
         std::fputs("Orvanta could not open its main window.\n", stderr);
         return 1;

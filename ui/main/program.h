@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lock/raisechannel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,9 +16,10 @@ class InstanceLock;
 class RaiseListener;
 
 enum class StartUpResult {
-    Running,  // the main window is on screen
-    Refused,  // another copy is running; this one has said so and ends
-    NoWindow, // the main window could not be shown
+    Running,       // the main window is on screen
+    Refused,       // another copy is running; this one has said so and ends
+    NotResponding, // another copy holds the lock but does not answer; said so, and ends
+    NoWindow,      // the main window could not be shown
 };
 
 // Names the application for the desktop and the settings store, and leaves
@@ -29,7 +32,16 @@ void setUpApplication();
 struct StartUpOptions
 {
     bool askAboutUpdates = true;
+    // The launcher's token for this start, taken before the application was made when a copy
+    // was already running (takeLaunchTokenWhenACopyRuns): the running copy comes forward with it.
+    LaunchToken launchToken;
 };
+
+// Call before the application is made. When a copy of the program already runs for this user,
+// this start will only ask it to come forward: the launcher's token is taken out of the
+// environment, so that Qt does not spend it on this start's message, and returned for the
+// request. Otherwise the environment is left as it is and nothing is returned.
+LaunchToken takeLaunchTokenWhenACopyRuns(Desktop &desktop);
 
 // The program's life from the way in to the way out, made once in main(): it
 // holds the lock against a second copy, the main window, the exit screen and
@@ -72,8 +84,10 @@ public:
 private:
     void mainWindowUnloaded();
     bool claimSingleInstance();
+    StartUpResult refuseSecondStart();
+    int answerWaitMs() const;
     void listenForSecondStarts();
-    void raiseWindowInUse();
+    void raiseWindowInUse(const LaunchToken &token);
 
     Desktop &desktop;
     StartUpOptions options;
