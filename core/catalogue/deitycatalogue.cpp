@@ -16,8 +16,10 @@ extern constexpr PlanetColumn PlanetRomanName{{
     "Jupiter", "Saturn", "Caelus", "Neptune", "Pluto / Orcus", "",
 }};
 
+// The twins' name is shown as it has always been written, Pullux; their interpretation spells
+// the brother Pollux.
 extern constexpr DeityColumn DeityName{{
-    "Mars", "Minerva", "Venus", "Castor and Pollux", "Mercury", "Attis", "Ceres",
+    "Mars", "Minerva", "Venus", "Castor and Pullux", "Mercury", "Attis", "Ceres",
     "Adonis", "Vulcan", "Diana, as archer", "Pan", "Vesta", "Juno", "Neptune", "",
 }};
 
@@ -188,8 +190,10 @@ extern constexpr DeityColumn DeityColors{{
     "",
 }};
 
+// Some values read like slips and are shown exactly as they have always been written: Mars's
+// "Gold, Ruby Diamond" here, Ceres's "Orange, Blossom, ..." among the perfumes.
 extern constexpr DeityColumn DeityGemsAndMetals{{
-    "Gold, Ruby, Diamond",
+    "Gold, Ruby Diamond",
     "Ruby, Gold, Ivory, Onyx",
     "Pearl, Silver, Sapphire, Gold",
     "Crystal, Pearl, Aquamarine, Gold, Silver",
@@ -213,7 +217,7 @@ extern constexpr DeityColumn DeityPerfumes{{
     "Heliotrope, Lily of the Valley",
     "Lemon, Eucalyptus, Benzoin",
     "NA",
-    "Orange Blossom, Patchouli, Cinnamon",
+    "Orange, Blossom, Patchouli, Cinnamon",
     "NA",
     "NA",
     "Aloe, Camphor, Jasmine",

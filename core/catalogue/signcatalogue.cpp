@@ -62,15 +62,16 @@ extern constexpr SignColumn SignPositiveTraits{{
     "go until the danger has passed.",
     // Leo
     "Sunlight suits you, and you return it. The Sun itself rules your sign, and like the Lion that "
-    "stands for it you were made to be seen: you walk into a room as if someone had just raised "
-    "the curtain, and somehow the whole room is glad of it. The poet Manilius gave your Lion to "
-    "Jupiter, king of the gods, and to the Great Mother, whose chariot is drawn by lions. Yours is "
-    "a big, open-handed heart. You throw the party, pay for the round, remember the child who was "
-    "left out of the game and bring her in. Creative work comes easily to you. You lead by example "
-    "and by encouragement, and people follow because you make them feel braver than they are. Your "
-    "word, once given, is a matter of honor, and you keep it even at a cost to yourself. When real "
-    "trouble comes, the showman steps aside and the Lion stands in the gateway, dignified and "
-    "unafraid.",
+    "stands for it you were made to be seen: you walk into a room as if someone had just raised the "
+    "curtain, and somehow the room is glad of it. The poet Manilius gave your Lion to Jupiter with "
+    "the Mother of the gods, whose chariot is drawn by lions. Greek star lore made it the lion of "
+    "Nemea, whose hide no blade could pierce, and doubt glances off you much the same way. Yours is "
+    "a big, open-handed heart. You throw the party, pay for the round, remember the child left out "
+    "of the game and bring her in. Creative work comes easily to you, because you love to make "
+    "something splendid and then share it. You lead by example and by encouragement, and people "
+    "follow because you make them feel braver than they are. Your word, once given, is a matter of "
+    "honor, and you keep it even at a cost to yourself. When real trouble comes, the showman steps "
+    "aside and the Lion stands in the gateway, dignified and unafraid.",
     // Virgo
     "Details that others miss are the first thing you see: the typo in the contract, the loose "
     "thread, the step in the recipe that cannot work. Mercury rules your sign as he rules Gemini, "

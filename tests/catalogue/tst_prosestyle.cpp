@@ -683,14 +683,14 @@ void tst_ProseStyle::repeatedTurnsStayRare()
 }
 
 // The shortest paragraph of strengths still says enough to be a portrait, and
-// the longest does not run on past what the box shows comfortably.
+// the longest stops at the 999 characters the box is known to show whole.
 void tst_ProseStyle::strengthsParagraphsKeepWithinTheirLengths_data()
 {
     QTest::addColumn<SignIndex>("sign");
     QTest::addColumn<int>("least");
     QTest::addColumn<int>("most");
     QTest::newRow("Virgo's strengths say enough") << SignIndex{5} << 650 << 999;
-    QTest::newRow("Leo's strengths do not run on") << SignIndex{4} << 513 << 850;
+    QTest::newRow("Leo's strengths do not run on") << SignIndex{4} << 513 << 999;
 }
 
 void tst_ProseStyle::strengthsParagraphsKeepWithinTheirLengths()

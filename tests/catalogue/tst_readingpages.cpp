@@ -140,7 +140,7 @@ void tst_ReadingPages::eachFieldOfTheDeityPageHoldsItsColumn_data()
                        u"Mars"_s,
                        u"Red, White"_s,
                        u"Spear"_s,
-                       u"Gold, Ruby, Diamond"_s,
+                       u"Gold, Ruby Diamond"_s,
                        u"Jupiter and Juno"_s,
                        u"Bellona"_s,
                        u"Romulus"_s,

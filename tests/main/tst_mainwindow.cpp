@@ -1043,7 +1043,7 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
     QTest::newRow("Venus of Leo after Libra")
         << 6 << 4 << QString() << u"VENUS"_s << u"Venus"_s << u"Venus"_s;
     QTest::newRow("twins after Leo")
-        << 4 << 2 << QString() << u"CASTOR AND POLLUX"_s << u"Mercury"_s << u"Mercury"_s;
+        << 4 << 2 << QString() << u"CASTOR AND PULLUX"_s << u"Mercury"_s << u"Mercury"_s;
     QTest::newRow("Mercury first")
         << -1 << 3 << QString() << u"MERCURY"_s << u"Mercury"_s << u"Mercury"_s;
     QTest::newRow("Mercury after Aries")
