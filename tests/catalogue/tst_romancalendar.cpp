@@ -455,14 +455,33 @@ void tst_RomanCalendar::festivalsSayNoMoreThanTheirSourcesCarry_data()
     QTest::addColumn<QString>("cites");
     QTest::addColumn<QString>("never"); // said nowhere in the line
 
-    // Varro, De Lingua Latina 6.14: "sacrorum tubae"; Ovid, Fasti 3.849-850: "forti deae".
-    QTest::newRow("23 March: the trumpets of the rites, for Minerva, or for Mars in Lydus")
-        << 3 << 23 << u"Tubilustrium"_s << u"for Minerva, or Mars (Lydus)"_s << u"Lydus"_s
-        << u"war"_s;
+    // Varro, De Lingua Latina 6.14: "sacrorum tubae"; Ovid, Fasti 3.849-850: "forti deae",
+    // named by nobody; Lydus, De Mensibus 4.60: Mars and Nerio.
+    QTest::newRow("23 March: the trumpets of the rites, whose gods only Lydus names")
+        << 3 << 23 << u"Tubilustrium"_s << u"for Mars and Nerio as Lydus has it"_s
+        << u"Lydus, De Mensibus 4.60"_s << u"(Minerva|war)"_s;
+    QTest::newRow("23 March: Ovid's strong goddess has no name")
+        << 3 << 23 << u"Tubilustrium"_s << QString() << u"Ovid, Fasti 3.849-850, for a strong"_s
+        << QString();
     QTest::newRow("11 December: Sol Indiges is Lydus's guess")
-        << 12 << 11 << u"Agonalia"_s << u"perhaps to Sol Indiges"_s << u"Lydus"_s << QString();
+        << 12 << 11 << u"Agonalia"_s << u"perhaps to Sol Indiges"_s << u"Lydus, De Mensibus 4.155"_s
+        << QString();
+    // Ovid and the Fasti Praenestini name Fortuna Virilis; the feast's name is the late one.
     QTest::newRow("1 April: the name Veneralia comes from the Calendar of 354")
-        << 4 << 1 << u"Veneralia"_s << u"named in AD 354"_s << u"Calendar of 354"_s << QString();
+        << 4 << 1 << u"Veneralia"_s << u"so named in AD 354;"_s << u"Calendar of 354"_s
+        << u"Virilis \\("_s;
+    // Varro, De Lingua Latina 6.14: one day, the fifth after the Ides; Ovid: five.
+    QTest::newRow("19 March: the Quinquatrus was one day to Varro")
+        << 3 << 19 << u"Quinquatrus"_s << u"one day in Varro, five in Ovid"_s
+        << u"Varro, De Lingua Latina 6.14"_s << u"five days"_s;
+    // Ovid, Fasti 4.908: the entrails of a dog and of a sheep; no colour is given.
+    QTest::newRow("25 April: Ovid's dog has no colour")
+        << 4 << 25 << u"Robigalia"_s << u"a dog and a sheep"_s << u"Ovid, Fasti 4.901-942"_s
+        << u"red"_s;
+    // Varro: on the people's behalf; Festus: in place of human lives. The grain is a guess.
+    QTest::newRow("23 August: why the fish went into the fire is a guess")
+        << 8 << 23 << u"Volcanalia"_s << u"perhaps to keep it from the grain"_s << u"Festus 274 L"_s
+        << u"spare"_s;
     QTest::newRow("Ludi Plebeii: the Circus Flaminius is probable")
         << 11 << 4 << u"Ludi Plebeii"_s << u"probably in the Circus Flaminius"_s
         << u"Scullard 1981, 4 Nov."_s << QString();
