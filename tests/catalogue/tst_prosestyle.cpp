@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/deityplanet.h"
 #include "catalogue/deityreason.h"
 #include "catalogue/festivals.h"
 #include "catalogue/romandate.h"
@@ -314,6 +315,13 @@ void tst_ProseStyle::spellingIsAmerican_data()
         }
     }
     QTest::newRow("reasons for the deities") << reasons;
+
+    QStringList ties;
+    for (const SignIndex sign : AllSigns) {
+        for (const DeityIndex deity : AllDeities)
+            ties.append(QString::fromStdString(deityPlanetTie(sign, deity)));
+    }
+    QTest::newRow("what ties each planet to its deity") << ties;
 
     QStringList festivals;
     for (const Festival &festival : Festivals)

@@ -1,3 +1,4 @@
+#include "catalogue/deityplanet.h"
 #include "catalogue/skyondate.h"
 #include "reading/readingpages.h"
 
@@ -213,6 +214,9 @@ void tst_ReadingPages::eachFieldOfTheDeityPageHoldsItsColumn()
                             page.parents, page.spouse,       page.children,
                             page.plants,  page.animals,      page.perfumes};
     QCOMPARE(shown, values);
+    // The planet fields carry what ties the planet to the deity.
+    QCOMPARE(page.planet->tie, QString::fromStdString(deityPlanetTie(sign, deity)));
+    QVERIFY(!page.planet->tie.isEmpty());
     QVERIFY(!page.appearance.isEmpty());
     QVERIFY(!page.interpretation.isEmpty());
     QVERIFY(page.appearance != page.interpretation);

@@ -713,7 +713,7 @@ void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
 
     DeityPage deity;
     deity.name = u"DEITY"_s;
-    deity.planet = PlanetLines{u"planet"_s, u"Roman planet"_s};
+    deity.planet = PlanetLines{u"planet"_s, u"Roman planet"_s, u"the planet's tie"_s};
     deity.colors = u"colours"_s;
     deity.symbols = u"symbols"_s;
     deity.gemsAndMetals = u"gems and metals"_s;
@@ -773,6 +773,12 @@ void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
     QCOMPARE(deityPicture->accessibleName(), deity.pictureName);
     QCOMPARE(named<QLabel>(u"lblRomanDate"_s)->accessibleName(), sign.romanDate.spoken);
     QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->accessibleName(), deity.spokenReason);
+    // The two planet fields say what ties the planet to the deity, to the eye and the ear.
+    for (const QString &field : {u"lblResult_11"_s, u"lblResult_12"_s}) {
+        QCOMPARE(named<QLabel>(field)->toolTip(), deity.planet->tie);
+        QCOMPARE(named<QLabel>(field)->accessibleDescription(), deity.planet->tie);
+    }
+    QVERIFY(named<QLabel>(u"lblResult_13"_s)->toolTip().isEmpty());
     QVERIFY(!named<QLabel>(u"lblSkyNote"_s)->isHidden());
     QVERIFY(!named<ClickableLabel>(u"lblOtherSign"_s)->isHidden());
     QVERIFY(!named<ClickableLabel>(u"lblBirthHour"_s)->isHidden());
@@ -797,6 +803,7 @@ void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"ANOTHER"_s);
     QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(), u"planet"_s);
     QCOMPARE(named<QLabel>(u"lblResult_12"_s)->text(), u"Roman planet"_s);
+    QCOMPARE(named<QLabel>(u"lblResult_12"_s)->toolTip(), u"the planet's tie"_s);
     // No note: both the note and its link go.
     sign.skyNote.reset();
     window->showSignPage(sign);
@@ -1065,9 +1072,9 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
     QTest::newRow("Vesta by Next after Sagittarius")
         << 8 << 9 << u"N"_s << u"VESTA"_s << u"Saturn"_s << u"Saturn"_s;
     QTest::newRow("Pan by Back") << -1 << 9 << u"NB"_s << u"PAN"_s << u"Saturn"_s << u"Saturn"_s;
-    QTest::newRow("Juno first") << -1 << 10 << QString() << u"JUNO"_s << u"Uranus"_s << u"Caelus"_s;
+    QTest::newRow("Juno first") << -1 << 10 << QString() << u"JUNO"_s << u"Venus"_s << u"Venus"_s;
     QTest::newRow("Juno after Sagittarius")
-        << 8 << 10 << QString() << u"JUNO"_s << u"Uranus"_s << u"Caelus"_s;
+        << 8 << 10 << QString() << u"JUNO"_s << u"Venus"_s << u"Venus"_s;
     QTest::newRow("Neptune first")
         << -1 << 11 << QString() << u"NEPTUNE"_s << u"Neptune"_s << u"Neptune"_s;
     QTest::newRow("Neptune after Cancer")
@@ -1105,6 +1112,15 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity()
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deity);
     QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(), planet);
     QCOMPARE(named<QLabel>(u"lblResult_12"_s)->text(), roman);
+    // Both planet fields say, on hovering and to a screen reader, what ties the planet to the
+    // deity on show: her own star, or the ruling planet of the sign being read.
+    const QString tie = named<QLabel>(u"lblResult_11"_s)->toolTip();
+    QVERIFY2(tie.contains(deity.section(u',', 0, 0), Qt::CaseInsensitive)
+                 || tie.contains(u"Castor and Pollux"_s),
+             qPrintable(tie));
+    QCOMPARE(named<QLabel>(u"lblResult_12"_s)->toolTip(), tie);
+    QCOMPARE(named<QLabel>(u"lblResult_11"_s)->accessibleDescription(), tie);
+    QCOMPARE(named<QLabel>(u"lblResult_12"_s)->accessibleDescription(), tie);
 }
 
 void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()
