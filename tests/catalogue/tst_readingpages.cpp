@@ -289,9 +289,11 @@ void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote_data()
 
     QTest::newRow("Parilia, the sky agrees")
         << 4 << 21 << 1
-        << u"Born <i>a.d. XI Kal. Mai.</i>, the eleventh day before the Kalends of May.<br>"
+        << u"Born <i>a.d. XI Kal. Mai.</i>, the 11th day before the Kalends of May, counting both "
+           u"ends.<br>"
            u"Parilia: the shepherds' feast of Pales, kept as Rome's birthday."_s
-        << u"Born a.d. XI Kal. Mai., the eleventh day before the Kalends of May. Parilia: the "
+        << u"Born a.d. XI Kal. Mai., the 11th day before the Kalends of May, counting both ends. "
+           u"Parilia: the "
            u"shepherds' feast of Pales, kept as Rome's birthday."_s
         << QString() << QString();
     QTest::newRow("the Sun in Cancer all day, everywhere")

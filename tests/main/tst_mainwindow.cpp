@@ -869,24 +869,28 @@ void tst_MainWindow::romanDateAndFestivalFollowTheBirthDate_data()
     QTest::addColumn<QStringList>("lines"); // as shown and, joined by a blank, as spoken
     QTest::newRow("21 April: the Parilia")
         << 21 << 4 << 1990 << u"a.d. XI Kal. Mai."_s
-        << QStringList{u"Born a.d. XI Kal. Mai., the eleventh day before the Kalends of May."_s,
-                       u"Parilia: the shepherds' feast of Pales, kept as Rome's birthday."_s};
+        << QStringList{
+               u"Born a.d. XI Kal. Mai., the 11th day before the Kalends of May, counting both ends."_s,
+               u"Parilia: the shepherds' feast of Pales, kept as Rome's birthday."_s};
     QTest::newRow("2 January: no festival")
         << 2 << 1 << 1990 << u"a.d. IV Non. Ian."_s
-        << QStringList{u"Born a.d. IV Non. Ian., the fourth day before the Nones of January."_s};
+        << QStringList{
+               u"Born a.d. IV Non. Ian., the 4th day before the Nones of January, counting both ends."_s};
     QTest::newRow("15 April: a feast within games")
         << 15 << 4 << 1971 << u"a.d. XVII Kal. Mai."_s
         << QStringList{
-               u"Born a.d. XVII Kal. Mai., the seventeenth day before the Kalends of May."_s,
+               u"Born a.d. XVII Kal. Mai., the 17th day before the Kalends of May, counting both ends."_s,
                u"Fordicidia: a cow in calf was offered to Tellus, the Earth; during the Ludi Ceriales."_s};
     QTest::newRow("25 February 2000: the added day")
         << 25 << 2 << 2000 << u"a.d. bis VI Kal. Mart."_s
-        << QStringList{u"Born a.d. bis VI Kal. Mart., the sixth day before the Kalends of March, "
-                       u"counted a second time in a leap year."_s};
+        << QStringList{u"Born a.d. bis VI Kal. Mart., the 6th day before the Kalends of March, "
+                       u"counting both ends, "
+                       u"held twice in a leap year."_s};
     QTest::newRow("28 February 2000: the Equirria a day late")
         << 28 << 2 << 2000 << u"a.d. III Kal. Mart."_s
-        << QStringList{u"Born a.d. III Kal. Mart., the third day before the Kalends of March."_s,
-                       u"Equirria: horse races for Mars on the Campus Martius."_s};
+        << QStringList{
+               u"Born a.d. III Kal. Mart., the 3rd day before the Kalends of March, counting both ends."_s,
+               u"Equirria: horse races for Mars on the Campus Martius."_s};
     QTest::newRow("28 February 1900: no leap year")
         << 28 << 2 << 1900 << u"pridie Kal. Mart."_s
         << QStringList{u"Born pridie Kal. Mart., the day before the Kalends of March."_s};
