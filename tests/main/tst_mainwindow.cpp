@@ -47,6 +47,12 @@ namespace {
 
 const QStringList months = toQStringList(MonthName);
 
+// The words of a rich-text tooltip, without its markup.
+QString plainText(const QString &html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText();
+}
+
 // A date inside each sign, by SignIndex: the 1st of the month after its start.
 struct SignDate
 {
@@ -775,7 +781,7 @@ void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
     QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->accessibleName(), deity.spokenReason);
     // The two planet fields say what ties the planet to the deity, to the eye and the ear.
     for (const QString &field : {u"lblResult_11"_s, u"lblResult_12"_s}) {
-        QCOMPARE(named<QLabel>(field)->toolTip(), deity.planet->tie);
+        QCOMPARE(plainText(named<QLabel>(field)->toolTip()), deity.planet->tie);
         QCOMPARE(named<QLabel>(field)->accessibleDescription(), deity.planet->tie);
     }
     QVERIFY(named<QLabel>(u"lblResult_13"_s)->toolTip().isEmpty());
@@ -803,7 +809,7 @@ void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"ANOTHER"_s);
     QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(), u"planet"_s);
     QCOMPARE(named<QLabel>(u"lblResult_12"_s)->text(), u"Roman planet"_s);
-    QCOMPARE(named<QLabel>(u"lblResult_12"_s)->toolTip(), u"the planet's tie"_s);
+    QCOMPARE(plainText(named<QLabel>(u"lblResult_12"_s)->toolTip()), u"the planet's tie"_s);
     // No note: both the note and its link go.
     sign.skyNote.reset();
     window->showSignPage(sign);
@@ -1118,11 +1124,11 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity()
     QCOMPARE(named<QLabel>(u"lblResult_12"_s)->text(), roman);
     // Both planet fields say, on hovering and to a screen reader, what ties the planet to the
     // deity on show: her own star, or the ruling planet of the sign being read.
-    const QString tie = named<QLabel>(u"lblResult_11"_s)->toolTip();
+    const QString tie = plainText(named<QLabel>(u"lblResult_11"_s)->toolTip());
     QVERIFY2(tie.contains(deity.section(u',', 0, 0), Qt::CaseInsensitive)
                  || tie.contains(u"Castor and Pollux"_s),
              qPrintable(tie));
-    QCOMPARE(named<QLabel>(u"lblResult_12"_s)->toolTip(), tie);
+    QCOMPARE(plainText(named<QLabel>(u"lblResult_12"_s)->toolTip()), tie);
     QCOMPARE(named<QLabel>(u"lblResult_11"_s)->accessibleDescription(), tie);
     QCOMPARE(named<QLabel>(u"lblResult_12"_s)->accessibleDescription(), tie);
 }

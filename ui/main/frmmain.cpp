@@ -542,7 +542,8 @@ void frmMain::showRows(const std::vector<ValueRow> &rows,
             continue;
         setValue(rows[i], *text);
         if (const QString *note = table[i].note ? table[i].note(page) : nullptr) {
-            rows[i].value->setToolTip(*note);
+            // As a paragraph, so that a long note wraps instead of running across the screen.
+            rows[i].value->setToolTip(u"<p>"_s + note->toHtmlEscaped() + u"</p>"_s);
             rows[i].value->setAccessibleDescription(*note);
         }
     }
