@@ -1774,7 +1774,7 @@ def _castor_pollux():
             + head(*far, FACES["castor"], front=pileus_egg(PALE_GOLD))
             + drapery(*near, TERRACOTTA, style="drape", neck="thick")
             + head(*near, FACES["pollux"], front=pileus_egg(GOLD))
-            + horse_head(-42, -8, 0.74))
+            + horse_head(-42.5, -8, 0.74))
 
 
 def _mercury():
