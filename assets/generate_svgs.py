@@ -222,6 +222,27 @@ def bumpy_path(points, bump, start=True, step=6.0):
             d += f" Q {(ax + bx) / 2 + nx * bump:.1f} {(ay + by) / 2 + ny * bump:.1f} {bx:.1f} {by:.1f}"
     return d
 
+
+def flame_locks(cx, cy, rx, ry, a0, a1, n, reach, sweep):
+    """Pointed locks of hair round part of an ellipse, from angle `a0` to `a1` (degrees, clockwise
+    from the right): `n` locks whose tips stand out by `reach` times the radius, bent along the arc
+    by `sweep` degrees, like the tufts of a mane on a carved lion. Closed through the centre, so
+    that the fill covers the head the locks grow from."""
+    def at(angle, scale):
+        a = math.radians(angle)
+        return cx + rx * scale * math.cos(a), cy + ry * scale * math.sin(a)
+    step = (a1 - a0) / n
+    x, y = at(a0, 1)
+    d = f"M {cx} {cy} L {x:.1f} {y:.1f}"
+    for i in range(n):
+        base, tip_angle = a0 + step * i, a0 + step * (i + 0.5) + sweep
+        tx, ty = at(tip_angle, 1 + reach)
+        c1x, c1y = at(base + step * 0.15, 1 + reach * 0.55)
+        c2x, c2y = at(base + step * 0.95, 1 + reach * 0.35)
+        ex, ey = at(base + step, 1)
+        d += (f" Q {c1x:.1f} {c1y:.1f} {tx:.1f} {ty:.1f} Q {c2x:.1f} {c2y:.1f} {ex:.1f} {ey:.1f}")
+    return d + " Z"
+
 # ---------------------------------------------------------------------------
 # The twelve sign emblems, drawn in a box of about 100 x 100 centred on the origin.
 
@@ -348,34 +369,58 @@ SIGN_EMBLEMS = {
     </g>
 """,
     "leo": f"""
-    <!-- a lion striding in profile, the mane a shaggy mass over head and chest, tail raised in an S -->
-    <g transform="translate(-2 2)">
+    <!-- a lion striding in profile: a mane of pointed locks over head, neck and chest, a blunt muzzle
+         and an open jaw, the hind legs bent at the hock, the forelegs at the elbow and wrist, the tail
+         raised in an S -->
+    <g transform="translate(-5 2)">
     <path d="M -38 -8 C -45 -9 -48 -16 -45 -24 C -43 -30 -44 -34 -47 -35" fill="none" stroke="{INK}"
           stroke-width="3.4" stroke-linecap="round"/>
     <path d="M -45 -34 C -46 -41 -53 -42 -55 -36 C -53 -33 -49 -32 -45 -34 Z" fill="{INK}" stroke="{INK}"
           stroke-width="1.4" stroke-linejoin="round"/>
-    <g fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round">
-      <path d="M 20 6 L 22 24 L 22 37"/>
-      <path d="M 10 8 L 6 24 L 10 37"/>
-      <path d="M -26 4 L -18 20 L -22 37"/>
-      <path d="M -36 2 L -40 20 L -36 37"/>
+    <!-- the far legs, a shade lighter, behind the body -->
+    <g fill="none" stroke="{INK_SOFT}" stroke-linecap="round" stroke-linejoin="round">
+      <path d="M -36 0 L -29 14" stroke-width="11"/>
+      <path d="M -36 0 L -29 14 L -37 27 L -34 38" stroke-width="6"/>
+      <path d="M 12 0 L 10 15" stroke-width="10"/>
+      <path d="M 12 0 L 10 15 L 13 30 L 15 38" stroke-width="6"/>
     </g>
-    <path d="M 22 38 L 28 38 M 10 38 L 16 38 M -22 38 L -16 38 M -36 38 L -30 38" stroke="{INK}" stroke-width="4.6"
-          stroke-linecap="round"/>
-    <path d="M 14 -14 C 0 -16 -20 -14 -32 -13 C -42 -12 -44 2 -38 8 C -34 12 -28 11 -22 9 C -10 5 0 5 8 9
-             C 14 12 22 12 26 6 L 26 -10 Z" fill="{INK}"/>
-    <path d="{bumpy_path([(28, 16), (16, 14), (7, 2), (3, -16), (9, -33), (22, -43), (34, -40)], 5)}
-             L 34 -8 C 33 0 32 8 28 16 Z" fill="{INK}"/>
-    <path d="M 32 -34 C 38 -39 46 -37 48 -30 L 54 -23.4 C 57 -21.4 57 -16.4 54.6 -15 L 54.6 -11 C 52 -8 47 -8 44.6 -9
-             C 42 -5.6 37 -4 33 -7 Z" fill="{INK}"/>
-    <path d="M 30 -34 C 29 -40 33 -42 37 -38" fill="{INK}" stroke="{INK}" stroke-width="1.2"/>
-    <g fill="none" stroke="{TERRACOTTA}" stroke-width="1.4" stroke-linecap="round">
-      <path d="M 32 -30 C 28 -22 28 -14 32 -6 M 27 -34 C 21 -26 21 -12 25 -2 M 20 -32 C 14 -24 13 -10 16 2
-               M 13 -24 C 9 -16 9 -6 12 4 M 26 -4 C 24 2 20 6 16 8"/>
-      <path d="M -30 -6 C -26 -2 -26 4 -30 8 M 4 -8 C 8 -4 8 2 6 6 M -8 -10 C -2 -8 4 -8 10 -10"/>
-      <path d="M 44 -13 C 47 -11 51 -11.6 54.4 -13 M 47 -24 C 50 -22 52 -20 53 -17"/>
+    <path d="M -34 38.4 L -28 38.4 M 15 38.4 L 21 38.4" stroke="{INK_SOFT}" stroke-width="5" stroke-linecap="round"/>
+    <path d="M 16 -16 C 0 -18 -20 -15 -32 -14 C -44 -12 -45 4 -38 10 C -32 14 -26 12 -20 10 C -8 7 2 8 10 12
+             C 16 14 24 12 28 6 L 28 -12 Z" fill="{INK}"/>
+    <!-- the near legs: haunch, stifle forward, hock back; elbow back, wrist forward -->
+    <g fill="none" stroke="{INK}" stroke-linecap="round" stroke-linejoin="round">
+      <path d="M -28 0 L -20 14" stroke-width="13"/>
+      <path d="M -28 0 L -20 14 L -29 27 L -25 38" stroke-width="6.6"/>
+      <path d="M 22 -2 L 19 15" stroke-width="11"/>
+      <path d="M 22 -2 L 19 15 L 23 30 L 25 38" stroke-width="6.6"/>
     </g>
-    <path d="M 42 -27 Q 45.2 -29.6 48.2 -27 Q 45.2 -25.2 42 -27 Z" fill="{PARCHMENT}"/>
+    <path d="M -25 38.6 L -18 38.6 M 25 38.6 L 32 38.6" stroke="{INK}" stroke-width="5.4" stroke-linecap="round"/>
+    <path d="M -21 26 L -31 22.4 M 27.4 29 L 20.6 30.4" stroke="{TERRACOTTA}" stroke-width="1.2" stroke-linecap="round"/>
+    <!-- the mane: locks of hair all round the head, down the neck and over the chest -->
+    <path d="{flame_locks(31, -20, 21, 25, 55, 335, 16, 0.3, -10)}" fill="{INK}" stroke="{INK}"
+          stroke-width="0.8" stroke-linejoin="round"/>
+    <g fill="none" stroke="{TERRACOTTA}" stroke-width="1.3" stroke-linecap="round">
+      <path d="M 24 -42 C 18 -38 16 -34 16 -28 M 16 -38 C 10 -32 9 -24 11 -18 M 12 -22 C 8 -14 8 -6 12 0
+               M 20 -10 C 18 -4 18 2 22 6 M 30 -4 C 30 2 33 6 38 6 M 22 -30 C 18 -24 18 -16 22 -12
+               M 40 -6 C 42 -2 46 0 48 -2"/>
+    </g>
+    <!-- the head: a heavy brow, a short blunt muzzle, the jaws open, the chin under them -->
+    <path d="M 30 -38 C 36 -42 43 -39 46 -34 C 49 -31 52 -29 53.6 -27 C 55.4 -25 55.4 -22 54.2 -20.6
+             C 53.2 -18.8 52 -18 50.6 -17.8 L 44.4 -17.2 L 50.8 -15 C 51.6 -12.4 50 -10.2 47 -9.8
+             C 42 -9.4 37 -11 33 -14 C 28 -19 26 -30 30 -38 Z"
+          fill="{INK}" stroke="{INK}" stroke-width="1" stroke-linejoin="round"/>
+    <path d="M 49.4 -17.8 L 49.8 -16.2 L 48.4 -17.6 Z" fill="{PARCHMENT}"/>
+    <g fill="none" stroke="{TERRACOTTA}" stroke-width="1.3" stroke-linecap="round">
+      <path d="M 36 -33 C 40 -36 44 -35 46.4 -32.4 M 46.6 -27 C 46 -24 46.6 -21 48.6 -19.4
+               M 36 -16 C 39 -13 43 -12 47 -12"/>
+    </g>
+    <path d="M 52.4 -27 C 54.2 -26 54.6 -24 53.6 -23 L 51.4 -24.6 Z" fill="{INK_SOFT}"/>
+    <g fill="{PARCHMENT}">
+      <circle cx="49.4" cy="-23" r="0.7"/><circle cx="51.4" cy="-21.6" r="0.7"/><circle cx="49.6" cy="-20.6" r="0.7"/>
+    </g>
+    <path d="M 39.4 -29 Q 42.4 -31.4 45.2 -29 Q 42.4 -27.4 39.4 -29 Z" fill="{PARCHMENT}"/>
+    <circle cx="43.4" cy="-29" r="0.9" fill="{INK}"/>
+    <path d="M 31 -34 C 29 -40 33 -43 37 -39 Z" fill="{INK}" stroke="{TERRACOTTA}" stroke-width="1"/>
     </g>
 """,
     "virgo": f"""
@@ -432,8 +477,10 @@ SIGN_EMBLEMS = {
           stroke-width="1.4" stroke-linejoin="round"/>
 """,
     "sagittarius": f"""
-    <!-- the centaur archer: a man's torso, head and arms rising from the horse's chest, drawing his bow -->
-    <g transform="translate(-5 8) scale(0.98)">
+    <!-- the centaur archer: a man's torso with its shoulders rising from the horse's chest, the bow
+         arm straight out, the drawing arm bent at the elbow, the string drawn to the chest, clear of
+         the head -->
+    <g transform="translate(-6 8) scale(0.92)">
       <path d="M -36 -4 C -46 -6 -52 8 -48 22 C -46 14 -44 6 -38 4" fill="{INK}" stroke="{INK}" stroke-width="2"
             stroke-linejoin="round"/>
       <g fill="none" stroke="{INK}" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round">
@@ -446,25 +493,34 @@ SIGN_EMBLEMS = {
             stroke-linecap="round"/>
       <path d="M -38 -4 C -38 -14 -20 -16 -4 -14 L 12 -14 C 20 -14 24 -6 22 4 C 20 12 14 14 8 14 L -30 14
                C -38 12 -40 4 -38 -4 Z" fill="{INK}"/>
-      <path d="M 4 -12 C 2 -22 3 -30 7 -36 C 9 -38.6 11 -39.6 12.4 -40.4 C 8.4 -45 8.6 -54.6 15.3 -57.4
-               C 21.3 -59.2 25.9 -54.6 25.4 -49.8 L 28 -46.1 L 25.4 -45.5 C 25.4 -42.9 23.8 -41.3 22 -41.5
-               L 21 -38.8 C 24.6 -37 25.6 -33.4 24.6 -29.4 C 23.6 -24 22 -18 20 -12 Z" fill="{INK}"/>
-      <path d="M 9 -34 L -4 -38 L 10 -41" fill="none" stroke="{INK}" stroke-width="4.6" stroke-linecap="round"
+      <!-- the man: waist, chest and both shoulders, the neck, the head in profile -->
+      <path d="M 4 -10 C 2 -20 -3 -28 -8 -33 C -7 -37 -2 -39.4 3 -39.6 L 10 -39.6 C 16 -39.6 22 -37.6 23.4 -34
+               C 22.6 -26 21 -18 20 -10 Z" fill="{INK}"/>
+      <path d="M 3.4 -38 C 1 -42 0.4 -46 1 -48 L 9 -46 L 10 -39 Z" fill="{INK}"/>
+      <path d="M 4.4 -40.4 C 0.4 -45 0.6 -54.6 7.3 -57.4 C 13.3 -59.2 17.9 -54.6 17.4 -49.8 L 20 -46.1
+               L 17.4 -45.5 C 17.4 -42.9 15.8 -41.3 14 -41.5 L 13 -38.8 Z" fill="{INK}"/>
+      <!-- the bow arm, straight out to the grip -->
+      <path d="M 20 -35 L 44 -37" fill="none" stroke="{INK}" stroke-width="4.6" stroke-linecap="round"/>
+      <path d="M 36 -60 Q 56 -37 36 -14" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>
+      <path d="M 36 -60 Q 56 -37 36 -14" fill="none" stroke="{TERRACOTTA}" stroke-width="2" stroke-linecap="round"/>
+      <path d="M 36 -60 L 14 -31 L 36 -14" fill="none" stroke="{INK_SOFT}" stroke-width="1.1"/>
+      <path d="M 12 -31 L 50 -36.6" stroke="{INK}" stroke-width="2.2"/>
+      <path d="M 57.6 -37.6 L 48 -40.6 L 49.6 -36.8 L 48.6 -32.6 Z" fill="{INK}" stroke="{INK}" stroke-width="1"
             stroke-linejoin="round"/>
-      <path d="M 20 -34 L 31 -36 L 41 -38" fill="none" stroke="{INK}" stroke-width="4.6" stroke-linecap="round"
+      <path d="M 12.6 -31 L 7 -35 M 12.6 -31 L 7.4 -27" stroke="{TERRACOTTA}" stroke-width="1.6"
+            stroke-linecap="round"/>
+      <!-- the drawing arm: upper arm back to the elbow, forearm forward to the hand at the chest, cut
+           round with a light line where it crosses the body -->
+      <path d="M 4 -36 L -13 -25 L 13 -31" fill="none" stroke="{PARCHMENT_DEEP}" stroke-width="5.8"
+            stroke-linecap="round" stroke-linejoin="round"/>
+      <path d="M 4 -36 L -13 -25 L 13 -31" fill="none" stroke="{INK}" stroke-width="4.4" stroke-linecap="round"
             stroke-linejoin="round"/>
-      <path d="M 31 -63 Q 55 -38 31 -13" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>
-      <path d="M 31 -63 Q 55 -38 31 -13" fill="none" stroke="{TERRACOTTA}" stroke-width="2" stroke-linecap="round"/>
-      <path d="M 31 -63 L 10 -41 L 31 -13" fill="none" stroke="{INK_SOFT}" stroke-width="1.1"/>
-      <path d="M 8 -41 L 52 -43" stroke="{INK}" stroke-width="2.2"/>
-      <path d="M 60 -43.4 L 50 -47 L 52 -43 L 50 -39 Z" fill="{INK}" stroke="{INK}" stroke-width="1"
-            stroke-linejoin="round"/>
-      <path d="M 9 -41 L 3 -45 M 9 -41 L 3 -37" stroke="{TERRACOTTA}" stroke-width="1.6" stroke-linecap="round"/>
+      <circle cx="14" cy="-31" r="2.8" fill="{INK}"/>
       <g fill="none" stroke="{TERRACOTTA}" stroke-width="1.4" stroke-linecap="round">
-        <path d="M 10.2 -53.5 C 14.8 -57.4 20.6 -57.4 24.5 -54 M 5 -11 C 10 -8 16 -8 21 -11 M 14 -34 C 18 -31 21 -31 23 -32
-                 M 12 -24 C 16 -22 19 -22 22 -23 M -30 2 C -20 -2 -8 -2 4 2"/>
+        <path d="M 2.2 -53.5 C 6.8 -57.4 12.6 -57.4 16.5 -54 M 5 -11 C 10 -8 16 -8 19.6 -11
+                 M 10 -24 C 14 -22 18 -22 21 -24 M 12 -37 C 16 -34 20 -33 22.6 -34 M -30 2 C -20 -2 -8 -2 4 2"/>
       </g>
-      <path d="M 19 -50.3 Q 21.5 -52.1 23.6 -50.3 Q 21.5 -49.1 19 -50.3 Z" fill="{PARCHMENT}"/>
+      <path d="M 11 -50.3 Q 13.5 -52.1 15.6 -50.3 Q 13.5 -49.1 11 -50.3 Z" fill="{PARCHMENT}"/>
     </g>
 """,
     "capricorn": f"""
@@ -497,7 +553,13 @@ SIGN_EMBLEMS = {
     </g>
 """,
     "aquarius": f"""
-    <!-- the water-bearer: a youth kneeling on one knee, tipping his amphora; the water falls into the waves -->
+    <!-- the water-bearer: a youth kneeling on one knee on the bank, tipping his amphora; the water pours
+         from its mouth into the river below -->
+    <path d="M -51 24.4 C -34 23.4 -12 23.4 4 24.6 C 10 26 12 30 11 36 C 10 42 12 47 13 53.6
+             A 57 57 0 0 1 -51 24.4 Z" fill="{PARCHMENT_DEEP}" stroke="{INK}" stroke-width="1.2"
+          stroke-linejoin="round"/>
+    <path d="M -40 32 l 3 -1.6 M -28 36 l 4 -1 M -12 31 l 3 -1.4 M -18 44 l 3 -1.2 M -2 40 l 3 -1"
+          stroke="{INK_SOFT}" stroke-width="1" stroke-linecap="round"/>
     <g fill="none" stroke="{INK}" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round">
       <path d="M -16 4 L 0 4 L 2 22 L 8 22"/>
       <path d="M -24 6 L -22 24 L -38 26 L -40 22"/>
@@ -511,6 +573,11 @@ SIGN_EMBLEMS = {
           stroke-width="0.9"/>
     <path d="M -10 -32 L 2 -26 L 8 -30 M -22 -32 L -12 -20 L 4 -18" fill="none" stroke="{INK}" stroke-width="4.4"
           stroke-linecap="round" stroke-linejoin="round"/>
+    <path d="M 31 -16 C 37 -13.4 42 -10 43.6 -3 C 45 3 43.4 12 43 27" fill="none" stroke="{WATER}"
+          stroke-width="5" stroke-linecap="round"/>
+    <path d="M 36 -13.4 C 40 -11 42 -7 42.6 -2" fill="none" stroke="{PARCHMENT}" stroke-width="1"
+          stroke-linecap="round"/>
+    <path d="M 49 4 L 50 8 M 37.6 6 L 37 10 M 49 15 L 50 19" stroke="{WATER}" stroke-width="2" stroke-linecap="round"/>
     <g transform="translate(14 -24) rotate(115) scale(0.62)">
       <path d="M -5 -28 C -16 -30 -19 -22 -12 -18 M 5 -28 C 16 -30 19 -22 12 -18" fill="none" stroke="{INK}"
             stroke-width="3.4"/>
@@ -520,9 +587,6 @@ SIGN_EMBLEMS = {
       <rect x="-8" y="-38" width="16" height="4.5" rx="1" fill="{INK}"/>
       <path d="M -19 -6 L 19 -6 M -18 2 L 18 2" stroke="{INK}" stroke-width="1.6"/>
     </g>
-    <path d="M 34 -13 C 38 -8 39 0 38 8 C 37 14 37 18 37 22" fill="none" stroke="{WATER}" stroke-width="5"
-          stroke-linecap="round"/>
-    <path d="M 44 -4 L 45 0 M 31 2 L 30 6 M 44 10 L 45 14" stroke="{WATER}" stroke-width="2" stroke-linecap="round"/>
     <g fill="none" stroke="{INK}" stroke-width="1.2" stroke-linecap="round">
       <path d="M -20.6 -50.6 C -16 -55 -10 -54.6 -6.6 -51 M -21 -30 C -17 -27 -14 -27 -11 -28"/>
     </g>
@@ -530,27 +594,52 @@ SIGN_EMBLEMS = {
           stroke-linecap="round"/>
     <path d="M -11.2 -47.6 Q -9 -49.2 -7.2 -47.6 Q -9 -46.6 -11.2 -47.6 Z" fill="{PARCHMENT}"/>
     <g fill="none" stroke="{WATER}" stroke-width="3.6" stroke-linecap="round" stroke-linejoin="round">
-      <path d="M 8 30 L 18 23 L 28 30 L 38 23 L 48 30"/>
-      <path d="M -44 40 L -33 33 L -22 40 L -11 33 L 0 40 L 11 33 L 22 40 L 33 33 L 44 40"/>
+      <path d="M 17 32 L 24 27.6 L 31 32 L 38 27.6 L 45 32 L 49 29.6"/>
+      <path d="M 18 41 L 25 36.6 L 32 41 L 39 36.6 L 42 38.4"/>
+      <path d="M 18 49.4 L 24 45.6 L 30 49"/>
     </g>
-    <path d="M -46 26 L 6 26" stroke="{INK_SOFT}" stroke-width="1.2"/>
 """,
     "pisces": f"""
-    <!-- two fishes swimming head to tail, tied by a cord -->
+    <!-- two fishes swimming apart, tied by cords from their tails that meet in one knot (Aratus,
+         Phaenomena 242-246); each modelled, a dark back shading to a pale belly, scales and fins -->
+    <defs>
+      <linearGradient id="fishbody" x1="0" y1="0" x2="0" y2="1">
+        <stop offset="0" stop-color="{INK_SOFT}"/>
+        <stop offset="0.45" stop-color="{BRONZE}"/>
+        <stop offset="0.75" stop-color="{GOLD}"/>
+        <stop offset="1" stop-color="{PALE_GOLD}"/>
+      </linearGradient>
     <g id="fish">
-      <path d="M -36 -22 C -24 -36 0 -36 14 -22 L 28 -32 L 24 -20 L 28 -8 L 14 -18 C 0 -6 -24 -8 -36 -22 Z"
-            fill="{INK}"/>
-      <path d="M -22 -30 C -18 -24 -18 -18 -22 -12" fill="none" stroke="{TERRACOTTA}" stroke-width="1.4"/>
-      <path d="M -12 -28 L -6 -22 L 0 -28 L 6 -22 M -12 -18 L -6 -22 L 0 -17 L 6 -22" fill="none"
-            stroke="{TERRACOTTA}" stroke-width="1"/>
-      <circle cx="-29" cy="-23" r="2" fill="{PARCHMENT}"/>
+      <path d="M -20 0 L -33 -10 L -28.6 0 L -33 10 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"
+            stroke-linejoin="round"/>
+      <path d="M -5 -10 C -1 -17 8 -16 10 -8.6 Z M 0 9.4 L 4 15.4 L 8 9 Z" fill="{TERRACOTTA}" stroke="{INK}"
+            stroke-width="1" stroke-linejoin="round"/>
+      <path d="M -22 0 C -14 -11 6 -13 18 -6.4 C 24 -3.4 26.4 -0.4 25.4 1.8 C 22.6 6 14 10 4 10
+               C -8 10 -16 6 -22 0 Z" fill="url(#fishbody)" stroke="{INK}" stroke-width="1.3"
+            stroke-linejoin="round"/>
+      <g fill="none" stroke="{INK_SOFT}" stroke-width="0.7">
+        <path d="M -12 -4 q 3 3 0 6 M -6 -6 q 3 4 0 8 M 0 -7 q 3 5 0 10 M 6 -7 q 3 5 0 10
+                 M -9 -1 q 3 3 0 6 M -3 -2 q 3 4 0 8 M 3 -3 q 3 4 0 8"/>
+      </g>
+      <path d="M 14 -6 C 11 -2 11 3 14 7.4" fill="none" stroke="{INK}" stroke-width="1.1"/>
+      <path d="M 12 3 C 9 6 6 7.4 3 7.6 C 6 5 9 3.4 12 3 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="0.7"/>
+      <path d="M 25.4 1.8 L 22 2.4" stroke="{INK}" stroke-width="1"/>
+      <circle cx="19" cy="-2.4" r="2" fill="{PARCHMENT}" stroke="{INK}" stroke-width="0.6"/>
+      <circle cx="19.5" cy="-2.4" r="1" fill="{INK}"/>
     </g>
-    <use xlink:href="#fish" transform="rotate(180)"/>
+    </defs>
+    <!-- the cords from the two tails, and the knot where they meet between the fishes -->
+    <path d="M -29 -22 C -46 -16 -36 2 -3 0 M 29 22 C 46 16 36 -2 3 0" fill="none" stroke="{INK}"
+          stroke-width="3.2" stroke-linecap="round"/>
+    <path d="M -29 -22 C -46 -16 -36 2 -3 0 M 29 22 C 46 16 36 -2 3 0" fill="none" stroke="{TERRACOTTA}"
+          stroke-width="1.6" stroke-linecap="round"/>
+    <circle cx="0" cy="0" r="3.6" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"/>
+    <path d="M -2.2 -0.6 C -0.6 -2.4 1.6 -2 2 0.6" fill="none" stroke="{INK}" stroke-width="0.8"/>
+    <use xlink:href="#fish" transform="translate(5 -22)"/>
+    <use xlink:href="#fish" transform="translate(-5 22) scale(-1 1)"/>
     <!-- the water they swim in, in the sea's teal that the water-bearer pours -->
-    <path d="M -30 -46 q 5 -4 10 0 t 10 0 t 10 0 t 10 0 t 10 0 t 10 0 M -30 46 q 5 -4 10 0 t 10 0 t 10 0 t 10 0 t 10 0
-             t 10 0" fill="none" stroke="{WATER}" stroke-width="2.6" stroke-linecap="round"/>
-    <path d="M -36 -22 C -46 -6 -30 6 0 0 C 30 -6 46 6 36 22" fill="none" stroke="{INK_SOFT}"
-          stroke-width="1.4" stroke-dasharray="3 1.5"/>
+    <path d="M -20 -46 q 5 -4 10 0 t 10 0 t 10 0 t 10 0 M -20 46 q 5 -4 10 0 t 10 0 t 10 0 t 10 0" fill="none"
+          stroke="{WATER}" stroke-width="2.6" stroke-linecap="round"/>
 """,
 }
 
@@ -720,6 +809,11 @@ EYES = {
              "M 16.1 -4.8 A 1.5 1.5 0 1 0 16.11 -4.8 Z", ""),
     "dreamy": ("M 12.4 -4.4 Q 15.4 -7 18.6 -4.6", "M 12.6 -4.2 Q 15.6 -2.6 18.2 -3.4",
                "M 16.7 -5.4 Q 18.5 -4.7 18.2 -3.5 Q 16.4 -3.6 16.7 -5.4 Z", "M 12.6 -6.2 Q 15.4 -8.4 18.4 -6.4"),
+    # an old man's eye wide awake: the white shows round the iris, crow's feet and a pouch under it
+    "keen": ("M 12.2 -4.4 Q 15.4 -9 19.2 -5.6", "M 12.4 -4.2 Q 15.6 -1.6 18.8 -3.2",
+             "M 17.6 -5.3 A 1.7 1.7 0 1 0 17.61 -5.3 Z",
+             "M 12.4 -1 Q 15.6 0.8 18.6 -1.4 M 12 -4.4 L 9.8 -6 M 12 -3.8 L 9.8 -2.4",
+             "M 12.2 -4.4 Q 15.4 -9 19.2 -5.6 Q 19.4 -3.8 18.8 -3.2 Q 15.6 -1.6 12.2 -4.4 Z"),
 }
 
 BROWS = {
@@ -730,14 +824,15 @@ BROWS = {
     "heavy": ("M 11 -9 Q 15.4 -11.4 20.4 -9.2", 1.7),
     "knit": ("M 11 -10.6 Q 15.4 -10.4 20.2 -8.8 M 19.4 -13 L 19 -10.8", 1.5),
     "slanted": ("M 10.6 -12.4 Q 14.6 -10.8 20 -9", 1.5),
-    "bushy": ("M 11 -9.4 Q 15 -12 20.4 -9.6", 2.0),
+    "bushy": ("M 10.6 -10.6 Q 15 -13.6 20.6 -10.8", 2.0),
 }
 
 
 def eye_and_brow(face):
-    upper, lower, iris, extra = EYES[face["eye"]]
+    upper, lower, iris, extra, *white = EYES[face["eye"]]
     brow, brow_width = BROWS[face["brow"]]
-    return (f'<path d="{iris}" fill="{INK}"/>'
+    return ((f'<path d="{white[0]}" fill="{PARCHMENT}"/>' if white else '')
+            + f'<path d="{iris}" fill="{INK}"/>'
             f'<path d="{upper}" fill="none" stroke="{INK}" stroke-width="1.2" stroke-linecap="round"/>'
             f'<path d="{lower}{" " + extra if extra else ""}" fill="none" stroke="{INK}" stroke-width="0.75" '
             f'stroke-linecap="round"/>'
@@ -965,7 +1060,7 @@ FACES = {
                 brow="slanted", neck="thick", ear="pointed", hair="shaggy", beard="rough"),
     "vesta": dict(woman=True, age="youth", forehead="upright", nose="small", lips="thin", chin="small",
                   eye="downcast", brow="soft", neck="slender", ear="hidden", hair="veiled waves"),
-    "neptune": dict(age="elder", forehead="domed", nose="aquiline", lips="full", chin="square", eye="narrow",
+    "neptune": dict(age="elder", forehead="domed", nose="aquiline", lips="full", chin="square", eye="keen",
                     brow="bushy", neck="thick", ear="hidden", hair="flowing", beard="long"),
 }
 
@@ -1557,28 +1652,36 @@ def boar_head(x, y, s=1.0):
 
 
 def hippocamp(x, y, s=1.0):
-    """A sea-horse of Neptune's team: a horse's forepart ending in a coiled fish tail, facing right."""
+    """A sea-horse of Neptune's team, facing right: a horse's head, arched neck and chest, a finned
+    mane, forelegs that end in webbed fins, and a fish's tail coiled up behind, forked at its end.
+    (x, y) is the poll."""
+    tail = "M -4 56 C -28 64 -50 56 -52 38 C -53 24 -42 16 -34 24"
+    body = ("M -1 -1 L -2.6 -12 L 4.4 -3.2 C 12 1 22 9 29 15.6 C 33 19 34 22.6 31.6 25 "
+            "C 29.6 27 25.6 27 22.6 25.8 C 19 24.6 16 24 13 23.6 C 8 23.4 4.4 21.2 3.6 17 "
+            "C 4 28 10 36 14 44 C 16 50 12 57 4 59 L -8 59 C -14 50 -16 36 -14 24 "
+            "C -12 12 -8 4 -1 -1 Z")
+    mane = ("M -1 -1 L -9 0 L -5 5 L -13 8 L -8 12 L -17 16 L -11 19 L -18 25 L -14 26 "
+            "C -12 12 -8 4 -1 -1 Z")
+    legs = "M 12 46 C 20 48 24 44 28 48 M 6 56 C 14 60 18 60 22 64"
     return (f'<g transform="translate({x} {y}) scale({s})" stroke-linejoin="round">'
-            f'<path d="M -4 8 C -16 14 -30 12 -34 1 C -36 -7 -30 -13 -24 -10" fill="none" stroke="{INK}" '
-            f'stroke-width="9" stroke-linecap="round"/>'
-            f'<path d="M -4 8 C -16 14 -30 12 -34 1 C -36 -7 -30 -13 -24 -10" fill="none" stroke="{GOLD}" '
-            f'stroke-width="6.4" stroke-linecap="round"/>'
-            f'<path d="M -14 6 l 2 5 M -22 6 l 0 6 M -29 3 l -4 4" stroke="{INK}" stroke-width="0.9"/>'
-            f'<path d="M -24 -10 C -24 -17 -20 -21 -15 -22 C -17 -18 -18 -15 -19 -12 C -16 -14 -12 -14 -9 -12 '
-            f'C -13 -8 -18 -7 -24 -10 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1"/>'
-            f'<path d="M 8 -26 L 1 -25 L 4 -21 L -2 -18 L 2 -14 L -3 -10 L 0 -4 C -2 -14 2 -22 8 -26 Z" '
-            f'fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1"/>'
-            f'<path d="M -8 12 C -10 2 -4 -6 6 -6 C 12 -6 14 2 12 10 C 8 16 -4 18 -8 12 Z" fill="{GOLD}" '
+            f'<path d="{tail}" fill="none" stroke="{INK}" stroke-width="11" stroke-linecap="round"/>'
+            f'<path d="{tail}" fill="none" stroke="{GOLD}" stroke-width="8" stroke-linecap="round"/>'
+            f'<path d="M -16 58 l 1 -5 M -26 58 l 0 -6 M -36 55 l -1 -6 M -44 49 l -3 -4 M -49 40 l -5 -1" '
+            f'stroke="{INK}" stroke-width="1.2"/>'
+            # the tail fin, forked, at the top of the coil
+            f'<path d="M -34 24 L -28 12 L -30 22 L -22 20 Z" fill="{TERRACOTTA}" stroke="{INK}" '
+            f'stroke-width="1.2"/>'
+            f'<path d="{mane}" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="1.2"/>'
+            f'<path d="{legs}" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="{legs}" fill="none" stroke="{GOLD}" stroke-width="3.4" stroke-linecap="round"/>'
+            # webbed fins for hooves
+            f'<path d="M 27 48 L 36 41 L 34 48 L 38 55 Z M 21 64 L 30 58 L 28 64 L 31 71 Z" fill="{TERRACOTTA}" '
             f'stroke="{INK}" stroke-width="1.1"/>'
-            f'<path d="M 0 -4 C -2 -14 2 -22 8 -26 L 16 -22 C 12 -16 11 -8 12 0 Z" fill="{GOLD}" stroke="{INK}" '
-            f'stroke-width="1.1"/>'
-            f'<path d="M 7 -26 C 10 -32 18 -32 24 -27 C 28 -24 30.4 -20.4 28.6 -18.2 C 26.6 -16 22 -17 18 -19 '
-            f'C 16 -20 14 -21 12.6 -20 Z" fill="{GOLD}" stroke="{INK}" stroke-width="1.1"/>'
-            f'<path d="M 9.6 -29 L 8 -35.6 L 13 -30.4 Z" fill="{GOLD}" stroke="{INK}" stroke-width="0.9"/>'
-            f'<circle cx="16" cy="-26.4" r="1.3" fill="{INK}"/>'
-            f'<path d="M 8 4 C 14 6 17 1 22 2" fill="none" stroke="{INK}" stroke-width="4.6" stroke-linecap="round"/>'
-            f'<path d="M 8 4 C 14 6 17 1 22 2" fill="none" stroke="{GOLD}" stroke-width="2.4" stroke-linecap="round"/>'
-            f'<path d="M 21 2 L 27 -3 L 26 2 L 28.6 6.6 Z" fill="{TERRACOTTA}" stroke="{INK}" stroke-width="0.9"/>'
+            f'<path d="{body}" fill="{GOLD}" stroke="{INK}" stroke-width="1.4"/>'
+            f'<path d="M 13 23.6 C 6.6 22 4 16 6 10.6 M 31 24 L 26 24.4 M 2 40 C 6 44 8 50 6 56" fill="none" '
+            f'stroke="{INK}" stroke-width="1.1" stroke-linecap="round"/>'
+            f'<path d="M 5.2 3.4 Q 8.2 1.4 10.6 4.2 Q 7.6 5.8 5.2 3.4 Z" fill="{INK}"/>'
+            f'<ellipse cx="29.4" cy="21.6" rx="1.2" ry="1.7" transform="rotate(-30 29.4 21.6)" fill="{INK}"/>'
             f'</g>')
 
 
@@ -1631,35 +1734,47 @@ def _venus():
             + rose_bloom(36, 4, 9) + fist(36, 24, -8, (20, 71), FEMALE_SKIN, PARCHMENT_DEEP, 1.15, "pinch"))
 
 
+HORSE_BAY = "#7a4318"   # a bay coat, dark enough to stand off the parchment at the size of the page
+
+
 def horse_head(x, y, s=1.0, bottom=71):
-    """A white horse's head and neck facing right, bridled, the mane along the crest: the twins' mounts.
-    (x, y) is the poll; the neck is cut off at the niche floor `bottom`."""
+    """A bay horse's head and neck facing right, a white blaze down the face, bridled in gold, the
+    mane along the crest: Castor's mount, the tamer of horses. (x, y) is the poll; the neck is cut
+    off at the niche floor `bottom`."""
     low = round((bottom - y) / s, 1)
     return (f'<g transform="translate({x} {y}) scale({s})" stroke-linejoin="round">'
-            f'<path d="M -13 {low} C -13 22 -8 6 -1 -1 L -2.4 -11 L 4 -3 C 10 2 18 10 24 18 C 28 22 30 25 28.6 28.4 '
-            f'C 27 31 23 31 20.6 29.6 C 18 28 16 26.6 13 26 C 8 27 2 25 0.6 20 C -0.6 26 -2 {low - 8} -2 {low} Z" '
-            f'fill="{PARCHMENT}" stroke="{INK}" stroke-width="1.3"/>'
-            f'<path d="M -13 {low} C -13 22 -8 6 -1 -1 C -5 8 -7.6 22 -7.6 {low} Z" fill="{INK}"/>'
-            f'<path d="M -1 -1 C 4 1 7 4 6 9" fill="none" stroke="{INK}" stroke-width="2" stroke-linecap="round"/>'
-            f'<path d="M 13 26 C 6 24 3 18 5 12 M 28.4 27.6 L 23.4 28" fill="none" stroke="{INK}" stroke-width="1" '
-            f'stroke-linecap="round"/>'
-            f'<path d="M 4.6 5 L 13.6 22 M 19 13.4 C 16.6 19 16.6 24 19 28.6" fill="none" stroke="{TERRACOTTA}" '
-            f'stroke-width="1.6"/>'
-            f'<path d="M 5.4 3.6 Q 8.6 1.4 11 4.6 Q 7.8 6 5.4 3.6 Z" fill="{INK}"/>'
-            f'<ellipse cx="25.2" cy="23.6" rx="1.2" ry="1.8" transform="rotate(-30 25.2 23.6)" fill="{INK}"/></g>')
+            f'<path d="M -18 {low} C -18 24 -10 6 -1 -1 L -2.6 -12 L 4.4 -3.2 C 12 1 22 9 29 15.6 '
+            f'C 33 19 34 22.6 31.6 25 C 29.6 27 25.6 27 22.6 25.8 C 19 24.6 16 24 13 23.6 '
+            f'C 8 23.4 4.4 21.2 3.6 17 C 3.6 28 7 {low - 12} 8 {low} Z" '
+            f'fill="{HORSE_BAY}" stroke="{INK}" stroke-width="1.3"/>'
+            # the mane along the crest, and the forelock
+            f'<path d="M -18 {low} C -18 24 -10 6 -1 -1 C -6.4 9 -11.4 24 -11.4 {low} Z" fill="{INK}"/>'
+            f'<path d="M -1 -1 C 4 1 7 4 6 9" fill="none" stroke="{INK}" stroke-width="2.4" stroke-linecap="round"/>'
+            # the blaze, from the brow down to the nose
+            f'<path d="M 9 4.4 C 15 8 22 13.6 28.4 19 C 29.6 20.4 28.4 21.8 27 20.8 C 21 16.4 14 11 8.2 7 Z" '
+            f'fill="{PARCHMENT}"/>'
+            # the round of the cheek and the line of the mouth
+            f'<path d="M 13 23.6 C 6.6 22 4 16 6 10.6 M 31 24 L 26 24.4" fill="none" stroke="{INK}" '
+            f'stroke-width="1.1" stroke-linecap="round"/>'
+            # the bridle: cheek strap and noseband
+            f'<path d="M 5.4 5 L 14 21 M 22 12.4 C 19.6 17.6 19.8 22 22.4 25.6" fill="none" stroke="{GOLD}" '
+            f'stroke-width="1.8"/>'
+            f'<path d="M 5.2 3.4 Q 8.2 1.4 10.6 4.2 Q 7.6 5.8 5.2 3.4 Z" fill="{INK}"/>'
+            f'<circle cx="7.9" cy="3.7" r="0.8" fill="{PARCHMENT}"/>'
+            f'<ellipse cx="29.4" cy="21.6" rx="1.2" ry="1.7" transform="rotate(-30 29.4 21.6)" fill="{INK}"/></g>')
 
 
 def _castor_pollux():
-    # The twins' heads at the size of the other gods': Castor behind, higher and to the left,
-    # Pollux nearer, lower and to the right, his cap clear of his brother's face; Castor's horse
-    # stands in front of his shoulder.
-    far = (-26, -6, 0.92)
-    near = (27, 16, 0.96)
-    return (drapery(*far, INK_SOFT, style="drape")
+    # The twins' heads side by side, Castor behind, higher and to the left, Pollux nearer, lower and
+    # to the right, his cap clear of his brother's face. Castor's horse stands beside them at the
+    # left, its muzzle short of his shoulder: a companion, not a part of him.
+    far = (-6, -12, 0.8)
+    near = (28, 14, 0.84)
+    return (drapery(*far, PARCHMENT_DEEP, style="drape")
             + head(*far, FACES["castor"], front=pileus_egg(PALE_GOLD))
             + drapery(*near, TERRACOTTA, style="drape", neck="thick")
             + head(*near, FACES["pollux"], front=pileus_egg(GOLD))
-            + horse_head(-38, 24, 1.32))
+            + horse_head(-42.5, -8, 0.74))
 
 
 def _mercury():
@@ -1790,14 +1905,14 @@ def _neptune():
     return (drapery(hx, hy, s, WATER, style="drape", neck="thick")
             + head(hx, hy, s, FACES["neptune"], front=seaweed_wreath())
             + trident(42, 71, 42, -22) + fist(42, 14, 0, (32, 71), MALE_SKIN, WATER, kind="back")
-            + hippocamp(8, 48, 0.82) + waves(60, -54, 54))
+            + hippocamp(10, 24, 0.6) + waves(60, -54, 54))
 
 
 DEITY_FIGURES = {
     "mars": ("bearded, in a crested helmet pushed back, with spear and round shield", _mars),
     "minerva": ("helmeted, with the aegis, her spear and her owl", _minerva),
     "venus": ("hair in a knot under a rose wreath, before a scallop shell, with dove and rose", _venus),
-    "castorandpullux": ("two youths in egg-shaped felt caps, a star over each, with a horse's head",
+    "castorandpullux": ("two youths in egg-shaped felt caps, a star over each, Castor's horse beside them",
                         _castor_pollux),
     "mercury": ("a youth in the winged hat, with caduceus and purse", _mercury),
     "attis": ("a youth in the Phrygian cap, with pine branch, pine cone and crook", _attis),
@@ -1808,7 +1923,8 @@ DEITY_FIGURES = {
     "pan": ("horned and bearded, with pointed ears and the pan-pipes at his lips", _pan),
     "vesta": ("veiled, her head bowed over the fire on her round altar", _vesta),
     "juno": ("veiled and crowned, turned three-quarters to us, with sceptre, peacock and its eyes", _juno),
-    "neptune": ("an old god with long wavy hair and beard, a trident, the sea and a dolphin", _neptune),
+    "neptune": ("an old god with long wavy hair and beard, eyes open, a trident, the sea and a sea-horse",
+                _neptune),
 }
 
 
@@ -1821,8 +1937,9 @@ DEITIES = [
 
 
 def deity_svg(key, label):
-    # the twins' long name gets a wider plaque and narrower letters of nearly the full height
-    size, width, squeeze = (10.5, 76, 1.0) if len(label) <= 8 else (10, 80, 0.9)
+    # the twins' long name keeps the plaque of the others, inside the frame, in narrower letters
+    # a little lower, so that it stands clear of the plaque's inner border
+    size, width, squeeze = (10.5, 76, 1.0) if len(label) <= 8 else (9.6, 76, 0.8)
     niche = "M 11 112 L 11 48 A 39 39 0 0 1 89 48 L 89 112 Z"
     rim = "M 7 114 L 7 48 A 43 43 0 0 1 93 48 L 93 114 Z"
     body = (

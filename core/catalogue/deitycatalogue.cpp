@@ -16,8 +16,10 @@ extern constexpr PlanetColumn PlanetRomanName{{
     "Jupiter", "Saturn", "Caelus", "Neptune", "Pluto / Orcus", "",
 }};
 
+// The twins' name is shown as it has always been written, Pullux; their interpretation spells
+// the brother Pollux.
 extern constexpr DeityColumn DeityName{{
-    "Mars", "Minerva", "Venus", "Castor and Pollux", "Mercury", "Attis", "Ceres",
+    "Mars", "Minerva", "Venus", "Castor and Pullux", "Mercury", "Attis", "Ceres",
     "Adonis", "Vulcan", "Diana, as archer", "Pan", "Vesta", "Juno", "Neptune", "",
 }};
 
@@ -25,33 +27,33 @@ extern constexpr DeityColumn DeityInterpretation{{
     // Mars
     "To the Romans he was Mars Pater, father of their city: by the Vestal Rhea Silvia he fathered "
     "Romulus and Remus, whom a she-wolf nursed and a woodpecker, his bird, fed. The Greeks made "
-    "Ares the son of Zeus and Hera, but Ovid alone tells the Roman story, in his Fasti: Juno "
-    "conceived him without a father, touched by a flower that Flora gave her. March, his month, "
-    "opened the old year with his rites: horse races at the Equirria, the Salii dancing through "
-    "the streets with the sacred shields, and the cleansing of the trumpets at the Tubilustrium, "
-    "which Lydus gives to Mars and Ovid to Minerva. He also watched over fields, and Cato's farmer "
-    "prays to him for crops and herds. On the Campus Martius, his field, citizens drilled and "
-    "voted. Those born under him inherit both uses of that field: the nerve to fight, trained by "
-    "drill, and the sense to settle by vote what need not be fought.",
+    "Ares the son of Zeus and Hera, but Ovid alone tells the Roman story,: Juno conceived him "
+    "without a father, touched by a flower that Flora gave her. March, his month, opened the old "
+    "year with his rites: horse races at the Equirria, the Salii dancing through the streets with "
+    "the sacred shields, and the cleansing of the trumpets at the Tubilustrium, which Lydus gives "
+    "to Mars and Nerio where Ovid names only a \"strong goddess\". He also watched over fields, and "
+    "Cato's farmer prays to him for crops and herds. On the Campus Martius, his field, citizens "
+    "drilled and voted. Those born under him inherit both uses of that field, the nerve to fight "
+    "and the sense to settle by vote what need not be fought.",
     // Minerva
     "Owl, olive and loom belong to Minerva, goddess of wisdom, of crafts and of the planning side "
-    "of war, whom Rome matched with the Greek Athena. Her family is told two ways: Greek myth has "
-    "her spring fully armed from Jupiter's head, while Rome honored her with Jupiter and Juno in "
-    "the great temple on the Capitol. Her festival, the Quinquatrus in March, belonged to weavers, "
-    "fullers, doctors and teachers; schoolboys had a holiday and brought their teachers their fee, "
-    "the minerval. Ovid tells how the weaver Arachne challenged her at the loom and ended as a "
-    "spider. The weaver's contest shapes what Minerva asks of a person: skill measured against a "
-    "high standard, and the patience to plan the work before the first thread is laid.",
+    "of war, whom Rome matched with the Greek Athena. Greek myth has her spring fully armed from "
+    "Jupiter's head; in Rome she shared the great temple on the Capitol with Jupiter and Juno, as "
+    "one of the city's three chief gods. Her festival, the Quinquatrus in March, belonged to "
+    "weavers, fullers, doctors and teachers; schoolboys had a holiday and brought their teachers "
+    "their fee, the minerval. Ovid tells how the weaver Arachne challenged her at the loom and "
+    "ended as a spider. The weaver's contest shapes what Minerva asks of a person: skill measured "
+    "against a high standard, and the patience to plan the work before the first thread is laid.",
     // Venus
     "Through her son Aeneas, who carried his father out of burning Troy, every Roman could call "
     "Venus mother: Lucretius opens his poem by hailing her as the mother of Aeneas's people. The "
     "Julian family claimed her more closely still, through Aeneas's son Iulus, and Julius Caesar "
     "gave her a temple in his new forum as Venus Genetrix. Goddess of love, beauty and desire, she "
     "was married to Vulcan, the lame smith, and loved Mars instead; Homer, and Ovid after him, "
-    "describe how her husband caught the pair in a net of fine chains and called the gods to "
-    "laugh. Roses, myrtle and doves were hers, and her son Cupid shot the arrows that made gods "
-    "and mortals fall in love. Her beauty marks those she favors: charm that makes others welcome, "
-    "taste in all things, and a heart easier to catch than to hold.",
+    "describe how her husband caught the pair in a net of fine chains and called the gods to laugh. "
+    "Roses, myrtle and doves were hers, and her son Cupid shot the arrows that made gods and "
+    "mortals fall in love. Something of her beauty rests on those she favors, and like hers, their "
+    "hearts are easier to catch than to hold.",
     // Castor and Pollux
     "Two young horsemen, Romans said, fought for Rome at Lake Regillus and then watered their "
     "horses at the spring of Juturna in the Forum, where their temple rose: so Castor and Pollux, "
@@ -59,9 +61,10 @@ extern constexpr DeityColumn DeityInterpretation{{
     "tamer of horses and Pollux, son of Zeus, an immortal boxer, and both sailed with Jason on the "
     "Argo. Every July the Roman knights rode past their temple in parade, and Romans swore by them "
     "in daily speech: edepol, by Pollux, and ecastor, by Castor. When Castor was killed, Pollux "
-    "would not keep his immortality alone, so the brothers share it, spending alternate days among "
-    "the gods and beneath the earth, as Ovid's Fasti has it. Twins who share one fate make a "
-    "person who would rather share a hard road with a partner than walk an easy one alone.",
+    "would not keep his immortality alone, so the brothers share it in turns, among the gods and "
+    "beneath the earth, as Ovid's Fasti has it; the Odyssey and Pindar say on alternate days. Twins "
+    "who share one fate make a person who would rather share a hard road with a partner than walk "
+    "an easy one alone.",
     // Mercury
     "Merchants kept the Ides of May as his feast: they dipped laurel in his spring by the Porta "
     "Capena and sprinkled themselves and their wares, asking Mercury, as Ovid tells, to wash away "
@@ -74,16 +77,16 @@ extern constexpr DeityColumn DeityInterpretation{{
     "cattle and talked his way free lives on in those born under him: a quick wit, a way with "
     "words, a head for business, and a knack for slipping out of trouble.",
     // Attis
-    "In 204 BC, during the war with Hannibal, Rome obeyed the Sibylline books and brought from "
-    "Asia Minor the sacred black stone of Cybele, the Great Mother; Attis, the Phrygian shepherd "
-    "she loved, came with her cult. He swore to serve her faithfully and broke his vow for a "
-    "nymph; driven mad by the goddess, he unmanned himself, and in one version he died beneath a "
-    "pine, where violets sprang from his blood. The March rites of his story came later, under the "
-    "emperors: worshippers carried a pine trunk wound with wool and violets through the streets, "
-    "mourned on the Day of Blood and rejoiced at the Hilaria, though the myth grants only that his "
-    "body never decayed, not that he rose again. A vow broken and paid for in blood makes Attis a "
-    "stern teacher: devotion is not to be promised lightly, and grief kept faithfully may still "
-    "turn to joy.",
+    "In 204 BC, during the war with Hannibal, Rome obeyed the Sibylline books and brought from Asia "
+    "Minor the sacred black stone of Cybele, the Great Mother; Attis, the Phrygian shepherd she "
+    "loved, came with her cult. He swore to serve her faithfully and broke his vow for a nymph; "
+    "driven mad by the goddess, he unmanned himself, and in one version he died beneath a pine, "
+    "where violets sprang from his blood. The March rites of his story came later, under the "
+    "emperors: worshipers carried a pine trunk wound with wool and violets through the streets, "
+    "mourned on the Day of Blood and rejoiced at the Hilaria, though in the version Arnobius tells "
+    "Jupiter granted only that his body should never decay, not that he should rise again. A vow "
+    "broken and paid for in blood makes Attis a stern teacher, and those born under him weigh a "
+    "promise long before they give it.",
     // Ceres
     "Every bowl of cereal still carries the name of Ceres, goddess of grain and of the earth that "
     "feeds it. A daughter of Saturn and Ops, she had a temple on the Aventine Hill, founded in 493 "
@@ -96,35 +99,34 @@ extern constexpr DeityColumn DeityInterpretation{{
     "the Circus. Like her, those born under her search patiently and without giving up, trusting "
     "the slow turning of the seasons to bring back what is lost.",
     // Adonis
-    "Born from a tree, Adonis entered the world when his mother Myrrha, changed into the myrrh "
-    "tree for loving her own father, split her bark to let him out. In Ovid's telling "
-    "(Metamorphoses 10) he grew so handsome that Venus fell for him. Venus warned Adonis to hunt "
-    "only timid game, but he hunted a boar, and its tusk killed him. From his blood she raised the "
-    "anemone, a red flower as short-lived as he was. Romans saw him on their walls: at Pompeii he "
-    "dies in Venus's arms. The anemone is his emblem: beauty and youth worn lightly, charm that "
-    "wins love without trying, and the hard lesson of the boar, to listen when someone who loves "
-    "you warns you.",
+    "Born from a tree, Adonis entered the world when his mother Myrrha, changed into the myrrh tree "
+    "for loving her own father, split her bark to let him out. In Ovid's telling (Metamorphoses 10) "
+    "he grew so handsome that Venus, grazed by her son Cupid's arrow, fell in love with him. Venus "
+    "warned Adonis to hunt only timid game, but he hunted a boar, and its tusk killed him. From his "
+    "blood she raised the anemone, a red flower as short-lived as he was. Romans saw him on their "
+    "walls: at Pompeii he dies in Venus's arms. Like the anemone, those born under him wear beauty "
+    "and youth lightly, and they are slow to heed a warning from someone who loves them.",
     // Vulcan
     "Fire that forges and fire that destroys both belonged to Vulcan, one of Rome's oldest gods, "
     "whose shrine, the Volcanal, stood at the foot of the Capitol. On his feast, the Volcanalia of "
     "23 August, in the dry heat when the granaries were full, Romans threw small live fish into "
-    "bonfires, offerings, it is thought, to keep his fire from their homes. Hephaestus, the Greek "
+    "bonfires, offerings, it is thought, to keep his fire from the grain. Hephaestus, the Greek "
     "smith whom Rome matched with Vulcan, was born lame and thrown down from Olympus, and Roman "
     "poets set the forge under Etna or on the island still called Vulcano, where he made Jupiter's "
-    "thunderbolts. In Virgil's Aeneid, at Venus's asking, he rises before dawn to make a shield "
-    "for Aeneas and hammers the whole future of Rome into it. Patience at the anvil is what Vulcan "
-    "passes on: the strength to take something rough, heat it, and hammer it into something that "
-    "lasts.",
+    "thunderbolts. In Virgil's Aeneid, at Venus's asking, he rises before dawn to make a shield for "
+    "Aeneas and hammers the whole future of Rome into it. Patience at the anvil is his legacy to "
+    "those born under him, who would rather hammer one rough thing into something that lasts than "
+    "finish ten in a hurry.",
     // Diana
     "Bow in hand, with her nymphs about her, Diana ranged the forests as goddess of the hunt, of "
     "wild animals and woodland, and of the Moon, Rome's counterpart of the Greek Artemis. Daughter "
     "of Jupiter and Latona and twin of Apollo, she never married. Women in childbirth prayed to "
     "her, and the founding day of her temple on the Aventine, 13 August, was a holiday for slaves. "
-    "At her grove by Lake Nemi a runaway slave served as her priest, the King of the Wood, and "
-    "held office until a stronger man killed him. When the hunter Actaeon came upon her bathing, "
-    "Ovid tells, she turned him into a stag, and his own hounds ran him down. A goddess who would "
-    "not be seen makes for a person who keeps a private life: free in open country, straight at "
-    "the goal, and at no one's command.",
+    "At her grove by Lake Nemi a runaway slave served as her priest, the King of the Wood, and held "
+    "office until a stronger man killed him. When the hunter Actaeon came upon her bathing, Ovid "
+    "tells, she turned him into a stag, and his own hounds ran him down. A goddess who would not be "
+    "seen suits those who guard a private life, most at home in open country and at no one's "
+    "command.",
     // Pan
     "Goat-footed and loud, Pan kept the flocks and the wild hillsides of Arcadia. In one tradition "
     "his father was Hermes, the Romans' Mercury, and his mother the nymph Dryope. Rome matched him "
@@ -157,16 +159,16 @@ extern constexpr DeityColumn DeityInterpretation{{
     "guardian, and those born under Juno keep that watch over every promise: faithful in "
     "partnership, alert to injustice, dignified enough to command respect.",
     // Neptune
-    "Swifter than his own word, Neptune calms the storm that Juno raised against Aeneas in "
-    "Virgil's Aeneid, rising from the water to rebuke the winds. Son of Saturn and brother of "
-    "Jupiter and Pluto, he ruled the sea and fresh water alike; Homer's Poseidon, whom Rome "
-    "matched with him, shook the earth with his trident and drove a chariot of horses over the "
-    "waves. His festival, the Neptunalia, fell in the heat of late July, when Romans built "
+    "Swifter than his own word, Neptune calms the storm that Juno raised against Aeneas in Virgil's "
+    "Aeneid, rising from the water to rebuke the winds. Son of Saturn and brother of Jupiter and "
+    "Pluto, he ruled the sea, and some think he was a god of fresh water first; Homer's Poseidon, "
+    "whom Rome matched with him, shook the earth with his trident and drove a chariot of horses "
+    "over the waves. His festival, the Neptunalia, fell in the heat of late July, when Romans built "
     "shelters of leafy branches; that they prayed for water then is a modern guess. His wife was "
     "Salacia, goddess of salt water, and horses and bulls were his. The eighth planet bears his "
-    "name, and modern astrology gives it rule over Pisces. The god who calms a storm faster than "
-    "he can speak suits anyone of strong feeling: moods as wide as the sea, and the power to "
-    "settle them.",
+    "name, and modern astrology gives it rule over Pisces. The god who calms a storm faster than he "
+    "can speak suits anyone of strong feeling, whose moods run as wide as the sea and settle as "
+    "fast.",
     "",
 }};
 
@@ -188,8 +190,10 @@ extern constexpr DeityColumn DeityColors{{
     "",
 }};
 
+// Some values read like slips and are shown exactly as they have always been written: Mars's
+// "Gold, Ruby Diamond" here, Ceres's "Orange, Blossom, ..." among the perfumes.
 extern constexpr DeityColumn DeityGemsAndMetals{{
-    "Gold, Ruby, Diamond",
+    "Gold, Ruby Diamond",
     "Ruby, Gold, Ivory, Onyx",
     "Pearl, Silver, Sapphire, Gold",
     "Crystal, Pearl, Aquamarine, Gold, Silver",
@@ -213,7 +217,7 @@ extern constexpr DeityColumn DeityPerfumes{{
     "Heliotrope, Lily of the Valley",
     "Lemon, Eucalyptus, Benzoin",
     "NA",
-    "Orange Blossom, Patchouli, Cinnamon",
+    "Orange, Blossom, Patchouli, Cinnamon",
     "NA",
     "NA",
     "Aloe, Camphor, Jasmine",

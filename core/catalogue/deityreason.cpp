@@ -33,8 +33,9 @@ constexpr std::array<Reason, 16> reasons{{
      "Mercury guards the Crab in the Roman poet Manilius's list of the gods who watch over the "
      "signs (Astronomica 2.439-447)."},
     {SignIndex{4}, DeityIndex{2}, ReasonBasis::Modern, // Leo, Venus
-     "A modern pairing: no ancient source we know of gives Leo to Venus, and Manilius gives the "
-     "Lion to Jupiter (Astronomica 2.441); it rests on Leo's modern tie to romance and pleasure."},
+     "A modern pairing, for Leo's modern tie to romance: no ancient source we know of gives Leo to "
+     "Venus, and Manilius gives the Lion to Jupiter with the Mother of the gods (Astronomica "
+     "2.441)."},
     {SignIndex{5}, DeityIndex{5}, ReasonBasis::Modern, // Virgo, Attis
      "A modern pairing, resting on Frazer's much-disputed reading of Attis as a god of vegetation "
      "who dies and rises, fit for a harvest sign; the myth tells of no rising."},

@@ -77,20 +77,23 @@ constexpr std::array<Festival, FestivalCount> FestivalTable{{
     {"Liberalia", {3, 17}, {3, 17},
      "Liber's feast, when boys put on the toga of manhood",
      "Fasti Antiates Maiores; Ovid, Fasti 3.713-790"},
-    // The calendars mark the 19th alone; Ovid gives Minerva the five days (3.809-810).
+    // The calendars mark the 19th alone, and Varro keeps the feast to that one day, the fifth
+    // after the Ides (De Lingua Latina 6.14); Ovid gives Minerva five days (Fasti 3.809-814),
+    // which the table follows for the days.
     {"Quinquatrus", {3, 19}, {3, 23},
-     "five days for Minerva, kept by craftsmen, teachers and pupils",
-     "Fasti Antiates Maiores; Ovid, Fasti 3.809-848"},
-    // Varro names the trumpets those of the rites (tubae sacrorum), not of war; Ovid gives the
-    // day to the "strong goddess", Minerva, whose Quinquatrus ends on it, and Lydus to Mars.
+     "Minerva's feast for craftsmen and teachers; one day in Varro, five in Ovid",
+     "Fasti Antiates Maiores; Varro, De Lingua Latina 6.14; Ovid, Fasti 3.809-848"},
+    // Varro names the trumpets those of the rites (tubae sacrorum), not of war. Ovid says only
+    // that they are purified for the "strong goddess" (forti deae) and names nobody; Lydus names
+    // Mars and Nerio.
     {"Tubilustrium", {3, 23}, {3, 23},
-     "trumpets purified for Minerva, or Mars (Lydus)",
-     "Fasti Antiates Maiores; Varro, De Lingua Latina 6.14; Ovid, Fasti 3.849-850; "
-     "Lydus, De Mensibus 4"},
+     "trumpets purified, for Mars and Nerio as Lydus has it",
+     "Fasti Antiates Maiores; Varro, De Lingua Latina 6.14; Ovid, Fasti 3.849-850, for a "
+     "strong goddess unnamed; Lydus, De Mensibus 4.60, for Mars and Nerio"},
     // The stone calendars write no name on the day; Veneralia is the Calendar of 354's, written
-    // in AD 354.
+    // in AD 354. The goddess is named far earlier, by the Fasti Praenestini and by Ovid.
     {"Veneralia", {4, 1}, {4, 1},
-     "women washed Venus's image and prayed to Fortuna Virilis (named in AD 354)",
+     "so named in AD 354; women washed Venus's image and prayed to Fortuna Virilis",
      "Fasti Praenestini; Ovid, Fasti 4.133-164; Calendar of 354"},
     // The calendars write "ludi Matri deum Magnae Idaeae"; Livy and Cicero name them so.
     {"Ludi Megalenses", {4, 4}, {4, 10},
@@ -113,7 +116,7 @@ constexpr std::array<Festival, FestivalCount> FestivalTable{{
      "the new wine was first broached for Jupiter; Venus was honored too",
      "Fasti Antiates Maiores; Ovid, Fasti 4.863-900"},
     {"Robigalia", {4, 25}, {4, 25},
-     "a red dog was sacrificed to Robigus to keep blight off the corn",
+     "a dog and a sheep were offered to Robigus to keep blight off the grain",
      "Fasti Antiates Maiores; Ovid, Fasti 4.901-942"},
     // The games of Flora, ludi Florales.
     {"Floralia", {4, 28}, {5, 3},
@@ -173,9 +176,12 @@ constexpr std::array<Festival, FestivalCount> FestivalTable{{
     {"Consualia", {8, 21}, {8, 21},
      "Consus, god of the stored grain: races, and mules garlanded",
      "Fasti Antiates Maiores; Varro, De Lingua Latina 6.20"},
+    // Varro says the people threw living creatures into the fire on their own behalf, Festus
+    // that small live fish were given to Vulcan in place of human lives; why at harvest is a
+    // modern guess.
     {"Volcanalia", {8, 23}, {8, 23},
-     "Vulcan, god of fire: live fish went into the flames, to spare the grain",
-     "Fasti Antiates Maiores; Varro, De Lingua Latina 6.20"},
+     "Vulcan, god of fire: live fish thrown into his fire, perhaps to keep it from the grain",
+     "Fasti Antiates Maiores; Varro, De Lingua Latina 6.20; Festus 274 L"},
     {"Opiconsivia", {8, 25}, {8, 25},
      "Ops Consiva, goddess of the harvest store, honored in the Regia",
      "Fasti Antiates Maiores; Varro, De Lingua Latina 6.21"},
@@ -214,7 +220,7 @@ constexpr std::array<Festival, FestivalCount> FestivalTable{{
     // No source names the god for certain; Lydus gives the day to Sol Indiges.
     {"Agonalia", {12, 11}, {12, 11},
      "the Rex Sacrorum offered a ram, perhaps to Sol Indiges, as Lydus has it",
-     "Fasti Antiates Maiores; Varro, De Lingua Latina 6.12; Lydus, De Mensibus 4"},
+     "Fasti Antiates Maiores; Varro, De Lingua Latina 6.12; Lydus, De Mensibus 4.155"},
     {"Consualia", {12, 15}, {12, 15},
      "Consus's second feast, at his altar in the Circus",
      "Fasti Antiates Maiores; Varro, De Lingua Latina 6.20"},

@@ -17,11 +17,11 @@ constexpr std::array<std::string_view, 12> LatinMonth{
 };
 
 // Inclusive counts run from 3 (two days before is "pridie") to 19 (14 January, "a.d. XIX Kal.
-// Feb.", in a month of 31 days whose Ides fall on the 13th).
+// Feb.", in a month of 31 days whose Ides fall on the 13th). In figures, so that the English
+// and "counting both ends" share the one line of the date below the sun-sign page.
 constexpr std::array<std::string_view, 20> Ordinal{
-    "",           "",          "",          "third",       "fourth",     "fifth",      "sixth",
-    "seventh",    "eighth",    "ninth",     "tenth",       "eleventh",   "twelfth",    "thirteenth",
-    "fourteenth", "fifteenth", "sixteenth", "seventeenth", "eighteenth", "nineteenth",
+    "",     "",     "",     "3rd",  "4th",  "5th",  "6th",  "7th",  "8th",  "9th",
+    "10th", "11th", "12th", "13th", "14th", "15th", "16th", "17th", "18th", "19th",
 };
 
 enum class Marker { Kalends, Nones, Ides };
@@ -65,7 +65,8 @@ std::string romanNumeral(int number)
 }
 
 // The day named by its count back to a marker of a month: 1 is the marker itself, 2 the day
-// before ("pridie"), 3 and on "ante diem" with the count, both ends included.
+// before ("pridie"), 3 and on "ante diem" with the count, both ends included, which the English
+// says: a reader counting the days between would come out one short.
 RomanDateText named(int count, Marker marker, int month)
 {
     const std::string_view latinMonth = LatinMonth[std::size_t(month - 1)];
@@ -80,7 +81,7 @@ RomanDateText named(int count, Marker marker, int month)
         return {"pridie " + markerAndMonth, "the day before " + englishMarkerAndMonth};
     return {"a.d. " + romanNumeral(count) + ' ' + markerAndMonth,
             "the " + std::string(Ordinal[std::size_t(count)]) + " day before "
-                + englishMarkerAndMonth};
+                + englishMarkerAndMonth + ", counting both ends"};
 }
 
 } // namespace
@@ -114,7 +115,7 @@ RomanDateText romanDateOf(int year, int month, int day)
         if (day == standingSixth + 1) {
             RomanDateText added = named(6, Marker::Kalends, nextMonth);
             added.latin.insert(std::string_view("a.d. ").size(), "bis ");
-            added.english += ", counted a second time in a leap year";
+            added.english += ", held twice in a leap year";
             return added;
         }
         if (day > standingSixth)

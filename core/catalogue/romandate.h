@@ -13,8 +13,8 @@ constexpr bool isLeapYear(int year)
 }
 
 // A day of the month written as the Romans wrote it, in the abbreviated Latin of the stone
-// calendars ("a.d. XI Kal. Mai.") and in plain English ("the eleventh day before the Kalends
-// of May").
+// calendars ("a.d. XI Kal. Mai.") and in plain English ("the 11th day before the Kalends of
+// May, counting both ends").
 struct RomanDateText
 {
     std::string latin;
@@ -29,12 +29,13 @@ struct RomanDateText
 // March. A day that does not exist (31 April, 29 February 1999) gives two empty texts.
 RomanDateText romanDateOf(int year, int month, int day);
 
-// How to read the count, said once beside every date: a reader counting the days between would
-// come out one short, and the leap day needs its reading named.
+// How to read the count, said at more length beside every date than the date's own line can:
+// a reader counting the days between would come out one short, and the leap day needs its
+// reading named.
 inline constexpr std::string_view RomanDateNote
-    = "The Romans counted both ends: the nineteenth day before the Kalends of February is "
-      "14 January, counting 14 January and the Kalends themselves. In a leap year the sixth day "
-      "before the Kalends of March came twice; following Celsus, the later of the two, "
+    = "The Romans counted both ends: the 19th day before the Kalends of February is 14 January, "
+      "counting 14 January and the Kalends themselves. In a leap year the 6th day before the "
+      "Kalends of March came twice; following the jurist Celsus, the later of the two, "
       "25 February, is the added day.";
 
 } // namespace modRomanAstrology

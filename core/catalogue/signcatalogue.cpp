@@ -36,12 +36,13 @@ extern constexpr SignColumn SignPositiveTraits{{
     "Put you in a garden, a kitchen or a workshop with time to do things properly, and something "
     "good will grow there. Patience is your strength, not your weakness: you build slowly, with "
     "your own hands, and what you build stays standing. Venus rules your sign, and she shows in "
-    "your pleasure in good bread, clean linen, music played well and a view of green hills. The "
-    "Bull in your stars, Ovid says, is Jupiter in disguise, who let Europa climb on his back and "
-    "then carried her off across the sea; you have the same broad back, and you carry a heavy load "
-    "a long way without complaint. Friends count on your word because you have never once broken "
-    "it. Under pressure you are the calm one, the fixed point the rest of the family can steer by, "
-    "and your affection, slow to start, is as solid as the earth of your element.",
+    "your pleasure in good bread, clean linen, music played well and a view of green hills. Ovid "
+    "says the Bull in your stars may be Jupiter in disguise, who let Europa climb on his back and "
+    "then carried her off across the sea, or else Io, changed into a heifer; either way you have "
+    "the same broad back, and you carry a heavy load a long way without complaint. Friends count on "
+    "your word because you have never once broken it. Under pressure you are the calm one, the "
+    "fixed point the rest of the family can steer by, and your affection, slow to start, is as "
+    "solid as the earth of your element.",
     // Gemini
     "Curiosity keeps you young. Hand you a newspaper, a stranger on a train or a broken radio, and "
     "within minutes you have questions, a theory and probably a joke. Mercury, quickest of the "
@@ -52,25 +53,26 @@ extern constexpr SignColumn SignPositiveTraits{{
     "language or dance step faster than your friends think fair. People leave your company feeling "
     "cleverer than when they arrived, because you share what you know as freely as you gather it.",
     // Cancer
-    "Home, for you, is less a place than a promise: a lamp left on, a meal kept warm, a drawer "
-    "full of old letters. Like the Crab of your sign you carry a shell, and inside it is a "
-    "tenderness that few people are allowed to see all at once. The Moon rules you, and its tides "
-    "run through your moods and your memory; you remember birthdays, the names of children, what a "
-    "friend said ten years ago on a bad night. A Roman family set aside a share of each meal for "
-    "its Lares, the gods of the house, and you keep the same small daily rites of home. Threaten "
-    "someone you love and the shy Crab turns formidable, holding on with a grip that does not let "
-    "go until the danger has passed.",
+    "Home, for you, is less a place than a promise: a lamp left on, a meal kept warm, a drawer full "
+    "of old letters. Like the Crab of your sign you carry a shell, and inside it is a tenderness "
+    "that few people are allowed to see all at once. The Moon rules you, and its tides run through "
+    "your moods and your memory; you remember birthdays, the names of children, what a friend said "
+    "ten years ago on a bad night. At meals a Roman family set aside a share for its Lares, the "
+    "gods of the house, and you keep the same small daily rites of home. Threaten someone you love "
+    "and the shy Crab turns formidable, holding on with a grip that does not let go until the "
+    "danger has passed.",
     // Leo
     "Sunlight suits you, and you return it. The Sun itself rules your sign, and like the Lion that "
-    "stands for it you were made to be seen: you walk into a room as if someone had just raised "
-    "the curtain, and somehow the whole room is glad of it. The poet Manilius gave your Lion to "
-    "Jupiter, king of the gods, and to the Great Mother, whose chariot is drawn by lions. Yours is "
-    "a big, open-handed heart. You throw the party, pay for the round, remember the child who was "
-    "left out of the game and bring her in. Creative work comes easily to you. You lead by example "
-    "and by encouragement, and people follow because you make them feel braver than they are. Your "
-    "word, once given, is a matter of honor, and you keep it even at a cost to yourself. When real "
-    "trouble comes, the showman steps aside and the Lion stands in the gateway, dignified and "
-    "unafraid.",
+    "stands for it you were made to be seen: you walk into a room as if someone had just raised the "
+    "curtain, and somehow the room is glad of it. The poet Manilius gave your Lion to Jupiter with "
+    "the Mother of the gods, whose chariot is drawn by lions. Greek star lore made it the lion of "
+    "Nemea, whose hide no blade could pierce, and doubt glances off you much the same way. Yours is "
+    "a big, open-handed heart. You throw the party, pay for the round, remember the child left out "
+    "of the game and bring her in. Creative work comes easily to you, because you love to make "
+    "something splendid and then share it. You lead by example and by encouragement, and people "
+    "follow because you make them feel braver than they are. Your word, once given, is a matter of "
+    "honor, and you keep it even at a cost to yourself. When real trouble comes, the showman steps "
+    "aside and the Lion stands in the gateway, dignified and unafraid.",
     // Virgo
     "Details that others miss are the first thing you see: the typo in the contract, the loose "
     "thread, the step in the recipe that cannot work. Mercury rules your sign as he rules Gemini, "
@@ -142,57 +144,57 @@ extern constexpr SignColumn SignPositiveTraits{{
 extern constexpr SignColumn SignNegativeTraits{{
     // Aries
     "Patience is not your strong suit. You sign up for the pottery class, buy the clay and the "
-    "apron, and by the third week the wheel is gathering dust beside nine other abandoned "
-    "projects. Your temper flares quickly and cools just as fast, but words spoken in the heat "
-    "wound longer than you intend. When you are sure you are right you stop listening and charge "
-    "ahead without counting the risks. A pause of ten seconds before you act would spare you a "
-    "good deal of trouble.",
+    "apron, and by the third week the wheel is gathering dust beside nine other abandoned projects. "
+    "Your temper flares quickly and cools just as fast, but words spoken in the heat wound longer "
+    "than you intend. When you are sure you are right you stop listening and charge ahead without "
+    "counting the risks. Like the Ram, you lower your horns before you look, and more than one door "
+    "you have broken down was never locked.",
     // Taurus
-    "Once your mind is made up, moving it takes a crowbar. You have ordered the same dish at the "
-    "same restaurant for twelve years, and you still sulk when the menu changes. You hold on to a "
-    "habit, a grudge or an opinion long after it has stopped serving you, and your love of comfort "
-    "slides easily into overindulgence. Your wish for security can turn possessive, with "
-    "belongings and with people. Try one small change, a new route home or a new dish, until "
-    "change stops feeling like a threat.",
+    "Once your mind is made up, moving it takes a crowbar. You have walked the same way to work for "
+    "twelve years, and a detour for roadwork can spoil your whole morning. You hold on to a habit, "
+    "a grudge or an opinion long after it has stopped serving you, and your love of comfort slides "
+    "easily into overindulgence. Your wish for security can turn possessive, with belongings and "
+    "with people. Good advice moves you about as much as a summer shower moves the Bull of your "
+    "sign.",
     // Gemini
     "Boredom is your enemy, and you flee it too fast. Three books lie face down on your couch, and "
     "the guitar bought in spring has not been tuned since. You drop a hobby or a friend the moment "
     "something shinier turns up, and your moods change with the weather. Pick one thing and stay "
     "with it past the dull middle, where mastery begins.",
     // Cancer
-    "Hurt feelings stay with you for years. A joke at dinner that everyone else has forgotten by "
-    "dessert sends you back into your shell for a week, where you sulk instead of saying what is "
-    "wrong. Your care for the people you love can become smothering, and your fear of rejection "
-    "sometimes makes you play on guilt to keep someone close. Your moods rise and fall like the "
-    "tides. Say what hurt, plainly and kindly: a word spoken spares you both the silence of the "
-    "shell.",
+    "Hurt feelings stay with you for years. A teasing remark that everyone else has forgotten by "
+    "the afternoon sends you back into your shell for a week, and from inside it you say nothing of "
+    "what is wrong. Your care for the people you love can become smothering, and your fear of "
+    "rejection sometimes makes you play on guilt to keep someone close. Your moods rise and fall "
+    "like the tides. The people who love you often hear of a hurt months after a word would have "
+    "mended it.",
     // Leo
     "Applause matters to you more than you like to admit. At a friend's wedding yours is the toast "
     "that runs longer than the best man's, and without the recognition you feel you deserve you "
-    "sulk or grow overbearing. Pride makes it hard for you to admit a mistake or take criticism "
-    "gracefully, and your love of display runs up large bills. Hand someone else the microphone "
-    "now and then; the applause you share helps more than the applause you keep.",
+    "turn sullen or overbearing. Pride makes it hard for you to admit a mistake or take criticism "
+    "gracefully, and your love of display runs up large bills. Hand someone else the microphone now "
+    "and then; the applause you share helps more than the applause you keep.",
     // Virgo
     "Nothing is ever quite good enough for you, least of all your own work. You reload the "
     "dishwasher after someone else has filled it, then wonder why nobody offers to help. Worry "
-    "keeps you awake over troubles that never come, and it can make you fussy, nervous or shy. "
-    "Your perfectionism may stop you finishing a task or trying anything new. Finish at good "
-    "enough and let it go; forgiving your own work spares the people around you your red pen.",
+    "keeps you awake over troubles that never come, and it can make you fussy, nervous or shy. Your "
+    "perfectionism may stop you finishing a task or trying anything new. The red pen you turn on "
+    "others is nothing beside the one you keep for yourself.",
     // Libra
-    "Choosing is agony for you. You weigh the menu, the job offer and the paint sample for so long "
-    "that the chance to choose passes you by. To keep the peace you avoid quarrels that need to "
-    "happen, or say what people want to hear rather than what you think. You lean heavily on the "
+    "Choosing is agony for you. You weigh the job offer, the new sofa and the paint sample for so "
+    "long that the chance to choose passes you by. To keep the peace you avoid quarrels that need "
+    "to happen, or say what people want to hear rather than what you think. You lean heavily on the "
     "approval of others, and when life is comfortable you turn vain, easily swayed or a little "
     "lazy. Give small choices one minute and save your weighing for the large ones.",
     // Scorpio
     "Trust comes to you slowly and leaves fast. You reread a friend's short message at midnight, "
-    "hunting for a hidden slight, and jealousy can eat at you for months over one missed call. "
-    "When you feel wronged you find forgiveness very hard, and the wish to get even smolders long "
-    "after the hurt fades. Your intensity turns controlling when you are afraid, and your tongue "
-    "carries the sting of your sign. You hide your own feelings while demanding to know everyone "
-    "else's, which shuts out those who love you. Virgil's Scorpion draws in its claws to make room "
-    "in the sky for Octavian, not yet Augustus. Learn when to draw in yours; it spares everyone, "
-    "you first.",
+    "hunting for a hidden slight, and jealousy can eat at you for months over one missed call. When "
+    "you feel wronged you find forgiveness very hard, and the wish to get even smolders long after "
+    "the hurt fades. Your intensity turns controlling when you are afraid, and your tongue carries "
+    "the sting of your sign. You hide your own feelings while demanding to know everyone else's, "
+    "which shuts out those who love you. Virgil's Scorpion draws in its claws to make room in the "
+    "sky for Octavian, not yet Augustus; you keep yours out long after the quarrel has been made "
+    "up.",
     // Sagittarius
     "Tact is not your first language. You blurt out the truth with little thought for where it "
     "will land, then wonder why your host has gone quiet over the soup. Routine bores you, so you "
@@ -202,11 +204,11 @@ extern constexpr SignColumn SignNegativeTraits{{
     "before you start an exciting one.",
     // Capricorn
     "Work can swallow your whole life if you let it. You answer office mail at your own birthday "
-    "dinner and call it catching up. Focused on status and the next rung of the ladder, you forget "
+    "party and call it catching up. Focused on status and the next rung of the ladder, you forget "
     "to enjoy what you are building. You judge yourself and others harshly, and caution hardens "
     "into a fear of failure that keeps you from worthwhile risks. To people who do not know you "
-    "well you seem cold, because you keep your feelings locked so tight. Protect one evening a "
-    "week from work, and tell someone close what you usually keep locked away.",
+    "well you seem cold, because you keep your feelings locked so tight. Protect one evening a week "
+    "from work, and tell someone close what you usually keep locked away.",
     // Aquarius
     "Feelings make you uncomfortable in a way that ideas never do. When a friend cries on your "
     "shoulder, you answer with a five-point plan, and the friend goes home feeling handled rather "
@@ -216,10 +218,11 @@ extern constexpr SignColumn SignNegativeTraits{{
     "Ask how someone feels before you offer a plan, and let the plan wait until it is asked for.",
     // Pisces
     "Harsh reality is something you would rather swim away from. The bills go unopened into a "
-    "kitchen drawer while you plan a painting you will start next week. Because you find it so "
-    "hard to say no, others take advantage of you, and afterward you play the martyr. You drift "
-    "without direction when no one is there to steady you, vague, forgetful and slow to decide. "
-    "Firm boundaries, and the courage to open that drawer, would protect your kind heart.",
+    "drawer while you plan a painting you will start next week. Because you find it so hard to say "
+    "no, others take advantage of you, and afterward you play the martyr. You drift without "
+    "direction when no one is there to steady you, vague, forgetful and slow to decide. The drawer "
+    "fills, the painting waits, and the people who lean on you rarely notice how little is left "
+    "over for you.",
     "",
 }};
 

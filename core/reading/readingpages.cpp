@@ -102,7 +102,8 @@ DeityPage deityPageOf(std::optional<SignIndex> sign, DeityIndex deity)
     page.name = text(DeityName[deity]).toUpper();
     // The planet belongs to the sign being read as well as to the deity.
     if (const std::optional<PlanetIndex> planet = sign ? deityPlanet(*sign, deity) : std::nullopt)
-        page.planet = PlanetLines{text(PlanetName[*planet]), text(PlanetRomanName[*planet])};
+        page.planet = PlanetLines{text(PlanetName[*planet]), text(PlanetRomanName[*planet]),
+                                  QString::fromStdString(deityPlanetTie(*sign, deity))};
     page.colors = text(DeityColors[deity]);
     page.symbols = text(DeitySymbols[deity]);
     page.gemsAndMetals = text(DeityGemsAndMetals[deity]);

@@ -98,11 +98,13 @@ struct SignPage
     friend bool operator==(const SignPage &, const SignPage &) = default;
 };
 
-// The planet row the deity page shows, its name and its Roman name.
+// The planet row the deity page shows, its name and its Roman name, and what
+// ties it to the deity on show (the two fields' tooltip and description).
 struct PlanetLines
 {
     QString name;
     QString romanName;
+    QString tie;
 
     friend bool operator==(const PlanetLines &, const PlanetLines &) = default;
 };

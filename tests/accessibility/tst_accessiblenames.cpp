@@ -626,15 +626,15 @@ void tst_AccessibleNames::romanDateExplainsItsCountToEyeAndEar()
 {
     read(14, 1);
     QLabel *date = named<QLabel>(u"lblRomanDate"_s);
-    QVERIFY2(nameOf(date).startsWith(
-                 u"Born a.d. XIX Kal. Feb., the nineteenth day before the Kalends of February."_s),
-             qPrintable(nameOf(date)));
+    QVERIFY2(
+        nameOf(date).startsWith(
+            u"Born a.d. XIX Kal. Feb., the 19th day before the Kalends of February, counting both ends."_s),
+        qPrintable(nameOf(date)));
     const QString description = QAccessible::queryAccessibleInterface(date)->text(
         QAccessible::Description);
     QVERIFY2(description.contains(u"counted both ends"_s), qPrintable(description));
-    QVERIFY2(
-        description.contains(u"the nineteenth day before the Kalends of February is 14 January"_s),
-        qPrintable(description));
+    QVERIFY2(description.contains(u"the 19th day before the Kalends of February is 14 January"_s),
+             qPrintable(description));
     QVERIFY2(description.contains(u"Celsus"_s), qPrintable(description));
     QCOMPARE(date->toolTip(), description);
 }
@@ -659,7 +659,7 @@ void tst_AccessibleNames::romanDateIsReadAfterTheSunSignPage()
                           named<QTabBar>(u"TS"_s)->tabRect(0).center());
     }
     QCOMPARE(nameOf(named<QLabel>(u"lblRomanDate"_s)),
-             u"Born a.d. XI Kal. Mai., the eleventh day before the Kalends of May. "
+             u"Born a.d. XI Kal. Mai., the 11th day before the Kalends of May, counting both ends. "
              u"Parilia: the shepherds' feast of Pales, kept as Rome's birthday."_s);
     QCOMPARE(roleOf(named<QLabel>(u"lblRomanDate"_s)), QAccessible::StaticText);
 

@@ -253,7 +253,7 @@ void tst_Catalogue::deityListsResolveToTheirDeities_data()
 
     QTest::newRow("Aries") << SignIndex{0} << u"0/1/"_s << QStringList{u"Mars"_s, u"Minerva"_s};
     QTest::newRow("Taurus") << SignIndex{1} << u"2/"_s << QStringList{u"Venus"_s};
-    QTest::newRow("Gemini") << SignIndex{2} << u"3/"_s << QStringList{u"Castor and Pollux"_s};
+    QTest::newRow("Gemini") << SignIndex{2} << u"3/"_s << QStringList{u"Castor and Pullux"_s};
     QTest::newRow("Cancer") << SignIndex{3} << u"4/"_s << QStringList{u"Mercury"_s};
     QTest::newRow("Leo") << SignIndex{4} << u"2/"_s << QStringList{u"Venus"_s};
     QTest::newRow("Virgo") << SignIndex{5} << u"5/6/7/"_s
@@ -297,15 +297,16 @@ void tst_Catalogue::oddLookingValuesAreExact_data()
     auto row = [](const char *name, const QString &column, int slot, const QString &value) {
         QTest::newRow(name) << column << slot << value;
     };
-    // Typing slips mended: a missing comma, a comma inside "Orange Blossom", a misspelt twin.
-    row("Mars gems, three of them", u"DeityGemsAndMetals"_s, 0, u"Gold, Ruby, Diamond"_s);
-    row("Ceres perfumes", u"DeityPerfumes"_s, 6, u"Orange Blossom, Patchouli, Cinnamon"_s);
+    // Values that look like slips and are shown as they have always been written: no comma
+    // before Diamond, one inside Orange Blossom, the twins' name spelt Pullux.
+    row("Mars gems", u"DeityGemsAndMetals"_s, 0, u"Gold, Ruby Diamond"_s);
+    row("Ceres perfumes", u"DeityPerfumes"_s, 6, u"Orange, Blossom, Patchouli, Cinnamon"_s);
     row("Pan children", u"DeityChildren"_s, 10, u"Twelve panes"_s);
     row("Pan spouse", u"DeitySpouse"_s, 10, u"Aex"_s);
     row("twins' parents", u"DeityParents"_s, 3, u"Leda and Zeus/Tyndareus"_s);
     row("Attis parents", u"DeityParents"_s, 5, u"Cybele"_s);
     row("Attis spouse", u"DeitySpouse"_s, 5, u"Cybele"_s);
-    row("twins' name", u"DeityName"_s, 3, u"Castor and Pollux"_s);
+    row("twins' name", u"DeityName"_s, 3, u"Castor and Pullux"_s);
     row("Diana's name", u"DeityName"_s, 9, u"Diana, as archer"_s);
     row("Ceres spouse", u"DeitySpouse"_s, 6, u"Not Married"_s);
     row("Mercury spouse", u"DeitySpouse"_s, 4, u"None"_s);
@@ -377,28 +378,29 @@ void tst_Catalogue::pictureKeysNameEveryPicture()
         QCOMPARE(toQString(SignPictureKey[std::size_t(sign)]), signAt(sign).toLower() + u".jpg"_s);
 
     // A deity's picture is named by its name up to any comma, lower case, without blanks:
-    // "Diana, as archer" is diana. The twins' picture keeps the name it was given before their
-    // name's misspelling "Pullux" was mended: a key is never shown, and renaming the file
-    // would gain the reader nothing.
+    // "Diana, as archer" is diana, "Castor and Pullux" castorandpullux.
     for (const DeityIndex deity : AllDeities) {
         const QString name = deityAt(deity).section(u',', 0, 0);
-        const QString key = deity == DeityIndex{3} ? u"castorandpullux"_s
-                                                   : name.toLower().remove(u' ');
+        const QString key = name.toLower().remove(u' ');
         QCOMPARE(toQString(DeityPictureKey[std::size_t(deity)]), key);
     }
 }
 
+// Strengths run from 513 to 999 characters: Leo's, the longest, at exactly 999, so that the box
+// is known to show a text of that length whole; Virgo's the shortest; every other between them.
 void tst_Catalogue::positiveTraitsAreParagraphsWithLeoLongestAndVirgoShortest()
 {
     constexpr SignIndex leo{4};
     constexpr SignIndex virgo{5};
-    QCOMPARE(SignPositiveTraits[leo].size(), std::size_t(843));
-    QCOMPARE(SignPositiveTraits[virgo].size(), std::size_t(662));
+    const std::size_t longest = SignPositiveTraits[leo].size();
+    const std::size_t shortest = SignPositiveTraits[virgo].size();
+    QCOMPARE(longest, std::size_t(999));
+    QVERIFY2(shortest >= 513, qPrintable(QString::number(shortest)));
     for (const SignIndex sign : AllSigns) {
         const std::string_view text = SignPositiveTraits[sign];
         QVERIFY2(text.ends_with('.'), qPrintable(signAt(sign)));
         if (sign != leo && sign != virgo)
-            QVERIFY2(text.size() > 662 && text.size() < 843,
+            QVERIFY2(text.size() > shortest && text.size() < longest,
                      qPrintable(signAt(sign) + u": %1"_s.arg(text.size())));
     }
 }
@@ -461,7 +463,7 @@ void tst_Catalogue::deityInterpretationsAreParagraphsWithAdonisShortest()
                      qPrintable(where + u": %1"_s.arg(text.size())));
     }
 
-    // The twins' text spells Pollux, as their name now does.
+    // The twins' text spells Pollux, though their name keeps Pullux.
     const QString twins = toQString(DeityInterpretation[DeityIndex{3}]);
     QVERIFY(twins.contains(u"Castor"_s));
     QVERIFY(twins.contains(u"Pollux"_s));

@@ -46,10 +46,12 @@ constexpr Pair pairs[] = {
 
 // The guardian Manilius gives each sign, by SignIndex (Astronomica 2.439-447:
 // Pallas, Cytherea, Phoebus, the Cyllenian, Jupiter with the Mother of the
-// gods, Ceres, Vulcan, Mars, Diana, Vesta, Juno, Neptune).
-const QStringList maniliusGuardian{u"Minerva"_s, u"Venus"_s, u"Apollo"_s, u"Mercury"_s,
-                                   u"Jupiter"_s, u"Ceres"_s, u"Vulcan"_s, u"Mars"_s,
-                                   u"Diana"_s,   u"Vesta"_s, u"Juno"_s,   u"Neptune"_s};
+// gods, Ceres, Vulcan, Mars, Diana, Vesta, Juno, Neptune). The Lion is not
+// Jupiter's alone, and a text that names its guardian names both.
+const QStringList maniliusGuardian{
+    u"Minerva"_s, u"Venus"_s,  u"Apollo"_s, u"Mercury"_s, u"Jupiter with the Mother of the gods"_s,
+    u"Ceres"_s,   u"Vulcan"_s, u"Mars"_s,   u"Diana"_s,   u"Vesta"_s,
+    u"Juno"_s,    u"Neptune"_s};
 
 // The deity as a text names it: the first word of the catalogue's name
 // ("Diana, as archer" is Diana, "Castor and Pollux" is Castor).

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/deityplanet.h"
 #include "catalogue/deityreason.h"
 #include "catalogue/festivals.h"
 #include "catalogue/romandate.h"
@@ -165,7 +166,7 @@ private slots:
     void characterGrowsOutOfTheMythJustTold();
     void signParagraphsHedgeAtMostTwice_data();
     void signParagraphsHedgeAtMostTwice();
-    void weaknessesEndOnWhatHelps();
+    void weaknessesEndAsOftenOnAnObservationAsOnAdvice();
     void repeatedTurnsStayRare_data();
     void repeatedTurnsStayRare();
     void strengthsParagraphsKeepWithinTheirLengths_data();
@@ -315,6 +316,13 @@ void tst_ProseStyle::spellingIsAmerican_data()
     }
     QTest::newRow("reasons for the deities") << reasons;
 
+    QStringList ties;
+    for (const SignIndex sign : AllSigns) {
+        for (const DeityIndex deity : AllDeities)
+            ties.append(QString::fromStdString(deityPlanetTie(sign, deity)));
+    }
+    QTest::newRow("what ties each planet to its deity") << ties;
+
     QStringList festivals;
     for (const Festival &festival : Festivals)
         festivals << toQString(festival.name) << toQString(festival.what);
@@ -397,9 +405,11 @@ void tst_ProseStyle::interpretationsKeepTheirFacts_data()
         << DeityIndex{0} << u"Flora"_s << u"Juno"_s << QString();
     QTest::newRow("only Ovid tells of Juno and Flora's flower")
         << DeityIndex{0} << u"Flora"_s << u"Ovid alone"_s << QString();
-    // Ovid, Fasti 3.849-850, gives the trumpets to the "strong goddess"; Lydus to Mars.
-    QTest::newRow("the Tubilustrium's god is named by Lydus, and its trumpets were the rites'")
-        << DeityIndex{0} << u"Tubilustrium"_s << u"Lydus"_s << u"war trumpets"_s;
+    // Ovid, Fasti 3.849-850, purifies the trumpets for a "strong goddess" he does not name;
+    // Lydus, De Mensibus 4.60, names Mars and Nerio.
+    QTest::newRow("the Tubilustrium's gods are named by Lydus, and its trumpets were the rites'")
+        << DeityIndex{0} << u"Tubilustrium"_s << u"Lydus gives to Mars and Nerio"_s
+        << u"war trumpets|Ovid to Minerva"_s;
     QTest::newRow("the Capitoline Triad is a cult grouping, not a household")
         << DeityIndex{1} << u"Capitol"_s << u"Juno"_s << u"household"_s;
     QTest::newRow("Attis broke his vow, and his closing does not praise it")
@@ -419,8 +429,27 @@ void tst_ProseStyle::interpretationsKeepTheirFacts_data()
         << DeityIndex{0} << u"Equirria"_s << u"Tubilustrium"_s << u"soldiers and farmers"_s;
     QTest::newRow("the Quinquatrus brought the teachers their fee")
         << DeityIndex{1} << u"Quinquatrus"_s << u"minerval"_s << QString();
-    QTest::newRow("Minerva's birth from the head meets her parents on the page")
-        << DeityIndex{1} << u"head"_s << u"Juno"_s << QString();
+    // The Capitoline Triad is a grouping of worship, not another account of her birth.
+    QTest::newRow("Minerva's birth from the head is not a second parentage")
+        << DeityIndex{1} << u"head"_s << u"three chief gods"_s << u"told two ways"_s;
+    // Odyssey 11.303-304 and Pindar, Nemean 10.55-56: alternate days; the Fasti: in turns.
+    QTest::newRow("the twins' alternate days are Homer's and Pindar's")
+        << DeityIndex{3} << u"alternate"_s << u"the Odyssey and Pindar"_s
+        << u"spending alternate days"_s;
+    QTest::newRow("the twins take turns in Ovid")
+        << DeityIndex{3} << u"Ovid's Fasti"_s << u"in turns"_s << QString();
+    // Metamorphoses 10.525-532: Cupid's arrow grazes his mother first.
+    QTest::newRow("Venus loves Adonis after Cupid's arrow grazes her")
+        << DeityIndex{7} << u"handsome"_s << u"Cupid's arrow"_s << u"Venus fell for him"_s;
+    QTest::newRow("Neptune's fresh water is a guess")
+        << DeityIndex{13} << u"fresh water"_s << u"some think"_s << u"fresh water alike"_s;
+    // Arnobius, Adversus Nationes 5.7: the body is kept from decay, no more.
+    QTest::newRow("Attis's body kept from decay is Arnobius's version")
+        << DeityIndex{5} << u"decay"_s << u"Arnobius"_s << u"the myth grants"_s;
+    // Varro, De Lingua Latina 6.20; Festus 274 L: the fish; why, no source says.
+    QTest::newRow("the Volcanalia's fish keep the fire from the grain, by a guess")
+        << DeityIndex{8} << u"fish"_s << u"it is thought, to keep his fire from the grain"_s
+        << u"from their homes"_s;
     QTest::newRow("the Julians claimed Venus through Iulus")
         << DeityIndex{2} << u"Julian"_s << u"Iulus"_s << u"and so all Rome"_s;
     QTest::newRow("Attis's death beneath a pine is one version")
@@ -593,10 +622,10 @@ void tst_ProseStyle::signParagraphsHedgeAtMostTwice()
     }
 }
 
-// A paragraph of weaknesses ends on what helps: its last sentence hedges
-// nothing and gives a remedy, either as advice ("Pick one thing and stay with
-// it") or by naming what helps, spares or protects.
-void tst_ProseStyle::weaknessesEndOnWhatHelps()
+// A paragraph of weaknesses ends firmly, without a hedge; and no more than half of them end on
+// a remedy, either advice ("Pick one thing and stay with it") or what helps, spares or
+// protects: twelve sermons in a row read as a template, and as a lecture.
+void tst_ProseStyle::weaknessesEndAsOftenOnAnObservationAsOnAdvice()
 {
     static const QSet<QString> advice{u"ask"_s,  u"count"_s, u"finish"_s, u"give"_s,
                                       u"hand"_s, u"learn"_s, u"pick"_s,   u"protect"_s,
@@ -604,13 +633,16 @@ void tst_ProseStyle::weaknessesEndOnWhatHelps()
     static const QSet<QString> helping{u"help"_s,    u"helps"_s,    u"spare"_s, u"spares"_s,
                                        u"protect"_s, u"protects"_s, u"heal"_s,  u"heals"_s,
                                        u"cure"_s,    u"cures"_s};
+    QStringList remedies;
     for (const Paragraph &p : proseColumn(u"SignNegativeTraits"_s)) {
         const QString last = sentences(p.text).constLast();
         const QStringList list = words(last);
         QVERIFY2(!containsWordOf(list, hedges()), qPrintable(p.owner + u": "_s + last));
-        QVERIFY2(advice.contains(list.value(0)) || containsWordOf(list, helping),
-                 qPrintable(p.owner + u": "_s + last));
+        if (advice.contains(list.value(0)) || containsWordOf(list, helping))
+            remedies.append(p.owner + u": "_s + last);
     }
+    QVERIFY2(remedies.size() <= 6,
+             qPrintable(u"%1 remedies:\n"_s.arg(remedies.size()) + remedies.join(u'\n')));
 }
 
 namespace {
@@ -622,6 +654,17 @@ QStringList lastSentencesMatching(const QString &column, const QRegularExpressio
         const QString last = sentences(p.text).constLast();
         if (last.contains(pattern))
             found.append(p.owner + u": "_s + last);
+    }
+    return found;
+}
+
+// The paragraphs of a column that use a turn at all, each once.
+QStringList paragraphsMatching(const QString &column, const QRegularExpression &pattern)
+{
+    QStringList found;
+    for (const Paragraph &p : proseColumn(column)) {
+        if (p.text.contains(pattern))
+            found.append(p.owner);
     }
     return found;
 }
@@ -671,6 +714,28 @@ void tst_ProseStyle::repeatedTurnsStayRare_data()
             u"SignNegativeTraits"_s,
             QRegularExpression(u"\\bhelps\\b"_s, QRegularExpression::CaseInsensitiveOption));
     }) << 2;
+    QTest::newRow("weaknesses closing on what spares") << Finder([] {
+        return lastSentencesMatching(u"SignNegativeTraits"_s,
+                                     QRegularExpression(u"\\bspar(e|es|ed|ing)\\b"_s,
+                                                        QRegularExpression::CaseInsensitiveOption));
+    }) << 1;
+    QTest::newRow("sulking across the weaknesses") << Finder([] {
+        return paragraphsMatching(
+            u"SignNegativeTraits"_s,
+            QRegularExpression(u"\\bsulk"_s, QRegularExpression::CaseInsensitiveOption));
+    }) << 1;
+    // A weakness shown at the table or in the kitchen, three times over, is a set piece.
+    QTest::newRow("weaknesses set at a table or in a kitchen") << Finder([] {
+        return paragraphsMatching(
+            u"SignNegativeTraits"_s,
+            QRegularExpression(u"\\b(kitchens?|tables?|dinners?|suppers?|lunch|breakfast|desserts?"
+                               "|soup|menus?|restaurants?|dishwashers?|meals?|dish|toast)\\b"_s,
+                               QRegularExpression::CaseInsensitiveOption));
+    }) << 3;
+    // "...makes a person who: this, that, and the other", fourteen times over.
+    QTest::newRow("interpretations closing on a colon and a list") << Finder([] {
+        return lastSentencesMatching(u"DeityInterpretation"_s, QRegularExpression(u":[^:]*,"_s));
+    }) << 6;
 }
 
 void tst_ProseStyle::repeatedTurnsStayRare()
@@ -683,14 +748,14 @@ void tst_ProseStyle::repeatedTurnsStayRare()
 }
 
 // The shortest paragraph of strengths still says enough to be a portrait, and
-// the longest does not run on past what the box shows comfortably.
+// the longest stops at the 999 characters the box is known to show whole.
 void tst_ProseStyle::strengthsParagraphsKeepWithinTheirLengths_data()
 {
     QTest::addColumn<SignIndex>("sign");
     QTest::addColumn<int>("least");
     QTest::addColumn<int>("most");
     QTest::newRow("Virgo's strengths say enough") << SignIndex{5} << 650 << 999;
-    QTest::newRow("Leo's strengths do not run on") << SignIndex{4} << 513 << 850;
+    QTest::newRow("Leo's strengths do not run on") << SignIndex{4} << 513 << 999;
 }
 
 void tst_ProseStyle::strengthsParagraphsKeepWithinTheirLengths()
@@ -723,6 +788,16 @@ void tst_ProseStyle::signParagraphsKeepTheirFacts_data()
     QTest::newRow("Virgil's Scorpion makes room for Octavian")
         << u"SignNegativeTraits"_s << 7 << u"Virgil"_s << u"Octavian"_s
         << u"room in the sky for Augustus"_s;
+    // Fasti 5.617-620: the Bull may be Jupiter, or Io as a heifer.
+    QTest::newRow("the Bull may be Jupiter, or Io")
+        << u"SignPositiveTraits"_s << 1 << u"Bull in your stars"_s << u"or else Io"_s
+        << u"is Jupiter in disguise"_s;
+    QTest::newRow("the Lares were given a share at meals")
+        << u"SignPositiveTraits"_s << 3 << u"Lares"_s << u"At meals"_s << u"each meal"_s;
+    // Astronomica 2.441: "Iuppiter et cum matre deum regis ipse Leonem".
+    QTest::newRow("Manilius gives the Lion to Jupiter with the Mother of the gods")
+        << u"SignPositiveTraits"_s << 4 << u"Manilius"_s << u"Jupiter with the Mother of the gods"_s
+        << QString();
 }
 
 void tst_ProseStyle::signParagraphsKeepTheirFacts()

@@ -1,3 +1,4 @@
+#include "catalogue/deityplanet.h"
 #include "catalogue/skyondate.h"
 #include "reading/readingpages.h"
 
@@ -140,7 +141,7 @@ void tst_ReadingPages::eachFieldOfTheDeityPageHoldsItsColumn_data()
                        u"Mars"_s,
                        u"Red, White"_s,
                        u"Spear"_s,
-                       u"Gold, Ruby, Diamond"_s,
+                       u"Gold, Ruby Diamond"_s,
                        u"Jupiter and Juno"_s,
                        u"Bellona"_s,
                        u"Romulus"_s,
@@ -213,6 +214,9 @@ void tst_ReadingPages::eachFieldOfTheDeityPageHoldsItsColumn()
                             page.parents, page.spouse,       page.children,
                             page.plants,  page.animals,      page.perfumes};
     QCOMPARE(shown, values);
+    // The planet fields carry what ties the planet to the deity.
+    QCOMPARE(page.planet->tie, QString::fromStdString(deityPlanetTie(sign, deity)));
+    QVERIFY(!page.planet->tie.isEmpty());
     QVERIFY(!page.appearance.isEmpty());
     QVERIFY(!page.interpretation.isEmpty());
     QVERIFY(page.appearance != page.interpretation);
@@ -286,9 +290,11 @@ void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote_data()
 
     QTest::newRow("Parilia, the sky agrees")
         << 4 << 21 << 1
-        << u"Born <i>a.d. XI Kal. Mai.</i>, the eleventh day before the Kalends of May.<br>"
+        << u"Born <i>a.d. XI Kal. Mai.</i>, the 11th day before the Kalends of May, counting both "
+           u"ends.<br>"
            u"Parilia: the shepherds' feast of Pales, kept as Rome's birthday."_s
-        << u"Born a.d. XI Kal. Mai., the eleventh day before the Kalends of May. Parilia: the "
+        << u"Born a.d. XI Kal. Mai., the 11th day before the Kalends of May, counting both ends. "
+           u"Parilia: the "
            u"shepherds' feast of Pales, kept as Rome's birthday."_s
         << QString() << QString() << false;
     QTest::newRow("the Sun in Leo all day, everywhere")

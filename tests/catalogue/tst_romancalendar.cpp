@@ -143,6 +143,7 @@ private slots:
     void everyFestivalNamesItsSourceAndWhatItWas();
     void leapYearFebruaryMovesTheLateFeastsOnADay();
     void theCountingNoteAgreesWithTheDatesItNames();
+    void everyCountedDaySaysItCountsBothEnds();
     void festivalsSayNoMoreThanTheirSourcesCarry_data();
     void festivalsSayNoMoreThanTheirSourcesCarry();
 };
@@ -248,73 +249,76 @@ void tst_RomanCalendar::eachDayIsNamedAsTheRomansNamedIt_data()
         "");
 
     // Counted days, inclusively, up to the longest count, XIX.
-    row("2 Jan", 1999, 1, 2, "a.d. IV Non. Ian.", "the fourth day before the Nones of January", "",
-        "");
-    row("9 Jan", 1999, 1, 9, "a.d. V Id. Ian.", "the fifth day before the Ides of January",
-        "Agonalia", "");
+    row("2 Jan", 1999, 1, 2, "a.d. IV Non. Ian.",
+        "the 4th day before the Nones of January, counting both ends", "", "");
+    row("9 Jan", 1999, 1, 9, "a.d. V Id. Ian.",
+        "the 5th day before the Ides of January, counting both ends", "Agonalia", "");
     row("14 Jan", 1999, 1, 14, "a.d. XIX Kal. Feb.",
-        "the nineteenth day before the Kalends of February", "", "");
-    row("2 Mar", 1999, 3, 2, "a.d. VI Non. Mart.", "the sixth day before the Nones of March", "",
-        "");
-    row("8 Mar", 1999, 3, 8, "a.d. VIII Id. Mart.", "the eighth day before the Ides of March", "",
-        "");
+        "the 19th day before the Kalends of February, counting both ends", "", "");
+    row("2 Mar", 1999, 3, 2, "a.d. VI Non. Mart.",
+        "the 6th day before the Nones of March, counting both ends", "", "");
+    row("8 Mar", 1999, 3, 8, "a.d. VIII Id. Mart.",
+        "the 8th day before the Ides of March, counting both ends", "", "");
     row("16 Mar", 1999, 3, 16, "a.d. XVII Kal. Apr.",
-        "the seventeenth day before the Kalends of April", "", "");
-    row("23 Mar", 1999, 3, 23, "a.d. X Kal. Apr.", "the tenth day before the Kalends of April",
-        "Tubilustrium", "Quinquatrus");
+        "the 17th day before the Kalends of April, counting both ends", "", "");
+    row("23 Mar", 1999, 3, 23, "a.d. X Kal. Apr.",
+        "the 10th day before the Kalends of April, counting both ends", "Tubilustrium",
+        "Quinquatrus");
     row("15 Apr", 1999, 4, 15, "a.d. XVII Kal. Mai.",
-        "the seventeenth day before the Kalends of May", "Fordicidia", "Ludi Ceriales");
+        "the 17th day before the Kalends of May, counting both ends", "Fordicidia",
+        "Ludi Ceriales");
     row("19 Apr", 1999, 4, 19, "a.d. XIII Kal. Mai.",
-        "the thirteenth day before the Kalends of May", "Cerialia", "Ludi Ceriales");
-    row("21 Apr", 1999, 4, 21, "a.d. XI Kal. Mai.", "the eleventh day before the Kalends of May",
-        "Parilia", "");
+        "the 13th day before the Kalends of May, counting both ends", "Cerialia", "Ludi Ceriales");
+    row("21 Apr", 1999, 4, 21, "a.d. XI Kal. Mai.",
+        "the 11th day before the Kalends of May, counting both ends", "Parilia", "");
     row("14 Aug", 1999, 8, 14, "a.d. XIX Kal. Sept.",
-        "the nineteenth day before the Kalends of September", "", "");
-    row("3 Sep", 1999, 9, 3, "a.d. III Non. Sept.", "the third day before the Nones of September",
-        "", "");
-    row("9 Oct", 1999, 10, 9, "a.d. VII Id. Oct.", "the seventh day before the Ides of October", "",
-        "");
+        "the 19th day before the Kalends of September, counting both ends", "", "");
+    row("3 Sep", 1999, 9, 3, "a.d. III Non. Sept.",
+        "the 3rd day before the Nones of September, counting both ends", "", "");
+    row("9 Oct", 1999, 10, 9, "a.d. VII Id. Oct.",
+        "the 7th day before the Ides of October, counting both ends", "", "");
     row("17 Dec", 1999, 12, 17, "a.d. XVI Kal. Ian.",
-        "the sixteenth day before the Kalends of January", "Saturnalia", "");
+        "the 16th day before the Kalends of January, counting both ends", "Saturnalia", "");
     row("19 Dec", 1999, 12, 19, "a.d. XIV Kal. Ian.",
-        "the fourteenth day before the Kalends of January", "Opalia", "Saturnalia");
+        "the 14th day before the Kalends of January, counting both ends", "Opalia", "Saturnalia");
 
     // February, common and leap. The leap year doubles a.d. VI Kal. Mart.: the 24th keeps
     // the name and the Regifugium, the 25th is the added day, and from the 26th each day
     // names, and keeps the feast of, the common year's day before.
     row("14 Feb 2000", 2000, 2, 14, "a.d. XVI Kal. Mart.",
-        "the sixteenth day before the Kalends of March", "Parentalia", "");
+        "the 16th day before the Kalends of March, counting both ends", "Parentalia", "");
     row("23 Feb 1999", 1999, 2, 23, "a.d. VII Kal. Mart.",
-        "the seventh day before the Kalends of March", "Terminalia", "");
+        "the 7th day before the Kalends of March, counting both ends", "Terminalia", "");
     row("24 Feb 1999", 1999, 2, 24, "a.d. VI Kal. Mart.",
-        "the sixth day before the Kalends of March", "Regifugium", "");
+        "the 6th day before the Kalends of March, counting both ends", "Regifugium", "");
     row("25 Feb 1999", 1999, 2, 25, "a.d. V Kal. Mart.",
-        "the fifth day before the Kalends of March", "", "");
+        "the 5th day before the Kalends of March, counting both ends", "", "");
     row("26 Feb 1999", 1999, 2, 26, "a.d. IV Kal. Mart.",
-        "the fourth day before the Kalends of March", "", "");
+        "the 4th day before the Kalends of March, counting both ends", "", "");
     row("27 Feb 1999", 1999, 2, 27, "a.d. III Kal. Mart.",
-        "the third day before the Kalends of March", "Equirria", "");
+        "the 3rd day before the Kalends of March, counting both ends", "Equirria", "");
     row("28 Feb 1999", 1999, 2, 28, "pridie Kal. Mart.", "the day before the Kalends of March", "",
         "");
     row("29 Feb 1999", 1999, 2, 29, "", "", "", "");
     row("23 Feb 2000", 2000, 2, 23, "a.d. VII Kal. Mart.",
-        "the seventh day before the Kalends of March", "Terminalia", "");
+        "the 7th day before the Kalends of March, counting both ends", "Terminalia", "");
     row("24 Feb 2000", 2000, 2, 24, "a.d. VI Kal. Mart.",
-        "the sixth day before the Kalends of March", "Regifugium", "");
+        "the 6th day before the Kalends of March, counting both ends", "Regifugium", "");
     row("25 Feb 2000", 2000, 2, 25, "a.d. bis VI Kal. Mart.",
-        "the sixth day before the Kalends of March, counted a second time in a leap year", "", "");
+        "the 6th day before the Kalends of March, counting both ends, held twice in a leap year",
+        "", "");
     row("26 Feb 2000", 2000, 2, 26, "a.d. V Kal. Mart.",
-        "the fifth day before the Kalends of March", "", "");
+        "the 5th day before the Kalends of March, counting both ends", "", "");
     row("27 Feb 2000", 2000, 2, 27, "a.d. IV Kal. Mart.",
-        "the fourth day before the Kalends of March", "", "");
+        "the 4th day before the Kalends of March, counting both ends", "", "");
     row("28 Feb 2000", 2000, 2, 28, "a.d. III Kal. Mart.",
-        "the third day before the Kalends of March", "Equirria", "");
+        "the 3rd day before the Kalends of March, counting both ends", "Equirria", "");
     row("29 Feb 2000", 2000, 2, 29, "pridie Kal. Mart.", "the day before the Kalends of March", "",
         "");
     row("1 Mar 2000", 2000, 3, 1, "Kal. Mart.", "the Kalends of March", "Matronalia", "");
     // 1900 is no leap year (the Gregorian rule the birth-date check uses too).
     row("25 Feb 1900", 1900, 2, 25, "a.d. V Kal. Mart.",
-        "the fifth day before the Kalends of March", "", "");
+        "the 5th day before the Kalends of March, counting both ends", "", "");
     row("28 Feb 1900", 1900, 2, 28, "pridie Kal. Mart.", "the day before the Kalends of March", "",
         "");
     row("29 Feb 1900", 1900, 2, 29, "", "", "", "");
@@ -434,14 +438,40 @@ void tst_RomanCalendar::theCountingNoteAgreesWithTheDatesItNames()
     QVERIFY(note.contains(u"both ends"_s));
 
     const QString example = QString::fromStdString(romanDateOf(1990, 1, 14).english);
-    QCOMPARE(example, u"the nineteenth day before the Kalends of February"_s);
-    QVERIFY2(note.contains(example + u" is 14 January"_s), qPrintable(note));
+    QCOMPARE(example, u"the 19th day before the Kalends of February, counting both ends"_s);
+    QVERIFY2(note.contains(u"the 19th day before the Kalends of February is 14 January"_s),
+             qPrintable(note));
 
-    // Celsus (Digest 50.16.98): the later day is the one added.
-    QVERIFY(note.contains(u"Celsus"_s));
+    // Celsus (Digest 50.16.98): the later day is the one added. A reader who has not met him
+    // is told who he was.
+    QVERIFY(note.contains(u"the jurist Celsus"_s));
     QVERIFY2(note.contains(u"25 February, is the added day"_s), qPrintable(note));
     QCOMPARE(QString::fromStdString(romanDateOf(2024, 2, 25).latin), u"a.d. bis VI Kal. Mart."_s);
     QCOMPARE(QString::fromStdString(romanDateOf(2024, 2, 24).latin), u"a.d. VI Kal. Mart."_s);
+}
+
+// The date's own line says how a day "ante diem" is counted, in plain view, every time a count
+// is shown: the Kalends, Nones, Ides and the day before them need none.
+void tst_RomanCalendar::everyCountedDaySaysItCountsBothEnds()
+{
+    int counted = 0;
+    for (const int year : {1999, 2000}) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                const RomanDateText date = romanDateOf(year, month, day);
+                if (date.latin.empty())
+                    continue;
+                const QString english = QString::fromStdString(date.english);
+                const bool isCount = date.latin.starts_with("a.d.");
+                QVERIFY2(english.contains(u", counting both ends"_s) == isCount,
+                         qPrintable(QString::fromStdString(date.latin) + u": "_s + english));
+                counted += isCount;
+            }
+        }
+    }
+    // A common and a leap year, less the Kalends, Nones and Ides of each month and the day
+    // before each.
+    QCOMPARE(counted, (365 - 12 * 6) + (366 - 12 * 6));
 }
 
 // Where the sources are unsure or late, the festival's line says so, and it cites the source
@@ -455,14 +485,33 @@ void tst_RomanCalendar::festivalsSayNoMoreThanTheirSourcesCarry_data()
     QTest::addColumn<QString>("cites");
     QTest::addColumn<QString>("never"); // said nowhere in the line
 
-    // Varro, De Lingua Latina 6.14: "sacrorum tubae"; Ovid, Fasti 3.849-850: "forti deae".
-    QTest::newRow("23 March: the trumpets of the rites, for Minerva, or for Mars in Lydus")
-        << 3 << 23 << u"Tubilustrium"_s << u"for Minerva, or Mars (Lydus)"_s << u"Lydus"_s
-        << u"war"_s;
+    // Varro, De Lingua Latina 6.14: "sacrorum tubae"; Ovid, Fasti 3.849-850: "forti deae",
+    // named by nobody; Lydus, De Mensibus 4.60: Mars and Nerio.
+    QTest::newRow("23 March: the trumpets of the rites, whose gods only Lydus names")
+        << 3 << 23 << u"Tubilustrium"_s << u"for Mars and Nerio as Lydus has it"_s
+        << u"Lydus, De Mensibus 4.60"_s << u"(Minerva|war)"_s;
+    QTest::newRow("23 March: Ovid's strong goddess has no name")
+        << 3 << 23 << u"Tubilustrium"_s << QString() << u"Ovid, Fasti 3.849-850, for a strong"_s
+        << QString();
     QTest::newRow("11 December: Sol Indiges is Lydus's guess")
-        << 12 << 11 << u"Agonalia"_s << u"perhaps to Sol Indiges"_s << u"Lydus"_s << QString();
+        << 12 << 11 << u"Agonalia"_s << u"perhaps to Sol Indiges"_s << u"Lydus, De Mensibus 4.155"_s
+        << QString();
+    // Ovid and the Fasti Praenestini name Fortuna Virilis; the feast's name is the late one.
     QTest::newRow("1 April: the name Veneralia comes from the Calendar of 354")
-        << 4 << 1 << u"Veneralia"_s << u"named in AD 354"_s << u"Calendar of 354"_s << QString();
+        << 4 << 1 << u"Veneralia"_s << u"so named in AD 354;"_s << u"Calendar of 354"_s
+        << u"Virilis \\("_s;
+    // Varro, De Lingua Latina 6.14: one day, the fifth after the Ides; Ovid: five.
+    QTest::newRow("19 March: the Quinquatrus was one day to Varro")
+        << 3 << 19 << u"Quinquatrus"_s << u"one day in Varro, five in Ovid"_s
+        << u"Varro, De Lingua Latina 6.14"_s << u"five days"_s;
+    // Ovid, Fasti 4.908: the entrails of a dog and of a sheep; no colour is given.
+    QTest::newRow("25 April: Ovid's dog has no colour")
+        << 4 << 25 << u"Robigalia"_s << u"a dog and a sheep"_s << u"Ovid, Fasti 4.901-942"_s
+        << u"red"_s;
+    // Varro: on the people's behalf; Festus: in place of human lives. The grain is a guess.
+    QTest::newRow("23 August: why the fish went into the fire is a guess")
+        << 8 << 23 << u"Volcanalia"_s << u"perhaps to keep it from the grain"_s << u"Festus 274 L"_s
+        << u"spare"_s;
     QTest::newRow("Ludi Plebeii: the Circus Flaminius is probable")
         << 11 << 4 << u"Ludi Plebeii"_s << u"probably in the Circus Flaminius"_s
         << u"Scullard 1981, 4 Nov."_s << QString();

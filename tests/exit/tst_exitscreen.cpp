@@ -66,6 +66,7 @@ private slots:
     void controlsSitAtTheirTwipsRectangles_data();
     void controlsSitAtTheirTwipsRectangles();
     void controlsCarryTheirTexts();
+    void noTextClaimsTheProgramsCarryNoAdvertising();
     void framesAreNavyOnAWhiteWindow();
     void textColoursAndFonts();
     void messageBoxIsOutOfSightAndTakesNoFocus_data();
@@ -240,6 +241,19 @@ void tst_ExitScreen::controlsSitAtTheirTwipsRectangles()
     const QWidget *control = child<QWidget>(name);
     QCOMPARE(control->parentWidget()->objectName(), container);
     QCOMPARE(control->geometry(), rect);
+}
+
+// The screen is reached from a window with two banners that advertise, and it advertises the
+// collection itself: none of its words may say the programs carry no advertising.
+void tst_ExitScreen::noTextClaimsTheProgramsCarryNoAdvertising()
+{
+    QStringList texts{
+        exitTexts::CollectionHeading.toString(), exitTexts::CollectionParagraph.toString(),
+        exitTexts::CollectionInvitation.toString(), exitTexts::ForumInvitation.toString()};
+    for (const QStringView appeal : exitTexts::SupportAppeals)
+        texts.append(appeal.toString());
+    for (const QString &text : texts)
+        QVERIFY2(!text.contains(u"advertis"_s, Qt::CaseInsensitive), qPrintable(text));
 }
 
 void tst_ExitScreen::controlsCarryTheirTexts()

@@ -47,6 +47,12 @@ namespace {
 
 const QStringList months = toQStringList(MonthName);
 
+// The words of a rich-text tooltip, without its markup.
+QString plainText(const QString &html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText();
+}
+
 // A date inside each sign, by SignIndex: the 1st of the month after its start.
 struct SignDate
 {
@@ -713,7 +719,7 @@ void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
 
     DeityPage deity;
     deity.name = u"DEITY"_s;
-    deity.planet = PlanetLines{u"planet"_s, u"Roman planet"_s};
+    deity.planet = PlanetLines{u"planet"_s, u"Roman planet"_s, u"the planet's tie"_s};
     deity.colors = u"colours"_s;
     deity.symbols = u"symbols"_s;
     deity.gemsAndMetals = u"gems and metals"_s;
@@ -773,6 +779,12 @@ void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
     QCOMPARE(deityPicture->accessibleName(), deity.pictureName);
     QCOMPARE(named<QLabel>(u"lblRomanDate"_s)->accessibleName(), sign.romanDate.spoken);
     QCOMPARE(named<QLabel>(u"lblDeityReason"_s)->accessibleName(), deity.spokenReason);
+    // The two planet fields say what ties the planet to the deity, to the eye and the ear.
+    for (const QString &field : {u"lblResult_11"_s, u"lblResult_12"_s}) {
+        QCOMPARE(plainText(named<QLabel>(field)->toolTip()), deity.planet->tie);
+        QCOMPARE(named<QLabel>(field)->accessibleDescription(), deity.planet->tie);
+    }
+    QVERIFY(named<QLabel>(u"lblResult_13"_s)->toolTip().isEmpty());
     QVERIFY(!named<QLabel>(u"lblSkyNote"_s)->isHidden());
     QVERIFY(!named<ClickableLabel>(u"lblOtherSign"_s)->isHidden());
     QVERIFY(!named<ClickableLabel>(u"lblBirthHour"_s)->isHidden());
@@ -797,6 +809,7 @@ void tst_MainWindow::windowShowsEveryFieldOfAPageInItsPlace()
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), u"ANOTHER"_s);
     QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(), u"planet"_s);
     QCOMPARE(named<QLabel>(u"lblResult_12"_s)->text(), u"Roman planet"_s);
+    QCOMPARE(plainText(named<QLabel>(u"lblResult_12"_s)->toolTip()), u"the planet's tie"_s);
     // No note: both the note and its link go.
     sign.skyNote.reset();
     window->showSignPage(sign);
@@ -862,24 +875,28 @@ void tst_MainWindow::romanDateAndFestivalFollowTheBirthDate_data()
     QTest::addColumn<QStringList>("lines"); // as shown and, joined by a blank, as spoken
     QTest::newRow("21 April: the Parilia")
         << 21 << 4 << 1990 << u"a.d. XI Kal. Mai."_s
-        << QStringList{u"Born a.d. XI Kal. Mai., the eleventh day before the Kalends of May."_s,
-                       u"Parilia: the shepherds' feast of Pales, kept as Rome's birthday."_s};
+        << QStringList{
+               u"Born a.d. XI Kal. Mai., the 11th day before the Kalends of May, counting both ends."_s,
+               u"Parilia: the shepherds' feast of Pales, kept as Rome's birthday."_s};
     QTest::newRow("2 January: no festival")
         << 2 << 1 << 1990 << u"a.d. IV Non. Ian."_s
-        << QStringList{u"Born a.d. IV Non. Ian., the fourth day before the Nones of January."_s};
+        << QStringList{
+               u"Born a.d. IV Non. Ian., the 4th day before the Nones of January, counting both ends."_s};
     QTest::newRow("15 April: a feast within games")
         << 15 << 4 << 1971 << u"a.d. XVII Kal. Mai."_s
         << QStringList{
-               u"Born a.d. XVII Kal. Mai., the seventeenth day before the Kalends of May."_s,
+               u"Born a.d. XVII Kal. Mai., the 17th day before the Kalends of May, counting both ends."_s,
                u"Fordicidia: a cow in calf was offered to Tellus, the Earth; during the Ludi Ceriales."_s};
     QTest::newRow("25 February 2000: the added day")
         << 25 << 2 << 2000 << u"a.d. bis VI Kal. Mart."_s
-        << QStringList{u"Born a.d. bis VI Kal. Mart., the sixth day before the Kalends of March, "
-                       u"counted a second time in a leap year."_s};
+        << QStringList{u"Born a.d. bis VI Kal. Mart., the 6th day before the Kalends of March, "
+                       u"counting both ends, "
+                       u"held twice in a leap year."_s};
     QTest::newRow("28 February 2000: the Equirria a day late")
         << 28 << 2 << 2000 << u"a.d. III Kal. Mart."_s
-        << QStringList{u"Born a.d. III Kal. Mart., the third day before the Kalends of March."_s,
-                       u"Equirria: horse races for Mars on the Campus Martius."_s};
+        << QStringList{
+               u"Born a.d. III Kal. Mart., the 3rd day before the Kalends of March, counting both ends."_s,
+               u"Equirria: horse races for Mars on the Campus Martius."_s};
     QTest::newRow("28 February 1900: no leap year")
         << 28 << 2 << 1900 << u"pridie Kal. Mart."_s
         << QStringList{u"Born pridie Kal. Mart., the day before the Kalends of March."_s};
@@ -1043,7 +1060,7 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
     QTest::newRow("Venus of Leo after Libra")
         << 6 << 4 << QString() << u"VENUS"_s << u"Venus"_s << u"Venus"_s;
     QTest::newRow("twins after Leo")
-        << 4 << 2 << QString() << u"CASTOR AND POLLUX"_s << u"Mercury"_s << u"Mercury"_s;
+        << 4 << 2 << QString() << u"CASTOR AND PULLUX"_s << u"Mercury"_s << u"Mercury"_s;
     QTest::newRow("Mercury first")
         << -1 << 3 << QString() << u"MERCURY"_s << u"Mercury"_s << u"Mercury"_s;
     QTest::newRow("Mercury after Aries")
@@ -1065,9 +1082,9 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity_data()
     QTest::newRow("Vesta by Next after Sagittarius")
         << 8 << 9 << u"N"_s << u"VESTA"_s << u"Saturn"_s << u"Saturn"_s;
     QTest::newRow("Pan by Back") << -1 << 9 << u"NB"_s << u"PAN"_s << u"Saturn"_s << u"Saturn"_s;
-    QTest::newRow("Juno first") << -1 << 10 << QString() << u"JUNO"_s << u"Uranus"_s << u"Caelus"_s;
+    QTest::newRow("Juno first") << -1 << 10 << QString() << u"JUNO"_s << u"Venus"_s << u"Venus"_s;
     QTest::newRow("Juno after Sagittarius")
-        << 8 << 10 << QString() << u"JUNO"_s << u"Uranus"_s << u"Caelus"_s;
+        << 8 << 10 << QString() << u"JUNO"_s << u"Venus"_s << u"Venus"_s;
     QTest::newRow("Neptune first")
         << -1 << 11 << QString() << u"NEPTUNE"_s << u"Neptune"_s << u"Neptune"_s;
     QTest::newRow("Neptune after Cancer")
@@ -1105,6 +1122,15 @@ void tst_MainWindow::deityPageDependsOnlyOnSignAndDeity()
     QCOMPARE(named<QLabel>(u"lblResult_10"_s)->text(), deity);
     QCOMPARE(named<QLabel>(u"lblResult_11"_s)->text(), planet);
     QCOMPARE(named<QLabel>(u"lblResult_12"_s)->text(), roman);
+    // Both planet fields say, on hovering and to a screen reader, what ties the planet to the
+    // deity on show: her own star, or the ruling planet of the sign being read.
+    const QString tie = plainText(named<QLabel>(u"lblResult_11"_s)->toolTip());
+    QVERIFY2(tie.contains(deity.section(u',', 0, 0), Qt::CaseInsensitive)
+                 || tie.contains(u"Castor and Pollux"_s),
+             qPrintable(tie));
+    QCOMPARE(plainText(named<QLabel>(u"lblResult_12"_s)->toolTip()), tie);
+    QCOMPARE(named<QLabel>(u"lblResult_11"_s)->accessibleDescription(), tie);
+    QCOMPARE(named<QLabel>(u"lblResult_12"_s)->accessibleDescription(), tie);
 }
 
 void tst_MainWindow::deityPageIgnoresACursorOutsideTheList()

@@ -21,7 +21,7 @@ inline const QStringList &britishSpellings()
         QStringLiteral("amongst"),   QStringLiteral("realise"),   QStringLiteral("recognise"),
         QStringLiteral("organise"),  QStringLiteral("apologise"), QStringLiteral("sympathise"),
         QStringLiteral("sceptic"),   QStringLiteral("programme"), QStringLiteral("mould"),
-        QStringLiteral("smoulder")};
+        QStringLiteral("smoulder"),  QStringLiteral("worshipp"),  QStringLiteral("organisation")};
     return forms;
 }
 

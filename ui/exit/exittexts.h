@@ -31,8 +31,8 @@ inline constexpr QStringView CollectionParagraph{
     u"Liked Orvanta? It is one of many free programs in the ZelkWorks Software Collection: "
     u"readings and reference tools, desktop helpers and handy little utilities, each one as "
     u"simple to use as this.\n\n"
-    u"Every program in the collection is free to download and free to use, with no "
-    u"advertising inside. Have a look: the program you need today may already be there."};
+    u"Every program in the collection is free to download and free to use. Have a look: the "
+    u"program you need today may already be there."};
 
 inline constexpr QStringView CollectionInvitation{u"Browse all ZelkWorks programs"};
 

@@ -531,14 +531,21 @@ void frmMain::setValue(const ValueRow &row, const QString &text)
 }
 
 // Every value a page has a field for; a row whose field the page leaves empty (a deity
-// without a planet of its own) keeps what it shows.
+// read under no sign) keeps what it shows, and what its note says of it.
 template<typename Page>
 void frmMain::showRows(const std::vector<ValueRow> &rows,
                        const std::span<const PageRow<Page>> table, const Page &page)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (const QString *text = table[i].field(page))
-            setValue(rows[i], *text);
+        const QString *text = table[i].field(page);
+        if (!text)
+            continue;
+        setValue(rows[i], *text);
+        if (const QString *note = table[i].note ? table[i].note(page) : nullptr) {
+            // As a paragraph, so that a long note wraps instead of running across the screen.
+            rows[i].value->setToolTip(u"<p>"_s + note->toHtmlEscaped() + u"</p>"_s);
+            rows[i].value->setAccessibleDescription(*note);
+        }
     }
 }
 

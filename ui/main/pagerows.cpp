@@ -30,11 +30,14 @@ const std::array<PageRow<SignPage>, 10> SignRows{{
 const std::array<PageRow<DeityPage>, 14> DeityRows{{
     {u"Roman Sign", 60, 2280, 60, 2505, 195, u"Castor and Pullux (Janus)", false,
      [](const DeityPage &p) { return &p.name; }},
-    // A deity without a planet of its own leaves the planet shown before.
+    // A deity read under no sign leaves the planet shown before. Both planet fields say what
+    // ties the planet to the deity: her own star, or the sign's ruling planet.
     {u"Roman Deity Planet", 304, 2280, 304, 690, 195, u"Mercury", false,
-     [](const DeityPage &p) { return p.planet ? &p.planet->name : nullptr; }},
+     [](const DeityPage &p) { return p.planet ? &p.planet->name : nullptr; },
+     [](const DeityPage &p) { return p.planet ? &p.planet->tie : nullptr; }},
     {u"Roman Deity", 548, 2280, 548, 1110, 195, u"Pluto / Orcus", false,
-     [](const DeityPage &p) { return p.planet ? &p.planet->romanName : nullptr; }},
+     [](const DeityPage &p) { return p.planet ? &p.planet->romanName : nullptr; },
+     [](const DeityPage &p) { return p.planet ? &p.planet->tie : nullptr; }},
     {u"Colors", 792, 2280, 792, 2175, 195, u"Purple, White, Royal Blue", false,
      [](const DeityPage &p) { return &p.colors; }},
     {u"Symbols", 1036, 2280, 1036, 1635, 195, u"Rose, Scallop Shell", false,

@@ -22,6 +22,9 @@ struct PageRow
     bool wraps;
     // The text the row shows, or null where the page leaves the row as it is.
     const QString *(*field)(const Page &);
+    // What the value rests on, for its tooltip and a screen reader's description; null for a
+    // value that speaks for itself.
+    const QString *(*note)(const Page &) = nullptr;
 };
 
 // The rows of the sun-sign page and of the deity page, from the top.
