@@ -296,23 +296,18 @@ QStringView PlaceAtlas::keyText(const Key &key) const
     return QStringView(texts[key.text]).mid(key.from);
 }
 
-std::vector<PlaceMatch> PlaceAtlas::complete(QStringView typed, std::size_t limit) const
+// The best way each place was found by a text: its whole name, its own or another, then the
+// start of its own name, of another, then a later word (0 to 4; 0xff: not found), and the text
+// it was found by.
+void PlaceAtlas::rankMatches(const QString &wanted, std::vector<std::uint8_t> &rank,
+                             std::vector<std::uint32_t> &foundBy) const
 {
-    const QString wanted = foldedName(typed);
-    if (wanted.isEmpty() || limit == 0)
-        return {};
-    // The best way each place was found: the whole name, then its start, then a later word;
-    // its own name before another.
-    std::vector<std::uint8_t> rank(entries.size(), 0xff);
-    std::vector<std::uint32_t> foundBy(entries.size());
     auto key = std::lower_bound(keys.cbegin(), keys.cend(), wanted,
                                 [this](const Key &k, const QString &w) { return keyText(k) < w; });
     for (; key != keys.cend() && keyText(*key).startsWith(wanted); ++key) {
         const bool whole = key->from == 0
             && (wanted.size() == nameLengths[key->text]
                 || wanted.size() == texts[key->text].size());
-        // A whole name, its own or another, then the start of its own name, of another, then
-        // a later word.
         const bool other = key->text >= entries.size();
         const auto r = std::uint8_t(key->from != 0 ? 4 : whole ? 0 : 1 + other);
         const std::uint32_t place = textPlace[key->text];
@@ -321,11 +316,22 @@ std::vector<PlaceMatch> PlaceAtlas::complete(QStringView typed, std::size_t limi
             foundBy[place] = key->text;
         }
     }
+}
+
+std::vector<PlaceMatch> PlaceAtlas::complete(QStringView typed, std::size_t limit) const
+{
+    const QString wanted = foldedName(typed);
+    if (wanted.isEmpty() || limit == 0)
+        return {};
+    std::vector<std::uint8_t> rank(entries.size(), 0xff);
+    std::vector<std::uint32_t> foundBy(entries.size());
+    rankMatches(wanted, rank, foundBy);
     std::vector<std::uint32_t> found;
     for (std::uint32_t i = 0; i < rank.size(); ++i) {
         if (rank[i] != 0xff)
             found.push_back(i);
     }
+    // The larger place first among those found the same way.
     auto better = [&](std::uint32_t a, std::uint32_t b) {
         if (rank[a] != rank[b])
             return rank[a] < rank[b];
@@ -337,10 +343,10 @@ std::vector<PlaceMatch> PlaceAtlas::complete(QStringView typed, std::size_t limi
     std::partial_sort(found.begin(), found.begin() + qsizetype(shown), found.end(), better);
     std::vector<PlaceMatch> matches;
     for (std::size_t i = 0; i < shown; ++i) {
-        const std::uint32_t place = found[i];
-        const bool other = foundBy[place] >= entries.size();
+        const std::uint32_t text = foundBy[found[i]];
         matches.push_back(
-            {&entries[place], other ? others[foundBy[place] - entries.size()].second : QString()});
+            {&entries[found[i]],
+             text >= entries.size() ? others[text - entries.size()].second : QString()});
     }
     return matches;
 }

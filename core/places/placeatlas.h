@@ -93,6 +93,8 @@ private:
     void index();
     void rememberName(std::uint32_t text);
     QStringView keyText(const Key &key) const;
+    void rankMatches(const QString &wanted, std::vector<std::uint8_t> &rank,
+                     std::vector<std::uint32_t> &foundBy) const;
     std::optional<std::uint32_t> largestTown(const QString &name, const QString &code,
                                              const QByteArray &zone, bool whole) const;
     std::optional<std::uint32_t> townByParts(const QStringList &parts) const;

@@ -113,8 +113,13 @@ BirthHourDialog::BirthHourDialog(int year, int month, int day, QWidget *parent, 
     setTabOrder(cmdShowSign, cmdCancel);
     txtTimeOfBirth->setFocus();
 
-    // The atlas is built on a thread of its own; the dialog looks for it now and then
-    // rather than waiting.
+    lookForTheAtlas();
+}
+
+// The atlas is built on a thread of its own; the dialog looks for it now and then rather
+// than waiting.
+void BirthHourDialog::lookForTheAtlas()
+{
     waitForAtlas = new QTimer(this);
     waitForAtlas->setInterval(25);
     connect(waitForAtlas, &QTimer::timeout, this, [this] {

@@ -49,6 +49,7 @@ private:
     void createLayout();
     void startOnTheComputersZone();
 
+    void lookForTheAtlas();
     // The atlas has arrived: the box's own list, its length, and what was typed so far.
     void atlasArrived();
     void offerCompletions(const QString &typed);
