@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 // MatchContains does), each measured side by side in the same run.
 namespace {
 
-const QStringList Typed{u"Dallas"_s,    u"Porto Alegre"_s, u"Bengaluru"_s, u"Springfield"_s,
+const QStringList Typed{u"Dallas"_s,    u"Porto Alegre"_s, u"Bengaluru"_s,  u"Springfield"_s,
                         u"Sao Paulo"_s, u"Kolkata"_s,      u"Manchester"_s, u"Lyon"_s};
 
 QStringList keystrokes()
@@ -43,8 +43,8 @@ void BM_AtlasCompletionPerKeystroke(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * prefixes.size());
     state.counters["per_keystroke_us"] = benchmark::Counter(
-        double(prefixes.size()), benchmark::Counter::kIsIterationInvariantRate
-                                     | benchmark::Counter::kInvert);
+        double(prefixes.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AtlasCompletionPerKeystroke)->Unit(benchmark::kMicrosecond);
 

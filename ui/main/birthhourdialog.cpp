@@ -299,9 +299,11 @@ void BirthHourDialog::offerCompletions(const QString &typed)
         QString shown = match.place->label;
         if (!match.foundAs.isEmpty())
             shown += u" ("_s + match.foundAs + u')';
+        // A zone or an offset is its own zone; anything else shows the zone it is in.
+        if (match.place->kind != PlaceKind::Zone && match.place->kind != PlaceKind::Offset)
+            shown += u"  \u2014  "_s + QString::fromLatin1(match.place->zoneId);
         auto *item = new QStandardItem;
-        item->setData(shown + u"  \u2014  "_s + QString::fromLatin1(match.place->zoneId),
-                      Qt::DisplayRole);
+        item->setData(shown, Qt::DisplayRole);
         item->setData(match.place->label, Qt::UserRole);
         completions->appendRow(item);
     }
