@@ -14,7 +14,7 @@ fail() { echo "run-benchmarks: $*" >&2; exit 1; }
 for tool in hyperfine valgrind Xvfb awk; do
     command -v "$tool" >/dev/null || fail "'$tool' is missing: run scripts/install-deps.sh"
 done
-for program in bench_startup bare_window bench_pictures bench_reading bench_catalogue peak_rss; do
+for program in bench_startup bare_window bench_pictures bench_reading bench_catalogue bench_places peak_rss; do
     [ -x "$bin/$program" ] || fail "$bin/$program is not built: run 'make bench', which builds them"
 done
 
@@ -194,3 +194,21 @@ row "Next,Next,Back,Back (us CPU)" "$ours" "$bare" "$r" "1.5" "$(verdict "$r" 1.
 echo
 echo "== Catalogue look-ups (bench_catalogue)"
 "$bin/bench_catalogue" --benchmark_min_time=0.1 2>/dev/null
+
+echo
+echo "== The place box's completions (bench_places): every keystroke of eight towns typed, side by side"
+"$bin/bench_places" --benchmark_min_time=0.2 --benchmark_format=csv >"$work/places.csv" 2>/dev/null \
+    || fail "bench_places failed"
+# CPU time of one pass over every keystroke, in microseconds, whatever unit the row is in.
+places_cpu() {
+    awk -F, -v n="\"$1" 'index($1, n) == 1 {
+        f = ($5 == "ms") ? 1000 : ($5 == "ns") ? 0.001 : ($5 == "s") ? 1000000 : 1
+        printf "%.1f", $4 * f }' "$work/places.csv"
+}
+ours=$(places_cpu BM_AtlasCompletionPerKeystroke)
+row "figure" "Orvanta" "baseline" "ratio" "goal" "verdict"
+bare=$(places_cpu BM_LibraryQueryPerKeystroke); r=$(ratio "$ours" "$bare")
+row "completions vs libgeonames (us)" "$ours" "$bare" "$r" "0.05" "$(verdict "$r" 0.05)"
+bare=$(places_cpu BM_ContainsFilterPerKeystroke); r=$(ratio "$ours" "$bare")
+row "completions vs old filter (us)" "$ours" "$bare" "$r" "0.5" "$(verdict "$r" 0.5)"
+row "atlas built once, off-thread (us)" "$(places_cpu BM_BuildAtlas)" "-" "-" "-" "(its own thread)"

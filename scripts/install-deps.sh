@@ -28,8 +28,10 @@ run_packages=(
     # loaded at run time, not linked: the SVG icon engine, and the face the layout is measured for
     libqt6svg6
     fonts-dejavu-core
-    # read at run time: the time zones of the hour and place of birth
+    # read at run time: the time zones of the hour and place of birth, and the towns of the
+    # world (GeoNames data), loaded when the hour of birth is first asked for
     tzdata
+    libgeonames0
 )
 
 # What the tests, the review tools, the benchmarks, the fuzz targets and the package add.

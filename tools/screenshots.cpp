@@ -267,7 +267,9 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
     // The hour and place of birth as it opens, and refusing with its longest sentence: the
     // day Kiritimati skipped.
     {
-        BirthHourDialog hour(1994, 12, 31);
+        AtlasLoader places;
+        places.atlas(); // the dialog as it is once the atlas has arrived
+        BirthHourDialog hour(1994, 12, 31, nullptr, &places);
         ok &= save(&hour, folder, u"hour-of-birth.png"_s);
         widgetNamed<QComboBox>(&hour, u"cboPlaceOfBirth"_s)->setEditText(u"Pacific/Kiritimati"_s);
         widgetNamed<QPushButton>(&hour, u"cmdShowSign"_s)->click();

@@ -2,15 +2,16 @@
 
 #include "catalogue/signcatalogue.h"
 #include "catalogue/sunsign.h"
+#include "places/zonefiles.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -73,9 +74,15 @@ QDate clockDate(qint64 clock)
     return QDate::fromJulianDay(day + EpochDayNumber);
 }
 
-std::string zoneName(const QTimeZone &zone)
+// The place as the user chose it, with its zone where the place does not say it: "Dallas,
+// Texas, United States (America/Chicago)", "Europe/Paris", "UTC-05:00".
+std::string placeText(const BirthHour &hour)
 {
-    return zone.id().toStdString();
+    const QString zone = zoneLabel(hour.zone);
+    if (hour.place.isEmpty() || hour.place.compare(zone, Qt::CaseInsensitive) == 0
+        || hour.place.compare(QLatin1StringView(hour.zone.id()), Qt::CaseInsensitive) == 0)
+        return zone.toStdString();
+    return (hour.place + u" ("_s + zone + u')').toStdString();
 }
 
 // A change of the zone's offset: the moment, and the offsets before and after.
@@ -106,7 +113,16 @@ std::vector<ClockChange> changesAround(const QTimeZone &zone, qint64 clock, int 
     return changes;
 }
 
-std::string refusalFor(const QTimeZone &zone, const ClockChange &change, const QDate &date,
+// "that night" for a change of clocks between 18:00 and 06:00, as nearly all are.
+bool atNight(qint64 clock)
+{
+    const qint64 hour = ((clock % SecondsPerDay) + SecondsPerDay) % SecondsPerDay / 3600;
+    return hour >= 18 || hour < 6;
+}
+
+// "In Europe/London the clocks skipped from 01:00 to 02:00 on the night of 26 March 2000,
+// so 01:30 did not exist on them: please give the time again."
+std::string refusalFor(const BirthHour &hour, const ClockChange &change, const QDate &date,
                        const QTime &time)
 {
     const qint64 wentFrom = change.utSeconds + change.before;
@@ -115,8 +131,8 @@ std::string refusalFor(const QTimeZone &zone, const ClockChange &change, const Q
     const QDate toDate = clockDate(wentTo);
     std::string when;
     if (fromDate == toDate) {
-        when = "from " + clockText(wentFrom) + " to " + clockText(wentTo) + " on "
-            + dateText(fromDate);
+        when = "from " + clockText(wentFrom) + " to " + clockText(wentTo)
+            + (atNight(wentFrom) ? " on the night of " : " on ") + dateText(fromDate);
     } else {
         when = "from " + clockText(wentFrom) + " on " + dateText(fromDate) + " to "
             + clockText(wentTo) + " on " + dateText(toDate);
@@ -124,8 +140,8 @@ std::string refusalFor(const QTimeZone &zone, const ClockChange &change, const Q
     std::string born = clockText(clockSeconds(date, time));
     if (fromDate != toDate)
         born += " on " + dateText(date);
-    return "In " + zoneName(zone) + " the clocks went " + when + ": " + born
-        + " never happened there.";
+    return "In " + placeText(hour) + " the clocks skipped " + when + ", so " + born
+        + " did not exist on them: please give the time again.";
 }
 
 } // namespace
@@ -159,13 +175,13 @@ BirthInstants instantsOfBirth(int year, int month, int day, const BirthHour &hou
     for (const ClockChange &change : changes) {
         if (change.after > change.before && clock >= change.utSeconds + change.before
             && clock < change.utSeconds + change.after) {
-            instants.refusal = refusalFor(hour.zone, change, date, time);
+            instants.refusal = refusalFor(hour, change, date, time);
             return instants;
         }
     }
     // Not reached with the database's zones; said plainly all the same.
-    instants.refusal = clockText(clock) + " on " + dateText(date) + " never happened in "
-        + zoneName(hour.zone) + '.';
+    instants.refusal = clockText(clock) + " on " + dateText(date) + " did not exist on the "
+        + "clocks of " + placeText(hour) + ": please give the time again.";
     return instants;
 }
 
@@ -214,10 +230,38 @@ std::string durationText(long minutes)
 
 // Within two minutes of the change, as the note tells the times: the hour of
 // birth is rarely known better than that.
-bool tooCloseToCall(const DateSky &sky, double moment)
+bool tooCloseToCall(double moment, const SignChange &change)
 {
-    return sky.change
-        && std::abs(minutesBetween(moment, sky.change->moment)) * 60 <= TooCloseToCallSeconds;
+    return std::abs(minutesBetween(moment, change.moment)) * 60 <= TooCloseToCallSeconds;
+}
+
+// Where the exact Sun crossed from one sign into the next between two moments a few minutes
+// apart, halving the time until it is known to a tenth of a second.
+SignChange crossingBetween(const SunTrack &sun, double before, double after)
+{
+    const SignIndex from = signAt(sun, before);
+    const SignIndex to = signAt(sun, after);
+    while ((after - before) * SecondsPerDay > 0.1) {
+        const double middle = (before + after) / 2;
+        (signAt(sun, middle) == from ? before : after) = middle;
+    }
+    return {(before + after) / 2, from, to};
+}
+
+// The change of sign the moment is too close to call against: the date's, or one just
+// outside the date's window, which a birth near the window's edge can be close to too.
+std::optional<SignChange> closeChange(const DateSky &sky, const SunTrack &sun, double moment)
+{
+    if (sky.change && tooCloseToCall(moment, *sky.change))
+        return sky.change;
+    // Wide enough for the margin and the minute each time is rounded to.
+    const double reach = (TooCloseToCallSeconds + 60) / double(SecondsPerDay);
+    if (signAt(sun, moment - reach) == signAt(sun, moment + reach))
+        return std::nullopt;
+    const SignChange change = crossingBetween(sun, moment - reach, moment + reach);
+    if (!tooCloseToCall(moment, change))
+        return std::nullopt;
+    return change;
 }
 
 // Where the Sun stood at one moment, and how long before or after it changed sign.
@@ -245,9 +289,8 @@ std::string bothReadings(SignIndex shown, SignIndex other)
 const char *const TooClose = ": too close to call, as few hours of birth are known to the minute.";
 
 // "02:20 UT, 2 minutes before the Sun entered Leo at 02:22 UT: too close to call ..."
-std::string tooCloseText(const DateSky &sky, double moment)
+std::string tooCloseText(const DateSky &sky, double moment, const SignChange &change)
 {
-    const SignChange &change = *sky.change;
     const long minutes = minutesBetween(moment, change.moment);
     const std::string entered = "the Sun entered " + signNameText(change.to);
     if (minutes == 0)
@@ -260,7 +303,7 @@ std::string tooCloseText(const DateSky &sky, double moment)
 std::string bornText(const DateSky &sky, const BirthHour &hour)
 {
     return "Born at " + clockText(hour.time.hour() * 3600 + hour.time.minute() * 60) + " in "
-        + zoneName(hour.zone) + " on " + dateText(QDate(sky.year, sky.month, sky.day));
+        + placeText(hour) + " on " + dateText(QDate(sky.year, sky.month, sky.day));
 }
 
 // One moment of birth: where the Sun stood, and whether that is too close to its change of sign.
@@ -268,22 +311,37 @@ struct SunMoment
 {
     double ut;
     SignIndex sign;
-    bool tooClose;
+    std::optional<SignChange> tooClose; // the change it is too close to
 };
 
 SunMoment sunMoment(const DateSky &sky, const SunTrack &sun, double ut)
 {
-    return {ut, signAt(sun, ut), tooCloseToCall(sky, ut)};
+    return {ut, signAt(sun, ut), closeChange(sky, sun, ut)};
+}
+
+// The note's first "UT" says what it is, once: "02:00 UT (Greenwich time)".
+std::string withUtExplained(std::string text)
+{
+    for (std::size_t at = text.find(" UT"); at != std::string::npos;
+         at = text.find(" UT", at + 1)) {
+        const std::size_t end = at + 3;
+        if (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end]))) {
+            text.insert(end, " (Greenwich time)");
+            break;
+        }
+    }
+    return text;
 }
 
 // The clocks were set back: the hour came twice, and both moments count.
 std::string twiceHourText(const DateSky &sky, const SunMoment &first, const SunMoment &last)
 {
-    std::string text = ", an hour that came twice there (" + utText(first.ut, sky) + " and again "
-        + utText(last.ut, sky) + "): ";
+    std::string text = ", an hour that came twice there, at " + utText(first.ut, sky)
+        + " and again at " + utText(last.ut, sky) + ": ";
     if (first.tooClose || last.tooClose) {
+        const SunMoment &close = first.tooClose ? first : last;
         text += std::string(first.tooClose ? "the first time was " : "the second time was ")
-            + tooCloseText(sky, first.tooClose ? first.ut : last.ut);
+            + tooCloseText(sky, close.ut, *close.tooClose);
     } else if (last.sign != first.sign) {
         text += "the Sun stood in " + signNameText(first.sign) + " the first time and in "
             + signNameText(last.sign) + " the second.";
@@ -309,148 +367,24 @@ BirthSky skyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstan
     const SunMoment first = sunMoment(sky, sun, instants.momentsUt.front());
     const SunMoment last = sunMoment(sky, sun, instants.momentsUt.back());
     result.sign = first.sign;
-    if (first.tooClose || last.tooClose)
-        result.otherSign = sky.change->from == result.sign ? sky.change->to : sky.change->from;
-    else if (last.sign != result.sign)
+    if (first.tooClose || last.tooClose) {
+        const SignChange &change = first.tooClose ? *first.tooClose : *last.tooClose;
+        result.otherSign = change.from == result.sign ? change.to : change.from;
+    } else if (last.sign != result.sign)
         result.otherSign = last.sign;
 
     std::string text = bornText(sky, hour);
     if (instants.momentsUt.size() == 1) {
         text += ", "
-            + (first.tooClose ? tooCloseText(sky, first.ut)
+            + (first.tooClose ? tooCloseText(sky, first.ut, *first.tooClose)
                               : utText(first.ut, sky) + ": " + sunAt(sky, first.ut, first.sign));
     } else {
         text += twiceHourText(sky, first, last);
     }
     if (result.otherSign)
         text += bothReadings(result.sign, *result.otherSign);
-    result.note = std::move(text);
+    result.note = withUtExplained(std::move(text));
     return result;
-}
-
-std::vector<int> fixedOffsetsSeconds()
-{
-    std::vector<int> offsets;
-    for (int hour = -12; hour <= 14; ++hour)
-        offsets.push_back(hour * 3600);
-    // The half and quarter hours of the world's zones, past and present.
-    for (const int minutes : {-9 * 60 - 30, -3 * 60 - 30, -2 * 60 - 30, 3 * 60 + 30, 4 * 60 + 30,
-                              5 * 60 + 30, 5 * 60 + 45, 6 * 60 + 30, 8 * 60 + 45, 9 * 60 + 30,
-                              10 * 60 + 30, 12 * 60 + 45, 13 * 60 + 45})
-        offsets.push_back(minutes * 60);
-    std::sort(offsets.begin(), offsets.end());
-    return offsets;
-}
-
-namespace {
-
-// "Kolkata" of "Asia/Kolkata", "Buenos Aires" of "America/Argentina/Buenos_Aires".
-QString cityOf(const QByteArray &zoneId)
-{
-    QString city = QString::fromLatin1(zoneId.mid(zoneId.lastIndexOf('/') + 1));
-    city.replace(u'_', u' ');
-    return city;
-}
-
-QString offsetLabel(int seconds)
-{
-    const int minutes = std::abs(seconds) / 60;
-    return QStringLiteral("UTC%1%2:%3")
-        .arg(QChar(seconds < 0 ? u'-' : u'+'))
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-// Sorts the places by label, one entry a label: the first found wins, so a country's own
-// zone comes before an alias's city of the same name.
-void keepFirstOfEachLabel(std::vector<PlaceName> &places)
-{
-    std::stable_sort(places.begin(), places.end(), [](const PlaceName &a, const PlaceName &b) {
-        return a.label.compare(b.label, Qt::CaseInsensitive) < 0;
-    });
-    places.erase(std::unique(places.begin(), places.end(),
-                             [](const PlaceName &a, const PlaceName &b) {
-                                 return a.label.compare(b.label, Qt::CaseInsensitive) == 0;
-                             }),
-                 places.end());
-}
-
-} // namespace
-
-std::vector<PlaceName> placeNames()
-{
-    std::vector<PlaceName> places;
-    // Countries, from the zones the database assigns each territory.
-    for (int t = 1; t <= int(QLocale::LastTerritory); ++t) {
-        const auto territory = QLocale::Territory(t);
-        const QList<QByteArray> zones = QTimeZone::availableTimeZoneIds(territory);
-        if (zones.isEmpty())
-            continue;
-        const QString country = QLocale::territoryToString(territory);
-        if (zones.size() == 1) {
-            places.push_back({country, zones.front()});
-            continue;
-        }
-        for (const QByteArray &zone : zones)
-            places.push_back({country + QStringLiteral(": ") + cityOf(zone), zone});
-    }
-    // Zones by their own names and by their cities. Zones without a region
-    // ("UTC", "UTC+05:00") are Qt's fixed offsets, listed below.
-    for (const QByteArray &zone : QTimeZone::availableTimeZoneIds()) {
-        if (!zone.contains('/'))
-            continue;
-        places.push_back({QString::fromLatin1(zone), zone});
-        if (!zone.startsWith("Etc/"))
-            places.push_back({cityOf(zone), zone});
-    }
-    places.push_back({QStringLiteral("UTC"), QByteArrayLiteral("UTC")});
-    for (const int offset : fixedOffsetsSeconds()) {
-        const QString label = offsetLabel(offset);
-        places.push_back({label, label.toLatin1()});
-    }
-    keepFirstOfEachLabel(places);
-    return places;
-}
-
-namespace {
-
-std::optional<QByteArray> placeLabelled(const std::vector<PlaceName> &places, const QString &text)
-{
-    const auto found = std::lower_bound(
-        places.begin(), places.end(), text, [](const PlaceName &place, const QString &label) {
-            return place.label.compare(label, Qt::CaseInsensitive) < 0;
-        });
-    if (found != places.end() && found->label.compare(text, Qt::CaseInsensitive) == 0)
-        return found->zoneId;
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<QByteArray> findPlace(const std::vector<PlaceName> &places, const QString &typed)
-{
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    if (auto zone = placeLabelled(places, text))
-        return zone;
-    // A zone the list leaves out: Qt lists the canonical names of zone.tab only, while the
-    // database keeps older names and the Etc zones ("Asia/Calcutta", "Etc/UTC", often the
-    // computer's own). Only the form of a zone's name, so that no other file is read.
-    static const QRegularExpression zoneName(u"^[A-Za-z][A-Za-z0-9_+-]*(/[A-Za-z0-9_+-]+)+$"_s);
-    const QByteArray id = text.toLatin1();
-    if (QTimeZone::isTimeZoneIdAvailable(id)
-        || (zoneName.match(text).hasMatch() && QTimeZone(id).isValid()))
-        return id;
-    // An offset written short: "UTC+5:30", "GMT-3", "utc+0545"; only the offsets of the list.
-    static const QRegularExpression offset(
-        u"^(?:UTC|GMT)\\s*([+-])\\s*(\\d{1,2})(?::?(\\d{2}))?$"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = offset.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const int minutes = match.captured(2).toInt() * 60 + match.captured(3).toInt();
-    return placeLabelled(places, offsetLabel((match.captured(1) == u"-" ? -60 : 60) * minutes));
 }
 
 } // namespace modRomanAstrology

@@ -22,6 +22,9 @@ struct BirthHour
 {
     QTime time;     // hours and minutes, local
     QTimeZone zone; // an IANA zone from the system's tzdata, or a fixed offset (UTC+05:30)
+    QString place;  // the place as the user chose it, "Dallas, Texas, United States"; empty:
+                    // the zone names it
+    friend bool operator==(const BirthHour &, const BirthHour &) = default;
 };
 
 // The local time of birth made UT with the zone's rules of the time (summer
@@ -32,8 +35,9 @@ struct BirthInstants
     std::vector<double> momentsUt; // Julian dates of UT; none when the time never happened there,
                                    // two when it happened twice (clocks set back), earlier first
     std::string refusal;           // only when momentsUt is empty: one sentence naming the change
-                                   // of clocks, e.g. "In Europe/London the clocks went from 01:00
-                                   // to 02:00 on 26 March 2000: 01:30 never happened there."
+                                   // of clocks, e.g. "In Europe/London the clocks skipped from
+                                   // 01:00 to 02:00 on the night of 26 March 2000, so 01:30 did
+                                   // not exist on them: please give the time again."
 };
 BirthInstants instantsOfBirth(int year, int month, int day, const BirthHour &hour);
 
@@ -57,29 +61,5 @@ BirthSky skyAtBirth(const DateSky &sky, const BirthHour &hour, const BirthInstan
 // The hour of birth is good to about a minute at best: a birth this close to
 // the Sun's change of sign is too close to call.
 inline constexpr double TooCloseToCallSeconds = 120;
-
-// One way of naming a place of birth in the dialog's list: a country ("France",
-// or "United States: Chicago" for each zone of a country with several), a
-// city ("Kolkata", the last part of a zone's name), a zone's name
-// ("Europe/Paris") or a fixed offset ("UTC+05:30").
-struct PlaceName
-{
-    QString label;
-    QByteArray zoneId; // what QTimeZone takes: an IANA name or "UTC+05:30"
-};
-
-// Every place name the system's time zone database gives, sorted by label
-// without regard to case, each label once. Built on demand; a few milliseconds.
-std::vector<PlaceName> placeNames();
-
-// The zone a typed place names: a label of the list (any case, spaces at
-// either end ignored), any zone name the database knows (older names and Etc
-// zones too, which the list leaves out), or an offset written short
-// ("UTC+5:30"). Nothing otherwise.
-std::optional<QByteArray> findPlace(const std::vector<PlaceName> &places, const QString &typed);
-
-// The offsets people give when they know no zone: whole hours from UTC-12:00
-// to UTC+14:00 and the half and quarter hours in use.
-std::vector<int> fixedOffsetsSeconds();
 
 } // namespace modRomanAstrology

@@ -1,8 +1,11 @@
 #include "catalogue/skyondate.h"
 
+#include "catalogue/observeddeltat.h"
+
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -74,9 +77,8 @@ double sunReaches(const SunTrack &sun, double boundary, double moment, double ra
     return moment;
 }
 
-} // namespace
-
-double deltaT(double y)
+// Espenak and Meeus's polynomials alone.
+double polynomialDeltaT(double y)
 {
     // Espenak and Meeus, "Polynomial Expressions for Delta T", NASA eclipse web site
     // (eclipse.gsfc.nasa.gov/SEcat5/deltatpoly.html), for the Five Millennium Canon of
@@ -114,6 +116,35 @@ double deltaT(double y)
     }
     const double u = (y - 1820) / 100;
     return -20 + 32 * u * u - 0.5628 * (2150 - y);
+}
+
+} // namespace
+
+double deltaT(double y)
+{
+    // Where the Earth's turning was measured, the measurement: between two New Years, on the
+    // straight line joining them.
+    const double last = ObservedDeltaTFirstYear + double(ObservedDeltaT.size() - 1);
+    if (y >= ObservedDeltaTFirstYear && y < last) {
+        const double at = y - ObservedDeltaTFirstYear;
+        const auto year = std::size_t(at);
+        return ObservedDeltaT[year]
+            + (at - double(year)) * (ObservedDeltaT[year + 1] - ObservedDeltaT[year]);
+    }
+    if (y >= last && y < ObservedDeltaTLastYear) {
+        return ObservedDeltaT.back()
+            + (y - last) / (ObservedDeltaTLastYear - last)
+            * (ObservedDeltaTLast - ObservedDeltaT.back());
+    }
+    // Before 1962 the polynomials are themselves fits to the measurements (within a few
+    // tenths of a second). After the series they run ahead of the Earth (3.4 s by its end), so
+    // they are taken from where the series ends, the difference fading out by 2050, where
+    // their last stretch ends.
+    if (y < ObservedDeltaTFirstYear)
+        return polynomialDeltaT(y);
+    const double ahead = polynomialDeltaT(ObservedDeltaTLastYear) - ObservedDeltaTLast;
+    const double fading = std::clamp((2050.0 - y) / (2050.0 - ObservedDeltaTLastYear), 0.0, 1.0);
+    return polynomialDeltaT(y) - ahead * fading;
 }
 
 double sunLongitude(double julianDateUt)

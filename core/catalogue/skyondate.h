@@ -66,8 +66,10 @@ double sunLongitude(double julianDateUt);
 double quickSunLongitude(double julianDateUt);
 inline constexpr double QuickLongitudeError = 90.0 / 3600.0; // degrees
 
-// TT - UT in seconds at a decimal year, from the polynomials of Espenak and
-// Meeus for the Five Millennium Canon of Solar Eclipses.
+// TT - UT in seconds at a decimal year: as observed from 1962 to the end of 2022
+// (ObservedDeltaT, catalogue/observeddeltat.h, which names its source), and
+// from the polynomials of Espenak and Meeus for the Five Millennium Canon of
+// Solar Eclipses before and after, joined to the observations without a step.
 double deltaT(double decimalYear);
 
 // How the Sun moved, for finding sign changes: a quick longitude within

@@ -42,6 +42,9 @@ struct Reading
     // What the hour and place of birth settled, when the user gave them for
     // this reading; a new request forgets them.
     std::optional<BirthSky> AtBirth;
+    // The hour and place of birth that settled it, offered again when the user asks to
+    // correct them; forgotten with AtBirth.
+    std::optional<BirthHour> GivenHour;
     // The current sign's deities; none before a reading and after leaving the
     // result page.
     DeityIndexList DeityList;

@@ -275,6 +275,7 @@ void tst_About::controlsSitAtTheirPlaces_data()
     QTest::newRow("Label3") << u"Label3"_s << twipsRect(90, 1920, 6045, 585);
     QTest::newRow("lblCoBrand") << u"lblCoBrand"_s << twipsRect(3840, 2505, 2295, 195);
     QTest::newRow("cmdOK") << u"cmdOK"_s << twipsRect(5070, 3000, 1065, 362);
+    QTest::newRow("lblDataCredit") << u"lblDataCredit"_s << twipsRect(90, 3060, 4890, 240);
 }
 
 void tst_About::controlsSitAtTheirPlaces()
@@ -337,6 +338,10 @@ void tst_About::textsAndLooks_data()
     QTest::newRow("lblCoBrand") << u"lblCoBrand"_s << u"Click here for more details"_s << 8.25
                                 << false << true << cyan;
     QTest::newRow("cmdOK") << u"cmdOK"_s << u"OK"_s << 8.25 << true << false << QColor();
+    // The credit GeoNames' licence asks for (CC BY 4.0): the towns of the hour of birth.
+    QTest::newRow("lblDataCredit")
+        << u"lblDataCredit"_s << u"Towns from GeoNames (geonames.org), CC BY 4.0"_s << 7.0 << false
+        << false << lightYellow;
 }
 
 void tst_About::textsAndLooks()
@@ -375,7 +380,8 @@ void tst_About::textFitsItsBox_data()
 {
     QTest::addColumn<QString>("name");
 
-    for (const char *name : {"Label2", "Label1", "lblHomePage", "Label3", "lblCoBrand"})
+    for (const char *name :
+         {"Label2", "Label1", "lblHomePage", "Label3", "lblCoBrand", "lblDataCredit"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -1079,8 +1079,9 @@ void tst_AccessibleNames::hourOfBirthRefusalIsReadWithItsField()
     widgetNamed<QComboBox>(&dialog, u"cboPlaceOfBirth"_s)->setEditText(u"Europe/London"_s);
     widgetNamed<QPushButton>(&dialog, u"cmdShowSign"_s)->click();
 
-    const QString sentence = u"In Europe/London the clocks went from 01:00 to 02:00 on 26 March "
-                             "2000: 01:30 never happened there."_s;
+    const QString sentence = u"In Europe/London the clocks skipped from 01:00 to 02:00 on the "
+                             "night of 26 March 2000, so 01:30 did not exist on them: please give "
+                             "the time again."_s;
     QVERIFY(dialog.isVisible());
     auto *message = widgetNamed<QLabel>(&dialog, u"lblMessage"_s);
     QVERIFY(exposed(message));

@@ -188,7 +188,8 @@ std::unique_ptr<QWidget> tst_AnyTheme::openWindow(const QString &which)
     if (which == u"hour of birth") {
         // With the sentence that refuses a place no zone has, so that it is held to the mark too.
         auto dialog = std::make_unique<BirthHourDialog>(1990, 7, 23);
-        widgetNamed<QComboBox>(&*dialog, u"cboPlaceOfBirth"_s)->setEditText(u"Atlantis"_s);
+        widgetNamed<QComboBox>(&*dialog, u"cboPlaceOfBirth"_s)
+            ->setEditText(u"Qwxzzy"_s); // no town, country or zone
         widgetNamed<QPushButton>(&*dialog, u"cmdShowSign"_s)->click();
         return dialog;
     }

@@ -21,6 +21,7 @@ constexpr SignIndex Cancer{3};
 constexpr SignIndex Leo{4};
 constexpr SignIndex Gemini{2};
 constexpr SignIndex Capricorn{9};
+constexpr SignIndex Virgo{5};
 
 // "1990-07-23 02:00:00", to the second: offsets of local mean time have seconds.
 QString utText(double julianDate)
@@ -37,9 +38,9 @@ QString momentsText(const BirthInstants &instants)
     return moments.join(u", "_s);
 }
 
-BirthHour hourIn(const QString &time, const QByteArray &zone)
+BirthHour hourIn(const QString &time, const QByteArray &zone, const QString &place = {})
 {
-    return {QTime::fromString(time, u"HH:mm"_s), QTimeZone(zone)};
+    return {QTime::fromString(time, u"HH:mm"_s), QTimeZone(zone), place};
 }
 
 } // namespace
@@ -55,10 +56,8 @@ private slots:
     void signIsTheSunsAtTheMomentOfBirth();
     void aRepeatedHourInTwoSignsKeepsBoth();
     void aRepeatedHourTooCloseToTheChangeKeepsBoth();
-    void placeNamesFindTheirZones_data();
-    void placeNamesFindTheirZones();
-    void everyPlaceNameIsAZoneTheDatabaseKnows();
-    void aCountryOfSeveralZonesListsThemByCity();
+    void theNoteNamesThePlaceAsChosen_data();
+    void theNoteNamesThePlaceAsChosen();
 };
 
 void tst_BirthHour::localTimeBecomesUtByTheZonesRulesOfTheTime_data()
@@ -88,8 +87,9 @@ void tst_BirthHour::localTimeBecomesUtByTheZonesRulesOfTheTime_data()
                                            << u"2000-06-01 06:15:00"_s << QString();
     QTest::newRow("Kathmandu's quarter hour that never was")
         << QDate(1986, 1, 1) << u"00:10"_s << "Asia/Kathmandu"_ba << QString()
-        << u"In Asia/Kathmandu the clocks went from 00:00 to 00:15 on 1 January 1986: 00:10 never "
-           "happened there."_s;
+        << u"In Asia/Kathmandu the clocks skipped from 00:00 to 00:15 on the night of 1 January "
+           u"1986, "
+           "so 00:10 did not exist on them: please give the time again."_s;
     // Local mean time before standard time: zdump -v -c 1900,1990 Asia/Kathmandu: "Wed Dec 31
     // 18:18:43 1919 UT = Wed Dec 31 23:59:59 1919 LMT gmtoff=20476" (5:41:16), then "18:18:44
     // UT = 23:48:44 +0530": Qt's tz backend gives the LMT offset too.
@@ -106,8 +106,8 @@ void tst_BirthHour::localTimeBecomesUtByTheZonesRulesOfTheTime_data()
         << QString();
     QTest::newRow("London's 75 seconds that never were")
         << QDate(1847, 12, 1) << u"00:01"_s << "Europe/London"_ba << QString()
-        << u"In Europe/London the clocks went from 00:00 to 00:01:15 on 1 December 1847: 00:01 "
-           "never happened there."_s;
+        << u"In Europe/London the clocks skipped from 00:00 to 00:01:15 on the night of 1 December "
+           "1847, so 00:01 did not exist on them: please give the time again."_s;
     // zdump -v -c 1994,1996 Pacific/Kiritimati: "Sat Dec 31 09:59:59 1994 UT = Fri Dec 30
     // 23:59:59 1994 -10" and "Sat Dec 31 10:00:00 1994 UT = Sun Jan  1 00:00:00 1995 +14".
     QTest::newRow("Kiritimati east of the date line, -10")
@@ -115,8 +115,9 @@ void tst_BirthHour::localTimeBecomesUtByTheZonesRulesOfTheTime_data()
         << QString();
     QTest::newRow("Kiritimati's day that never was")
         << QDate(1994, 12, 31) << u"12:00"_s << "Pacific/Kiritimati"_ba << QString()
-        << u"In Pacific/Kiritimati the clocks went from 00:00 on 31 December 1994 to 00:00 on 1 "
-           "January 1995: 12:00 on 31 December 1994 never happened there."_s;
+        << u"In Pacific/Kiritimati the clocks skipped from 00:00 on 31 December 1994 to 00:00 on 1 "
+           "January 1995, so 12:00 on 31 December 1994 did not exist on them: please give the time "
+           "again."_s;
     QTest::newRow("Kiritimati west of the date line, +14")
         << QDate(1995, 1, 1) << u"00:00"_s << "Pacific/Kiritimati"_ba << u"1994-12-31 10:00:00"_s
         << QString();
@@ -127,12 +128,14 @@ void tst_BirthHour::localTimeBecomesUtByTheZonesRulesOfTheTime_data()
         << QString();
     QTest::newRow("London's skipped hour")
         << QDate(2000, 3, 26) << u"01:30"_s << "Europe/London"_ba << QString()
-        << u"In Europe/London the clocks went from 01:00 to 02:00 on 26 March 2000: 01:30 never "
-           "happened there."_s;
+        << u"In Europe/London the clocks skipped from 01:00 to 02:00 on the night of 26 March "
+           u"2000, so "
+           "01:30 did not exist on them: please give the time again."_s;
     QTest::newRow("London's skipped hour begins at 01:00")
         << QDate(2000, 3, 26) << u"01:00"_s << "Europe/London"_ba << QString()
-        << u"In Europe/London the clocks went from 01:00 to 02:00 on 26 March 2000: 01:00 never "
-           "happened there."_s;
+        << u"In Europe/London the clocks skipped from 01:00 to 02:00 on the night of 26 March "
+           u"2000, so "
+           "01:00 did not exist on them: please give the time again."_s;
     QTest::newRow("London after the skipped hour")
         << QDate(2000, 3, 26) << u"02:00"_s << "Europe/London"_ba << u"2000-03-26 01:00:00"_s
         << QString();
@@ -180,48 +183,74 @@ void tst_BirthHour::signIsTheSunsAtTheMomentOfBirth_data()
     // Paris, which kept summer time (+2) then.
     QTest::newRow("a day before Leo")
         << QDate(1990, 7, 22) << u"04:00"_s << "Europe/Paris"_ba << Cancer << -1
-        << u"Born at 04:00 in Europe/Paris on 22 July 1990, 02:00 UT: the Sun stood in Cancer, "
-           "and entered Leo 24 hours and 22 minutes later."_s;
+        << u"Born at 04:00 in Europe/Paris on 22 July 1990, 02:00 UT (Greenwich time): the Sun "
+           u"stood in "
+           "Cancer, and entered Leo 24 hours and 22 minutes later."_s;
     QTest::newRow("22 minutes before Leo")
         << QDate(1990, 7, 23) << u"04:00"_s << "Europe/Paris"_ba << Cancer << -1
-        << u"Born at 04:00 in Europe/Paris on 23 July 1990, 02:00 UT: the Sun stood in Cancer, "
-           "and entered Leo 22 minutes later."_s;
+        << u"Born at 04:00 in Europe/Paris on 23 July 1990, 02:00 UT (Greenwich time): the Sun "
+           u"stood in "
+           "Cancer, and entered Leo 22 minutes later."_s;
     QTest::newRow("3 minutes before Leo: Cancer")
         << QDate(1990, 7, 23) << u"04:19"_s << "Europe/Paris"_ba << Cancer << -1 << QString();
     QTest::newRow("2 minutes before Leo: too close to call")
         << QDate(1990, 7, 23) << u"04:20"_s << "Europe/Paris"_ba << Cancer << int(Leo)
-        << u"Born at 04:20 in Europe/Paris on 23 July 1990, 02:20 UT, 2 minutes before the Sun "
+        << u"Born at 04:20 in Europe/Paris on 23 July 1990, 02:20 UT (Greenwich time), 2 minutes "
+           u"before the Sun "
            "entered Leo at 02:22 UT: too close to call, as few hours of birth are known to the "
            "minute. This is the reading for Cancer; Leo's is one link away."_s;
     QTest::newRow("the minute of Leo: too close to call")
         << QDate(1990, 7, 23) << u"04:22"_s << "Europe/Paris"_ba << Leo << int(Cancer)
-        << u"Born at 04:22 in Europe/Paris on 23 July 1990, 02:22 UT, the minute the Sun entered "
+        << u"Born at 04:22 in Europe/Paris on 23 July 1990, 02:22 UT (Greenwich time), the minute "
+           u"the Sun entered "
            "Leo: too close to call, as few hours of birth are known to the minute. This is the "
            "reading for Leo; Cancer's is one link away."_s;
     QTest::newRow("2 minutes into Leo: too close to call")
         << QDate(1990, 7, 23) << u"04:24"_s << "Europe/Paris"_ba << Leo << int(Cancer) << QString();
     QTest::newRow("3 minutes into Leo: Leo")
         << QDate(1990, 7, 23) << u"04:25"_s << "Europe/Paris"_ba << Leo << -1
-        << u"Born at 04:25 in Europe/Paris on 23 July 1990, 02:25 UT: the Sun stood in Leo, which "
+        << u"Born at 04:25 in Europe/Paris on 23 July 1990, 02:25 UT (Greenwich time): the Sun "
+           u"stood in Leo, which "
            "it had entered from Cancer 3 minutes earlier."_s;
     // The same moment from Kolkata (+5:30) and Kathmandu (+5:45), tzdata.zi as above.
     QTest::newRow("Kolkata, 2 minutes before Leo")
         << QDate(1990, 7, 23) << u"07:50"_s << "Asia/Kolkata"_ba << Cancer << int(Leo) << QString();
     QTest::newRow("Kathmandu, 2 hours into Leo")
         << QDate(1990, 7, 23) << u"10:07"_s << "Asia/Kathmandu"_ba << Leo << -1
-        << u"Born at 10:07 in Asia/Kathmandu on 23 July 1990, 04:22 UT: the Sun stood in Leo, "
+        << u"Born at 10:07 in Asia/Kathmandu on 23 July 1990, 04:22 UT (Greenwich time): the Sun "
+           u"stood in Leo, "
            "which it had entered from Cancer 2 hours earlier."_s;
     QTest::newRow("the UT date told when it differs")
         << QDate(1995, 1, 1) << u"12:00"_s << "Pacific/Kiritimati"_ba << Capricorn << -1
-        << u"Born at 12:00 in Pacific/Kiritimati on 1 January 1995, 22:00 UT on 31 December 1994: "
+        << u"Born at 12:00 in Pacific/Kiritimati on 1 January 1995, 22:00 UT (Greenwich time) on "
+           u"31 December "
+           "1994: "
            "the Sun stood in Capricorn."_s;
     QTest::newRow("local mean time")
         << QDate(1915, 6, 1) << u"12:00"_s << "Asia/Kathmandu"_ba << Gemini << -1
-        << u"Born at 12:00 in Asia/Kathmandu on 1 June 1915, 06:19 UT: the Sun stood in Gemini."_s;
+        << u"Born at 12:00 in Asia/Kathmandu on 1 June 1915, 06:19 UT (Greenwich time): the Sun "
+           u"stood in "
+           "Gemini."_s;
+    // Near the edge of a date's window the change of sign may lie just outside it, and the
+    // birth is as close to it all the same. The U.S. Naval Observatory's seasons put the
+    // equinoxes at 09:58 UT on 23 September 1974 and 12:01 UT on 23 September 1933.
+    QTest::newRow("too close, the change before the window of the date")
+        << QDate(1974, 9, 24) << u"00:00"_s << "UTC+14:00"_ba << Libra << int(Virgo)
+        << u"Born at 00:00 in UTC+14:00 on 24 September 1974, 10:00 UT (Greenwich time) on 23 "
+           "September 1974, 2 minutes after the Sun entered Libra at 09:58 UT on 23 September "
+           "1974: too close to call, as few hours of birth are known to the minute. This is the "
+           "reading for Libra; Virgo's is one link away."_s;
+    QTest::newRow("too close, the change after the window of the date")
+        << QDate(1933, 9, 22) << u"23:59"_s << "UTC-12:00"_ba << Virgo << int(Libra)
+        << u"Born at 23:59 in UTC-12:00 on 22 September 1933, 11:59 UT (Greenwich time) on 23 "
+           "September 1933, 2 minutes before the Sun entered Libra at 12:01 UT on 23 September "
+           "1933: too close to call, as few hours of birth are known to the minute. This is the "
+           "reading for Virgo; Libra's is one link away."_s;
     QTest::newRow("a repeated hour in one sign")
         << QDate(2000, 10, 29) << u"01:30"_s << "Europe/London"_ba << Scorpio << -1
-        << u"Born at 01:30 in Europe/London on 29 October 2000, an hour that came twice there "
-           "(00:30 UT and again 01:30 UT): the Sun stood in Scorpio both times."_s;
+        << u"Born at 01:30 in Europe/London on 29 October 2000, an hour that came twice there, "
+           "at 00:30 UT (Greenwich time) and again at 01:30 UT: the Sun stood in Scorpio both "
+           "times."_s;
 }
 
 void tst_BirthHour::signIsTheSunsAtTheMomentOfBirth()
@@ -249,6 +278,56 @@ void tst_BirthHour::signIsTheSunsAtTheMomentOfBirth()
         QCOMPARE(QString::fromStdString(sky.note), note);
 }
 
+void tst_BirthHour::theNoteNamesThePlaceAsChosen_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("place"); // as chosen in the dialog; empty: the zone names it
+    QTest::addColumn<QString>("born");  // how the note begins
+
+    // zdump -v -c 1990,1991 America/Chicago: "Sun Apr  1 08:00:00 1990 UT = ... CDT
+    // gmtoff=-18000"; the Sun entered Leo at 02:21:31 UT on 23 July 1990.
+    QTest::newRow("a town, with its zone")
+        << u"19:00"_s << "America/Chicago"_ba << u"Dallas, Texas, United States"_s
+        << u"Born at 19:00 in Dallas, Texas, United States (America/Chicago) on 22 July 1990, "
+           "00:00 UT (Greenwich time) on 23 July 1990: the Sun stood in Cancer, and entered Leo 2 "
+           "hours and 22 minutes later."_s;
+    QTest::newRow("a zone by its name, alone")
+        << u"19:00"_s << "America/Chicago"_ba << u"america/chicago"_s
+        << u"Born at 19:00 in America/Chicago on 22 July 1990, 00:00 UT (Greenwich time) on 23 "
+           "July 1990: "_s;
+    // tzdata.zi "Z Etc/GMT+5 -5 - -05": five hours behind, whatever the name's sign says.
+    QTest::newRow("Etc/GMT+5 is UTC-05:00")
+        << u"21:00"_s << "Etc/GMT+5"_ba << QString()
+        << u"Born at 21:00 in UTC-05:00 on 22 July 1990, 02:00 UT (Greenwich time) on 23 July "
+           "1990: the Sun stood in Cancer, and entered Leo 22 minutes later."_s;
+    QTest::newRow("Etc/GMT+5, as typed")
+        << u"21:00"_s << "Etc/GMT+5"_ba << u"etc/gmt+5"_s << u"Born at 21:00 in UTC-05:00 on "_s;
+    QTest::newRow("an offset") << u"21:00"_s << "UTC-05:00"_ba << u"UTC-05:00"_s
+                               << u"Born at 21:00 in UTC-05:00 on "_s;
+    QTest::newRow("a country") << u"04:00"_s << "Europe/Paris"_ba << u"France"_s
+                               << u"Born at 04:00 in France (Europe/Paris) on 22 July 1990, 02:00 "
+                                  "UT (Greenwich time): "_s;
+}
+
+void tst_BirthHour::theNoteNamesThePlaceAsChosen()
+{
+    QFETCH(QString, time);
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, place);
+    QFETCH(QString, born);
+
+    const BirthHour hour = hourIn(time, zone, place);
+    QVERIFY(hour.zone.isValid());
+    const BirthInstants instants = instantsOfBirth(1990, 7, 22, hour);
+    const BirthSky sky = skyAtBirth(skyOnDate(1990, 7, 22), hour, instants);
+    const QString note = QString::fromStdString(sky.note);
+    QVERIFY2(note.startsWith(born), qPrintable(note));
+    // Greenwich time is said once, and an offset never in the spelling of the Etc zones.
+    QCOMPARE(note.count(u"Greenwich"_s), 1);
+    QVERIFY2(!note.contains(u"GMT"_s), qPrintable(note));
+}
+
 // Clocks set back while the Sun changes sign: a Sun that reaches Scorpio at
 // 01:00 UT on 29 October 2000, between London's 01:30 BST (00:30 UT) and
 // 01:30 GMT (01:30 UT).
@@ -266,8 +345,9 @@ void tst_BirthHour::aRepeatedHourInTwoSignsKeepsBoth()
     QCOMPARE(birth.sign, Libra);
     QCOMPARE(birth.otherSign, std::optional(Scorpio));
     QCOMPARE(QString::fromStdString(birth.note),
-             u"Born at 01:30 in Europe/London on 29 October 2000, an hour that came twice there "
-             "(00:30 UT and again 01:30 UT): the Sun stood in Libra the first time and in Scorpio "
+             u"Born at 01:30 in Europe/London on 29 October 2000, an hour that came twice there, "
+             "at 00:30 UT (Greenwich time) and again at 01:30 UT: the Sun stood in Libra the first "
+             "time and in Scorpio "
              "the second. This is the reading for Libra; Scorpio's is one link away."_s);
 }
 
@@ -286,100 +366,6 @@ void tst_BirthHour::aRepeatedHourTooCloseToTheChangeKeepsBoth()
                  .contains(u"the second time was 01:30 UT, 1 minute before the Sun entered Scorpio "
                            "at 01:31 UT: too close to call"_s),
              birth.note.c_str());
-}
-
-void tst_BirthHour::placeNamesFindTheirZones_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QByteArray>("zone"); // empty: none
-    QTest::addColumn<int>("offsetInJune2000");
-
-    // Offsets: tzdata.zi's zone lines and the zdump rows above.
-    QTest::newRow("France") << u"France"_s << "Europe/Paris"_ba << 7200;
-    QTest::newRow("India") << u"India"_s << "Asia/Kolkata"_ba << 19800;
-    QTest::newRow("Nepal") << u"Nepal"_s << "Asia/Kathmandu"_ba << 20700;
-    QTest::newRow("Japan") << u"Japan"_s << "Asia/Tokyo"_ba << 32400;
-    QTest::newRow("Kolkata") << u"Kolkata"_s << "Asia/Kolkata"_ba << 19800;
-    QTest::newRow("Tokyo") << u"Tokyo"_s << "Asia/Tokyo"_ba << 32400;
-    QTest::newRow("Paris") << u"Paris"_s << "Europe/Paris"_ba << 7200;
-    QTest::newRow("a city of two words") << u"New York"_s << "America/New_York"_ba << -14400;
-    QTest::newRow("any case, spaces about") << u"  europe/PARIS "_s << "Europe/Paris"_ba << 7200;
-    QTest::newRow("a zone's name") << u"Europe/Paris"_s << "Europe/Paris"_ba << 7200;
-    QTest::newRow("a zone of a country of several")
-        << u"United States: Chicago"_s << "America/Chicago"_ba << -18000;
-    QTest::newRow("UTC+05:30") << u"UTC+05:30"_s << "UTC+05:30"_ba << 19800;
-    QTest::newRow("UTC+05:45") << u"UTC+05:45"_s << "UTC+05:45"_ba << 20700;
-    QTest::newRow("UTC+08:45, which Qt does not list") << u"UTC+08:45"_s << "UTC+08:45"_ba << 31500;
-    QTest::newRow("UTC-12:00") << u"UTC-12:00"_s << "UTC-12:00"_ba << -43200;
-    QTest::newRow("UTC+14:00") << u"UTC+14:00"_s << "UTC+14:00"_ba << 50400;
-    QTest::newRow("UTC") << u"UTC"_s << "UTC"_ba << 0;
-    QTest::newRow("an offset written short") << u"utc+5:30"_s << "UTC+05:30"_ba << 19800;
-    QTest::newRow("an offset in hours") << u"GMT-3"_s << "UTC-03:00"_ba << -10800;
-    QTest::newRow("an offset no zone keeps") << u"UTC+05:20"_s << QByteArray() << 0;
-    // Names the database keeps beside the canonical ones (tzdata.zi: "L Asia/Kolkata
-    // Asia/Calcutta", "Z Etc/UTC 0 - UTC"), as a computer's own zone often is.
-    QTest::newRow("an older name") << u"Asia/Calcutta"_s << "Asia/Calcutta"_ba << 19800;
-    QTest::newRow("an Etc zone") << u"Etc/UTC"_s << "Etc/UTC"_ba << 0;
-    QTest::newRow("a file that is not a zone") << u"../etc/passwd"_s << QByteArray() << 0;
-    QTest::newRow("a country of several zones, alone") << u"United States"_s << QByteArray() << 0;
-    QTest::newRow("nowhere") << u"Atlantis"_s << QByteArray() << 0;
-    QTest::newRow("part of a name") << u"Pari"_s << QByteArray() << 0;
-    QTest::newRow("nothing") << u" "_s << QByteArray() << 0;
-}
-
-void tst_BirthHour::placeNamesFindTheirZones()
-{
-    QFETCH(QString, typed);
-    QFETCH(QByteArray, zone);
-    QFETCH(int, offsetInJune2000);
-
-    const std::optional<QByteArray> found = findPlace(placeNames(), typed);
-    QCOMPARE(found.value_or(QByteArray()), zone);
-    if (found) {
-        const QTimeZone timeZone(*found);
-        QVERIFY(timeZone.isValid());
-        QCOMPARE(timeZone.offsetFromUtc(QDateTime(QDate(2000, 6, 15), QTime(12, 0), Qt::UTC)),
-                 offsetInJune2000);
-    }
-}
-
-// The list the dialog completes from, as a whole: every entry a zone, each
-// label once, in order (findPlace searches it by halves).
-void tst_BirthHour::everyPlaceNameIsAZoneTheDatabaseKnows()
-{
-    const std::vector<PlaceName> places = placeNames();
-    QVERIFY(places.size() > 1000);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        QVERIFY2(QTimeZone(places[i].zoneId).isValid(), qPrintable(places[i].label));
-        if (i > 0) {
-            QVERIFY2(places[i - 1].label.compare(places[i].label, Qt::CaseInsensitive) < 0,
-                     qPrintable(places[i].label));
-        }
-    }
-    // Every fixed offset by its name: "UTC-09:30" for -34200 seconds.
-    for (const int offset : fixedOffsetsSeconds()) {
-        const int minutes = std::abs(offset) / 60;
-        const QString label = u"UTC%1%2:%3"_s.arg(QChar(offset < 0 ? u'-' : u'+'))
-                                  .arg(minutes / 60, 2, 10, QChar(u'0'))
-                                  .arg(minutes % 60, 2, 10, QChar(u'0'));
-        const std::optional<QByteArray> found = findPlace(places, label);
-        QVERIFY2(found, qPrintable(label));
-        QCOMPARE(QTimeZone(*found).offsetFromUtc(QDateTime::currentDateTimeUtc()), offset);
-    }
-}
-
-void tst_BirthHour::aCountryOfSeveralZonesListsThemByCity()
-{
-    const std::vector<PlaceName> places = placeNames();
-    QStringList unitedStates;
-    for (const PlaceName &place : places) {
-        if (place.label.startsWith(u"United States: "_s))
-            unitedStates.append(place.label);
-    }
-    for (const QString &city : {u"New York"_s, u"Chicago"_s, u"Denver"_s, u"Los Angeles"_s,
-                                u"Anchorage"_s, u"Honolulu"_s})
-        QVERIFY2(unitedStates.contains(u"United States: "_s + city), qPrintable(city));
-    QCOMPARE(unitedStates.size(), QTimeZone::availableTimeZoneIds(QLocale::UnitedStates).size());
 }
 
 QTEST_APPLESS_MAIN(tst_BirthHour)

@@ -2,6 +2,7 @@
 #include "catalogue/skyondate.h"
 #include "testhelpers.h"
 
+#include <QDate>
 #include <QTest>
 
 #include <cmath>
@@ -45,6 +46,8 @@ private slots:
     void quickLongitudeStaysWithinItsMargin();
     void deltaTPiecesMeetWhereTheyJoin_data();
     void deltaTPiecesMeetWhereTheyJoin();
+    void deltaTIsTheObservedOne_data();
+    void deltaTIsTheObservedOne();
     void momentsRoundToTheNearestMinute_data();
     void momentsRoundToTheNearestMinute();
 };
@@ -221,7 +224,9 @@ void tst_SkyOnDate::quickLongitudeStaysWithinItsMargin()
 void tst_SkyOnDate::deltaTPiecesMeetWhereTheyJoin_data()
 {
     QTest::addColumn<double>("year");
-    for (const double year : {1900.0, 1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2050.0})
+    // The polynomials' joins, and the ends of the observed series (1962, 29 November 2022).
+    for (const double year :
+         {1900.0, 1920.0, 1941.0, 1961.0, 1962.0, 1986.0, 2005.0, 2022.0 + 332.0 / 365, 2050.0})
         QTest::addRow("%g", year) << year;
 }
 
@@ -238,6 +243,31 @@ void tst_SkyOnDate::deltaTPiecesMeetWhereTheyJoin()
     const double yearLater = deltaT(year + 1);
     QVERIFY2(yearLater - after > 0.1 && yearLater - after < 2.5,
              qPrintable(QString::number(yearLater - after)));
+}
+
+void tst_SkyOnDate::deltaTIsTheObservedOne_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("observed"); // seconds
+    // The U.S. Naval Observatory's monthly table of TT - UT1, deltat.data (maia.usno.navy.mil/
+    // ser7/deltat.data), whose rows give the date and the value, as "1990  7  1  57.2226".
+    QTest::newRow("1 February 1973") << QDate(1973, 2, 1) << 43.4724;
+    QTest::newRow("1 September 1974") << QDate(1974, 9, 1) << 45.1284;
+    QTest::newRow("1 July 1990") << QDate(1990, 7, 1) << 57.2226;
+    QTest::newRow("1 October 1995") << QDate(1995, 10, 1) << 61.4036;
+    QTest::newRow("1 January 2000") << QDate(2000, 1, 1) << 63.8285;
+    QTest::newRow("1 August 2008") << QDate(2008, 8, 1) << 65.6370;
+    QTest::newRow("1 June 2017") << QDate(2017, 6, 1) << 68.8033;
+}
+
+// Where the Earth's turning was measured, the measurement, not a formula fitted before it.
+void tst_SkyOnDate::deltaTIsTheObservedOne()
+{
+    QFETCH(QDate, date);
+    QFETCH(double, observed);
+    const double year = date.year() + (date.dayOfYear() - 1) / double(date.daysInYear());
+    QVERIFY2(std::abs(deltaT(year) - observed) < 0.1,
+             qPrintable(u"%1 s against %2 s observed"_s.arg(deltaT(year)).arg(observed)));
 }
 
 void tst_SkyOnDate::momentsRoundToTheNearestMinute_data()

@@ -35,6 +35,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -144,6 +145,7 @@ private slots:
     void hourOfBirthByKeyboardShowsTheSignOfThatMoment();
     void tooCloseToCallKeepsBothReadingsOneLinkAway();
     void cancelledHourOfBirthChangesNothing();
+    void theHourDialogOffersTheLastAnswerWithinAReading();
     void newReadingForgetsTheHourOfBirth_data();
     void newReadingForgetsTheHourOfBirth();
 
@@ -1902,6 +1904,35 @@ void tst_MainWindow::cancelledHourOfBirthChangesNothing()
     QCOMPARE(named<QLabel>(u"lblSkyNote"_s)->text(), note);
     QVERIFY(!window->currentReading().AtBirth);
     QTRY_COMPARE(window->focusWidget(), named<ClickableLabel>(u"lblBirthHour"_s));
+}
+
+// Asked again within the same reading, the dialog offers the hour and place given last; a
+// new reading starts afresh, and nothing of them was stored.
+void tst_MainWindow::theHourDialogOffersTheLastAnswerWithinAReading()
+{
+    const auto offered = [this] {
+        QString seen;
+        QTimer::singleShot(0, this, [&seen] {
+            QTRY_VERIFY(qobject_cast<BirthHourDialog *>(QApplication::activeModalWidget()));
+            QWidget *dialog = QApplication::activeModalWidget();
+            seen = widgetNamed<QTimeEdit>(dialog, u"txtTimeOfBirth"_s)->time().toString(u"HH:mm"_s)
+                + u' ' + widgetNamed<QComboBox>(dialog, u"cboPlaceOfBirth"_s)->currentText();
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        });
+        named<ClickableLabel>(u"lblBirthHour"_s)->activate();
+        return seen;
+    };
+    request(u"Livia"_s, 22, 7, 1990);
+    QVERIFY(answerBirthHour(u"19:00"_s, u"Dallas"_s));
+    QVERIFY2(named<QLabel>(u"lblSkyNote"_s)
+                 ->text()
+                 .startsWith(u"Born at 19:00 in Dallas, Texas, United States (America/Chicago) on "
+                             "22 July 1990"_s),
+             qPrintable(named<QLabel>(u"lblSkyNote"_s)->text()));
+    QCOMPARE(offered(), u"19:00 Dallas, Texas, United States"_s);
+    named<QAction>(u"mnuCalculate"_s)->trigger();
+    QVERIFY(!offered().startsWith(u"19:00"_s));
+    QVERIFY(desktop->settings.isEmpty());
 }
 
 void tst_MainWindow::newReadingForgetsTheHourOfBirth_data()

@@ -100,6 +100,12 @@ void frmAbout::createParagraphs()
                       "your own name, logo and web address, to give away to your visitors."_s,
                       verdana(8.25, true), White);
     Label3->setWordWrap(true);
+
+    // The towns of the hour-of-birth dialog are GeoNames', whose licence (CC BY 4.0) asks
+    // for this credit wherever the data is used.
+    lblDataCredit = addLabel(this, u"lblDataCredit"_s, twipsRect(90, 3060, 4890, 240),
+                             u"Towns from GeoNames (geonames.org), CC BY 4.0"_s, verdana(7),
+                             LightYellow);
 }
 
 void frmAbout::createLinks()

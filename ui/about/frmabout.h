@@ -35,6 +35,7 @@ private:
     QLabel *Label1 = nullptr;
     ClickableLabel *lblHomePage = nullptr;
     QLabel *Label3 = nullptr;
+    QLabel *lblDataCredit = nullptr;
     // The About box's "more details" link; the main window's banner is lblCobrand.
     ClickableLabel *lblCoBrand = nullptr;
     QFrame *Line2 = nullptr;

@@ -837,6 +837,7 @@ void frmMain::requestReading()
                                  cboDate->currentText().toInt()};
         reading.Sky = skyOnDate(reading.Born->year, reading.Born->month, reading.Born->day);
         reading.AtBirth.reset();
+        reading.GivenHour.reset();
         reading.CurrentSign = sunSignOfDate(*reading.Sky);
         fillSignPage(*this, reading, *reading.CurrentSign);
         bringToFront(Frame2);
@@ -880,6 +881,7 @@ void frmMain::moveDeityCursor(const DeityStep &step)
 void frmMain::backToInputPage()
 {
     reading.AtBirth.reset();
+    reading.GivenHour.reset();
     reading.DeityList.clear();
     reading.DeityCursor = 0;
     bringToFront(Frame1);
@@ -916,7 +918,11 @@ void frmMain::askHourOfBirth()
     if (!reading.Born || !reading.Sky)
         return;
     const BirthDate born = *reading.Born;
-    BirthHourDialog dialog(born.year, born.month, born.day, this);
+    if (!places)
+        places = std::make_unique<AtlasLoader>();
+    BirthHourDialog dialog(born.year, born.month, born.day, this, places.get());
+    if (reading.GivenHour)
+        dialog.offer(*reading.GivenHour);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const BirthHour hour = dialog.birthHour();
@@ -924,6 +930,7 @@ void frmMain::askHourOfBirth()
     if (instants.momentsUt.empty())
         return; // the dialog accepts only a time that happened
     reading.AtBirth = skyAtBirth(*reading.Sky, hour, instants);
+    reading.GivenHour = hour;
     if (reading.CurrentSign != reading.AtBirth->sign) {
         reading.CurrentSign = reading.AtBirth->sign;
         reading.DeityCursor = 0;

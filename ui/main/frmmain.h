@@ -8,11 +8,15 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+namespace modRomanAstrology {
+class AtlasLoader;
+}
 class ClickableLabel;
 class Desktop;
 struct DeityStep;
@@ -131,6 +135,9 @@ private:
 
     // The sign and deities on show.
     modRomanAstrology::Reading reading;
+    // The places of birth, built once, off the window's thread, the first time the hour of
+    // birth is asked for, and kept for the next time.
+    std::unique_ptr<modRomanAstrology::AtlasLoader> places;
 
     // Brings one of two overlapping pages or frames in front of the other.
     void bringToFront(QWidget *widget);

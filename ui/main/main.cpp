@@ -1,6 +1,8 @@
 #include "common/desktop.h"
 #include "main/program.h"
+#include "places/zonefiles.h"
 #include "program/commandline.h"
+#include "program/tell.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -172,6 +174,10 @@ int main(int argc, char *argv[])
         return *status;
 
     ignoreRelativeBaseFolders();
+    // TZ and the computer's zone, looked at before the C library or Qt reads them: a pipe
+    // there would never answer.
+    if (const std::optional<QString> note = modRomanAstrology::ignoreUnreadableZoneSetting())
+        tell(*note);
     // The one desktop the program and its windows use, made before the application so that
     // it outlives every window the application takes down with it.
     SystemDesktop desktop;
