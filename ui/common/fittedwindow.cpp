@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusFrame>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -157,6 +158,66 @@ void showScrollBars(QScrollArea *area, const WindowFit &fit)
     area->setVerticalScrollBarPolicy(policy(fit.down));
 }
 
+namespace {
+
+// Keeps a dialog's layout at its own size in the middle of whatever size the compositor gives
+// the dialog: the layout's margins take up the room over. The dialog is never smaller than the
+// layout, and grows with it (a message shown, say), as a dialog of fixed size does.
+class LayoutInTheMiddle : public QObject
+{
+public:
+    explicit LayoutInTheMiddle(QLayout *layout)
+        : QObject(layout)
+        , layout(layout)
+        , own(layout->contentsMargins())
+    {
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        layout->parentWidget()->installEventFilter(this);
+        new NaturalSizeOnRestore(layout->parentWidget(), [this] { return natural(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest
+            || event->type() == QEvent::Show)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QSize natural() const
+    {
+        const QMargins now = layout->contentsMargins();
+        return layout->sizeHint().shrunkBy(now).grownBy(own);
+    }
+
+    void fit()
+    {
+        QWidget *dialog = layout->parentWidget();
+        const QSize size = natural();
+        dialog->setMinimumSize(size); // grows the dialog where it is smaller
+        const QSize room = (dialog->size() - size).expandedTo(QSize(0, 0));
+        layout->setContentsMargins(own
+                                   + QMargins(room.width() / 2, room.height() / 2,
+                                              room.width() - room.width() / 2,
+                                              room.height() - room.height() / 2));
+    }
+
+    QLayout *layout;
+    QMargins own; // the margins it was given
+};
+
+} // namespace
+
+void constrainToLayout(QLayout *layout)
+{
+    if (compositorDecidesWindows())
+        new LayoutInTheMiddle(layout);
+    else
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 NaturalSizeOnRestore::NaturalSizeOnRestore(QWidget *window, std::function<QSize()> fitted)
     : QObject(window)
     , fitted(std::move(fitted))
@@ -166,17 +227,23 @@ NaturalSizeOnRestore::NaturalSizeOnRestore(QWidget *window, std::function<QSize(
 
 bool NaturalSizeOnRestore::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::WindowStateChange || !compositorDecidesWindows())
+    if (!compositorDecidesWindows())
         return QObject::eventFilter(watched, event);
     auto *window = static_cast<QWidget *>(watched);
-    const Qt::WindowStates was = static_cast<QWindowStateChangeEvent *>(event)->oldState();
-    if ((was & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !leftToTheWindowSystem(window)) {
-        // After the compositor's own answer, which brings back the size from before with the
-        // decorations counted in it twice.
-        QTimer::singleShot(0, window, [window, size = fitted()] {
-            if (!leftToTheWindowSystem(window))
-                window->resize(size);
-        });
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates was = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+        restoring = (was & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            && !leftToTheWindowSystem(window);
+    } else if (event->type() == QEvent::Resize && restoring && !leftToTheWindowSystem(window)) {
+        // The compositor's answer to the restore, which brings back the size from before with
+        // the decorations counted in it twice; only then may the window choose its size, not
+        // while the compositor still holds it maximized.
+        restoring = false;
+        if (const QSize size = fitted(); window->size() != size)
+            QTimer::singleShot(0, window, [window, size] {
+                if (!leftToTheWindowSystem(window))
+                    window->resize(size);
+            });
     }
     return QObject::eventFilter(watched, event);
 }

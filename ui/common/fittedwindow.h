@@ -8,6 +8,7 @@
 #include <functional>
 
 class QEvent;
+class QLayout;
 class QScrollArea;
 class QWidget;
 struct WindowFit;
@@ -37,6 +38,11 @@ void sizeWindow(QWidget *window, QSize fitted);
 // compositor sizes shows either as the size given to it needs.
 void showScrollBars(QScrollArea *area, const WindowFit &fit);
 
+// The size of a dialog laid out by a layout: the layout's, fixed under X11; on Wayland, where the
+// compositor may give the dialog any size, that size at the least, with the layout at its own size
+// in the middle of the dialog, and that size again when it comes back from maximized or full screen.
+void constrainToLayout(QLayout *layout);
+
 // A top-level window that comes back from maximized or full screen takes its fitted size again:
 // Wayland leaves the size to the window then.
 class NaturalSizeOnRestore : public QObject
@@ -49,6 +55,7 @@ protected:
 
 private:
     std::function<QSize()> fitted;
+    bool restoring = false; // back from maximized or full screen, till the compositor agrees
 };
 
 // A window's frame margins: the real ones once the window manager has told them, until then

@@ -1,6 +1,7 @@
 #include "main/birthhourdialog.h"
 
 #include "common/colours.h"
+#include "common/fittedwindow.h"
 #include "common/fonts.h"
 #include "common/twips.h"
 
@@ -143,7 +144,7 @@ void BirthHourDialog::createLayout()
     buttons->addWidget(cmdShowSign);
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    constrainToLayout(layout);
 }
 
 void BirthHourDialog::createMessage()

@@ -103,6 +103,16 @@ void TraitsBox::keyPressEvent(QKeyEvent *event)
     // So does every selection made with the keyboard: extend it here instead.
     if (extendSelection(event))
         return;
+    // With no text cursor to move there, the keys for the start and the end of the text scroll
+    // to them, as Home and End do.
+    if (event->matches(QKeySequence::MoveToStartOfDocument)
+        || event->matches(QKeySequence::MoveToEndOfDocument)) {
+        verticalScrollBar()->triggerAction(event->matches(QKeySequence::MoveToStartOfDocument)
+                                               ? QAbstractSlider::SliderToMinimum
+                                               : QAbstractSlider::SliderToMaximum);
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 
