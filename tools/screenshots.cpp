@@ -4,8 +4,8 @@
 //     with several deities, the About box and the exit screen.
 //   render_screenshots --inspect <output folder>
 //     for a review by eye: every window under the Fusion and Windows styles with a light and a
-//     dark palette, each in a folder of its own, the exit screen with each of its appeals and
-//     the deity page of every deity, sign by sign.
+//     dark palette and under Adwaita and Adwaita-Dark, each in a folder of its own, the exit
+//     screen with each of its appeals and the deity page of every deity, sign by sign.
 //     Run it with QT_SCALE_FACTOR=2 for the double-density pictures, and with
 //     ORVANTA_SCREENSHOT_SCREEN=640x480 for the windows as they fit a small screen.
 
