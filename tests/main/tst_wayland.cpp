@@ -102,6 +102,7 @@ private slots:
 
 private:
     QWidget *open(const QString &which);
+    static bool fillsTheOutput(QWidget *window, bool full, const QColor &background);
 
     std::unique_ptr<FakeDesktop> desktop;
     std::unique_ptr<frmMain> main;
@@ -177,7 +178,7 @@ void tst_Wayland::everyWindowTakesTheSizeItIsGivenAndComesBack()
     QWidget *window = open(which);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    // What the user typed, in the exit screen's form.
+    // What the user typed: the name in the exit screen's form (the main window's was set).
     if (which == u"exit screen") {
         auto *name = widgetNamed<QLineEdit>(window, u"txtName"_s);
         name->setFocus();
@@ -194,36 +195,32 @@ void tst_Wayland::everyWindowTakesTheSizeItIsGivenAndComesBack()
     const Qt::WindowState asked = full ? Qt::WindowFullScreen : Qt::WindowMaximized;
     full ? window->showFullScreen() : window->showMaximized();
     QTRY_VERIFY(window->windowState() & asked);
-    const QSize output = window->screen()->geometry().size();
     QTRY_VERIFY2(window->width() > own.width() + 100 && window->height() > own.height() + 50,
                  qPrintable(u"%1 x %2"_s.arg(window->width()).arg(window->height())));
-    QVERIFY(window->isVisible());
-
-    // The compositor's picture: the window's own colour at the foot of the output and down its
-    // left side, where the content in the middle leaves the background; once the compositor
-    // shows the window's frame at that size.
-    const auto filled = [&] {
-        const QImage picture = pictureOfTheOutput();
-        if (picture.isNull())
-            return false;
-        const qreal ratio = qreal(picture.width()) / output.width();
-        const QMargins frame = full ? QMargins() : window->windowHandle()->frameMargins() * ratio;
-        const int bottom = picture.height() - 1 - frame.bottom() - 2;
-        const int left = frame.left() + 2;
-        const int right = picture.width() - 1 - frame.right() - 2;
-        return otherThan(picture, background, QLine(left, bottom, right, bottom)) == 0
-            && otherThan(picture, background, QLine(left, picture.height() / 2, left, bottom)) == 0;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(filled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fillsTheOutput(window, full, background), 10000);
 
     window->showNormal();
     QTRY_VERIFY(!(window->windowState() & asked));
     QTRY_COMPARE(window->size(), own);
-    if (which == u"exit screen")
-        QCOMPARE(widgetNamed<QLineEdit>(window, u"txtName"_s)->text(), u"Livia Drusilla"_s);
-    else if (which.endsWith(u"page"))
+    if (which != u"about box" && which != u"hour of birth")
         QCOMPARE(widgetNamed<QLineEdit>(window, u"txtName"_s)->text(), u"Livia Drusilla"_s);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u"\n"_s)));
+}
+
+// The compositor's picture of the output: the window's own colour at the foot of its frame and
+// down its left side, where the content in the middle leaves the background.
+bool tst_Wayland::fillsTheOutput(QWidget *window, bool full, const QColor &background)
+{
+    const QImage picture = pictureOfTheOutput();
+    if (picture.isNull())
+        return false;
+    const qreal ratio = qreal(picture.width()) / window->screen()->geometry().width();
+    const QMargins frame = full ? QMargins() : window->windowHandle()->frameMargins() * ratio;
+    const int bottom = picture.height() - 1 - frame.bottom() - 2;
+    const int left = frame.left() + 2;
+    const int right = picture.width() - 1 - frame.right() - 2;
+    return otherThan(picture, background, QLine(left, bottom, right, bottom)) == 0
+        && otherThan(picture, background, QLine(left, picture.height() / 2, left, bottom)) == 0;
 }
 
 // No window is placed by the program: the compositor places them, the dialogs on their parent,

@@ -977,6 +977,7 @@ void frmMain::askHourOfBirth()
         return;
     const BirthDate born = *reading.Born;
     BirthHourDialog dialog(born.year, born.month, born.day, this);
+    FocusRing::follow(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const BirthHour hour = dialog.birthHour();
