@@ -8,7 +8,7 @@
 #   make install        installs into PREFIX (/usr/local), or a staging folder with DESTDIR
 #   make uninstall      removes what 'make install' put in place
 #   make screenshots    renders the windows to docs/screenshots/
-#   make renders        every window in two styles, light and dark, at 1x and 2x, to build/renders/
+#   make renders        every window in four styles, light and dark, at 1x and 2x, to build/renders/
 #   make contact-sheet  every picture at 1x and 2x on one sheet, docs/artwork/contact-sheet.png
 #   make format         lays out every C++ file as .clang-format says (make test checks it)
 

@@ -43,6 +43,11 @@ test_packages=(
     x11-utils
     # a real window manager, for where windows and their title bars are placed
     openbox
+    # a Wayland compositor and Qt's Wayland platform, for the windows maximized and full screen
+    weston
+    qt6-wayland
+    # GNOME's styles for Qt 6, Adwaita and Adwaita-Dark, for the contrast of every window
+    adwaita-qt6
     # one start held between two steps, in the single-instance race test
     strace
     # a headless Wayland compositor with xdg-activation, the program's Wayland back end, keys

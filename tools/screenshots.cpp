@@ -4,8 +4,8 @@
 //     with several deities, the About box and the exit screen.
 //   render_screenshots --inspect <output folder>
 //     for a review by eye: every window under the Fusion and Windows styles with a light and a
-//     dark palette, each in a folder of its own, the exit screen with each of its appeals and
-//     the deity page of every deity, sign by sign.
+//     dark palette and under Adwaita and Adwaita-Dark, each in a folder of its own, the exit
+//     screen with each of its appeals and the deity page of every deity, sign by sign.
 //     Run it with QT_SCALE_FACTOR=2 for the double-density pictures, and with
 //     ORVANTA_SCREENSHOT_SCREEN=640x480 for the windows as they fit a small screen.
 
@@ -292,21 +292,25 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
 bool renderEveryTheme(const QDir &folder, StillDesktop &desktop)
 {
     bool ok = true;
-    for (const QString &style : {u"Fusion"_s, u"Windows"_s}) {
+    // Fusion and Windows with a light and a dark palette; GNOME's Adwaita styles with their own.
+    const std::pair<QString, QString> themes[] = {
+        {u"Fusion"_s, u"light"_s}, {u"Fusion"_s, u"dark"_s},   {u"Windows"_s, u"light"_s},
+        {u"Windows"_s, u"dark"_s}, {u"Adwaita"_s, u"light"_s}, {u"Adwaita-Dark"_s, u"dark"_s}};
+    for (const auto &[style, palette] : themes) {
         QStyle *chosen = QStyleFactory::create(style);
-        if (!chosen)
+        if (!chosen) {
+            std::fprintf(stderr, "screenshots: no %s style here, skipped\n", qPrintable(style));
             continue;
-        QApplication::setStyle(chosen);
-        for (const QString &palette : {u"light"_s, u"dark"_s}) {
-            QApplication::setPalette(palette == u"dark" ? darkPalette()
-                                                        : chosen->standardPalette());
-            const QString name = (style + u'-' + palette).toLower();
-            if (!folder.mkpath(name)) {
-                std::fprintf(stderr, "screenshots: cannot create %s\n", qPrintable(name));
-                return false;
-            }
-            ok &= renderForInspection(QDir(folder.filePath(name)), desktop);
         }
+        QApplication::setStyle(chosen);
+        const bool own = style.startsWith(u"Adwaita"_s) || palette == u"light";
+        QApplication::setPalette(own ? chosen->standardPalette() : darkPalette());
+        const QString name = (style + u'-' + palette).toLower();
+        if (!folder.mkpath(name)) {
+            std::fprintf(stderr, "screenshots: cannot create %s\n", qPrintable(name));
+            return false;
+        }
+        ok &= renderForInspection(QDir(folder.filePath(name)), desktop);
     }
     return ok;
 }

@@ -18,9 +18,9 @@ WindowFit fitWindow(QSize content, QSize room, int scrollBar)
         tooTall = content.height() + scrollBar > room.height();
     const QSize wanted(content.width() + (tooTall ? scrollBar : 0),
                        content.height() + (tooWide ? scrollBar : 0));
-    return {
-        true,
-        QSize(std::min(wanted.width(), room.width()), std::min(wanted.height(), room.height()))};
+    return {true,
+            QSize(std::min(wanted.width(), room.width()), std::min(wanted.height(), room.height())),
+            tooWide, tooTall};
 }
 
 QPoint framePosition(const QRect &frame, const QRect &available)

@@ -11,12 +11,19 @@
 struct WindowFit
 {
     bool scrolls = false;
-    QSize size; // the window without its frame
+    QSize size;          // the window without its frame
+    bool across = false; // the client scrolls from side to side
+    bool down = false;   // the client scrolls up and down
 };
 
 // content: the window at its own size, menu bar and client area; room: the screen's free
 // area less the window's frame; scrollBar: how much room a scroll bar takes.
 WindowFit fitWindow(QSize content, QSize room, int scrollBar);
+
+// What a window leaves of a screen whose free area the window system does not tell: on Wayland a
+// client learns only the whole output, and a panel (GNOME's top bar of 32 pixels, Plasma's of 44)
+// or a dock at the side takes some of it.
+inline constexpr QSize PanelRoom(64, 48);
 
 // The frame a window manager draws round a window that is not on show yet, and so has not been
 // told its real one: a title bar and thin borders, as most draw them.

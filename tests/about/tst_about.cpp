@@ -7,8 +7,12 @@
 #include "support/spelling.h"
 #include "support/textfits.h"
 #include "support/widgetnamed.h"
+#include "web/licences.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
@@ -16,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -40,6 +45,11 @@ private slots:
     void twoShowingsLookTheSame();
     void linkOpensItsPageOnEveryClickAndTheBoxStaysOpen_data();
     void linkOpensItsPageOnEveryClickAndTheBoxStaysOpen();
+    void namesTheLicencesWithTheirTextsALinkAway_data();
+    void namesTheLicencesWithTheirTextsALinkAway();
+    void licenceTextIsTheInstalledCopyWhereThereIsOne_data();
+    void licenceTextIsTheInstalledCopyWhereThereIsOne();
+    void aLicenceTextThatCannotBeOpenedIsSaidSo();
 
     void clientAreaIsFixedAtItsSize();
     void controlsSitAtTheirPlaces_data();
@@ -250,17 +260,118 @@ void tst_About::linkOpensItsPageOnEveryClickAndTheBoxStaysOpen()
     });
 }
 
+// Under the rule, left of OK: what the program and its works are under, as the package's
+// copyright file says, each licence's name a link that opens its text and leaves the box up.
+void tst_About::namesTheLicencesWithTheirTextsALinkAway_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("captionText");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("the program") << u"lblLicence"_s << u"Free software:"_s << u"lblProgramLicence"_s
+                                 << u"GPL-3.0-or-later"_s
+                                 << u"GNU General Public License, version 3 or later"_s;
+    QTest::newRow("its pictures and texts")
+        << u"lblWorksCaption"_s << u"Pictures and texts:"_s << u"lblWorksLicence"_s
+        << u"CC-BY-SA-4.0"_s << u"Creative Commons Attribution-ShareAlike 4.0 International"_s;
+}
+
+void tst_About::namesTheLicencesWithTheirTextsALinkAway()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, captionText);
+    QFETCH(QString, link);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+
+    whileShown([&](frmAbout *box) {
+        auto *label = widgetNamed<QLabel>(box, caption);
+        auto *licence = widgetNamed<ClickableLabel>(box, link);
+        QCOMPARE(label->text(), captionText);
+        QCOMPARE(licence->text(), name);
+        QCOMPARE(licence->toolTip(), title);
+        QVERIFY(licence->isVisible());
+        // On its caption's row, after it, below the rule and left of OK.
+        QCOMPARE(licence->y(), label->y());
+        QVERIFY(licence->x() > label->geometry().right());
+        QVERIFY(label->y() > widgetNamed<QFrame>(box, u"Line2"_s)->y());
+        QVERIFY(licence->geometry().right() < widgetNamed<QPushButton>(box, u"cmdOK"_s)->x());
+        QVERIFY(box->rect().contains(licence->geometry()));
+
+        // From the keyboard as from the mouse; the box stays up.
+        QTest::mouseClick(licence, Qt::LeftButton);
+        licence->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(licence, Qt::Key_Return);
+        const QUrl text = modHelp::licenceText(name == u"GPL-3.0-or-later" ? modHelp::ProgramLicence
+                                                                           : modHelp::WorksLicence,
+                                               QCoreApplication::applicationDirPath());
+        QCOMPARE(desktop->openedUrls, (QList<QUrl>{text, text}));
+        QVERIFY(box->isVisible());
+        QVERIFY(desktop->messages.isEmpty());
+        widgetNamed<QPushButton>(box, u"cmdOK"_s)->click();
+    });
+}
+
+// Debian keeps the GPL in /usr/share/common-licenses; the package's copyright file, beside the
+// program in share/doc/orvanta, holds the whole CC BY-SA. Where neither is on the computer (a
+// build folder, another system), the licence's page.
+void tst_About::licenceTextIsTheInstalledCopyWhereThereIsOne_data()
+{
+    QTest::addColumn<bool>("installed");
+
+    QTest::newRow("installed") << true;
+    QTest::newRow("not installed") << false;
+}
+
+void tst_About::licenceTextIsTheInstalledCopyWhereThereIsOne()
+{
+    QFETCH(bool, installed);
+
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QVERIFY(QDir(prefix.path()).mkpath(u"games"_s));
+    const QString program = prefix.filePath(u"games"_s);
+    const QString copyright = prefix.filePath(u"share/doc/orvanta/copyright"_s);
+    if (installed) {
+        QVERIFY(QDir(prefix.path()).mkpath(u"share/doc/orvanta"_s));
+        QFile file(copyright);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(modHelp::licenceText(modHelp::WorksLicence, program),
+             installed ? QUrl::fromLocalFile(copyright)
+                       : QUrl(u"https://creativecommons.org/licenses/by-sa/4.0/legalcode"_s));
+    QCOMPARE(modHelp::licenceText(modHelp::ProgramLicence, program),
+             QFileInfo::exists(u"/usr/share/common-licenses/GPL-3"_s)
+                 ? QUrl::fromLocalFile(u"/usr/share/common-licenses/GPL-3"_s)
+                 : QUrl(u"https://www.gnu.org/licenses/gpl-3.0.html"_s));
+}
+
+void tst_About::aLicenceTextThatCannotBeOpenedIsSaidSo()
+{
+    desktop->openUrlSucceeds = false;
+    whileShown([&](frmAbout *box) {
+        widgetNamed<ClickableLabel>(box, u"lblWorksLicence"_s)->activate();
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(desktop->messages.first().parent, box);
+        QVERIFY(box->isVisible());
+        widgetNamed<QPushButton>(box, u"cmdOK"_s)->click();
+    });
+}
+
 void tst_About::clientAreaIsFixedAtItsSize()
 {
     frmAbout box(*desktop);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
-    QCOMPARE(box.size(), twipsSize(6195, 3390));
-    QCOMPARE(box.size(), QSize(413, 226));
+    // As drawn, and a row taller for the licences under the rule.
+    QCOMPARE(box.size(), twipsSize(6195, 3540));
+    QCOMPARE(box.size(), QSize(413, 236));
     QCOMPARE(box.minimumSize(), box.maximumSize());
     box.resize(600, 400);
-    QCOMPARE(box.size(), QSize(413, 226));
+    QCOMPARE(box.size(), QSize(413, 236));
 }
 
 void tst_About::controlsSitAtTheirPlaces_data()
@@ -326,7 +437,8 @@ void tst_About::textsAndLooks_data()
 
     const QColor white(255, 255, 255);
     const QColor lightYellow(255, 255, 128);
-    const QColor cyan(0, 255, 255);
+    // The links' cyan made paler, so that it reads at 4.5 : 1 on the amber.
+    const QColor cyan(192, 255, 255);
 
     QTest::newRow("Label2") << u"Label2"_s << QString(ProgramTitle) << 12.0 << true << false
                             << white;
@@ -342,6 +454,14 @@ void tst_About::textsAndLooks_data()
     QTest::newRow("lblDataCredit")
         << u"lblDataCredit"_s << u"Towns from GeoNames (geonames.org), CC BY 4.0"_s << 7.0 << false
         << false << lightYellow;
+    QTest::newRow("lblLicence") << u"lblLicence"_s << u"Free software:"_s << 8.25 << false << false
+                                << white;
+    QTest::newRow("lblProgramLicence")
+        << u"lblProgramLicence"_s << u"GPL-3.0-or-later"_s << 8.25 << false << true << cyan;
+    QTest::newRow("lblWorksCaption")
+        << u"lblWorksCaption"_s << u"Pictures and texts:"_s << 8.25 << false << false << white;
+    QTest::newRow("lblWorksLicence")
+        << u"lblWorksLicence"_s << u"CC-BY-SA-4.0"_s << 8.25 << false << true << cyan;
 }
 
 void tst_About::textsAndLooks()
@@ -381,7 +501,8 @@ void tst_About::textFitsItsBox_data()
     QTest::addColumn<QString>("name");
 
     for (const char *name :
-         {"Label2", "Label1", "lblHomePage", "Label3", "lblCoBrand", "lblDataCredit"})
+         {"Label2", "Label1", "lblHomePage", "Label3", "lblCoBrand", "lblDataCredit", "lblLicence",
+          "lblProgramLicence", "lblWorksCaption", "lblWorksLicence"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

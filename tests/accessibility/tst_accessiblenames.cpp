@@ -14,6 +14,7 @@
 #include "support/fakedesktop.h"
 #include "support/valuerows.h"
 #include "support/widgetnamed.h"
+#include "web/licences.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -134,6 +135,7 @@ private slots:
     void skyNoteIsHeardRightAfterTheSign();
     void skyLinkIsALinkForKeyboardAndScreenReader();
     void exitScreenIsAWindowWithItsTitle();
+    void focusRingIsNoPartOfWhatIsRead();
     void hourOfBirthDialogIsNamedAndWalkedByTab();
     void hourOfBirthRefusalIsReadWithItsField();
 
@@ -747,6 +749,14 @@ void tst_AccessibleNames::linksAreLinks_data()
         << u"about"_s << u"lblCoBrand"_s << QString(modHelp::FullyBrandedPage);
     QTest::newRow("exit: collection")
         << u"exit"_s << u"lblGoToHome"_s << QString(modHelp::SoftwareDirectoryPage);
+    // The licences' texts: Debian's copies where they are, else the licences' pages.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QTest::newRow("about: the program's licence")
+        << u"about"_s << u"lblProgramLicence"_s
+        << modHelp::licenceText(modHelp::ProgramLicence, programFolder).toString();
+    QTest::newRow("about: the licence of its pictures and texts")
+        << u"about"_s << u"lblWorksLicence"_s
+        << modHelp::licenceText(modHelp::WorksLicence, programFolder).toString();
 }
 
 // A screen reader meets each link as a link named by its text, and can follow it.
@@ -1007,6 +1017,26 @@ void tst_AccessibleNames::skyLinkIsALinkForKeyboardAndScreenReader()
 }
 
 // The exit screen is announced as a window with its title, as the main window is.
+// The ring round the focused control is drawing, not a thing on the page: a screen reader
+// meets the control, not the ring.
+void tst_AccessibleNames::focusRingIsNoPartOfWhatIsRead()
+{
+    auto *name = window->findChild<QLineEdit *>(u"txtName"_s);
+    name->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(name->hasFocus());
+    const QList<QWidget *> rings = window->findChildren<QWidget *>(u"focusRing"_s);
+    QCOMPARE(rings.size(), 1);
+    QVERIFY(rings.first()->isVisible());
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(name->parentWidget());
+    QVERIFY(page);
+    bool nameIsThere = false;
+    for (int i = 0; i < page->childCount(); ++i) {
+        QVERIFY(page->child(i)->object() != rings.first());
+        nameIsThere = nameIsThere || page->child(i)->object() == name;
+    }
+    QVERIFY(nameIsThere);
+}
+
 void tst_AccessibleNames::exitScreenIsAWindowWithItsTitle()
 {
     frmExit screen(*desktop);

@@ -95,7 +95,7 @@ void tst_SmallWindows::windowFitsTheScreenAndKeepsItsLayout_data()
         << twipsRect(1920, 1080, 3375, 285);
     QTest::newRow("exit screen, the form") << u"frmExit"_s << twipsSize(11115, 4725) << u"Frame2"_s
                                            << u"client"_s << twipsRect(120, 3240, 7065, 1455);
-    QTest::newRow("About box, OK") << u"frmAbout"_s << twipsSize(6195, 3390) << u"cmdOK"_s
+    QTest::newRow("About box, OK") << u"frmAbout"_s << twipsSize(6195, 3540) << u"cmdOK"_s
                                    << u"client"_s << twipsRect(5070, 3000, 1065, 362);
 }
 
@@ -158,8 +158,9 @@ void tst_SmallWindows::tabBringsEachControlIntoView_data()
                                         u"txtFriendEmail"_s, u"cmdSubmit"_s,   u"Check1"_s,
                                         u"cmdClose"_s,       u"lblGoToHome"_s, u"txtName"_s};
     QTest::newRow("About box") << u"frmAbout"_s
-                               << QStringList{u"cmdOK"_s, u"lblHomePage"_s, u"lblCoBrand"_s,
-                                              u"cmdOK"_s};
+                               << QStringList{u"cmdOK"_s,           u"lblHomePage"_s,
+                                              u"lblCoBrand"_s,      u"lblProgramLicence"_s,
+                                              u"lblWorksLicence"_s, u"cmdOK"_s};
 }
 
 void tst_SmallWindows::tabBringsEachControlIntoView()

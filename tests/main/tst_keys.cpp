@@ -53,12 +53,17 @@ private slots:
 
     void keyLeadsWhereEveryDesktopProgramGoes_data();
     void keyLeadsWhereEveryDesktopProgramGoes();
+    void focusLandsWhereTheEyeDoes_data();
+    void focusLandsWhereTheEyeDoes();
+    void accessKeysOfEachPageAreAllDifferent_data();
+    void accessKeysOfEachPageAreAllDifferent();
+    void accessKeysStepThroughTheDeities();
     void escapeOnAnOpenMenuClosesOnlyTheMenu();
     void escapeOnAnOpenListClosesOnlyTheList();
     void tabKeysInATraitsBoxLeaveItsTextAlone();
 
 private:
-    void goTo(Place place);
+    void goTo(Place place, bool cusp = false);
     Place place() const;
 
     std::unique_ptr<FakeDesktop> desktop;
@@ -95,19 +100,22 @@ void tst_Keys::cleanup()
     desktop.reset();
 }
 
-// 1 September 1990, Virgo: three deities, so the deity tab has a cursor to reset.
-void tst_Keys::goTo(Place where)
+// 1 September 1990, Virgo: three deities, so the deity tab has a cursor to reset. Or, cusp,
+// 22 July 1990: the Sun entered Leo that day, and the sun-sign page's note has its links.
+void tst_Keys::goTo(Place where, bool cusp)
 {
+    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
+    widgetNamed<QComboBox>(&*window, u"cboDate"_s)->setCurrentIndex(cusp ? 21 : 0);
+    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(cusp ? 6 : 8);
+    widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setCurrentIndex(90);
     if (where == Place::InputPage)
         return;
-    widgetNamed<QLineEdit>(&*window, u"txtName"_s)->setText(u"Livia"_s);
-    widgetNamed<QComboBox>(&*window, u"cboMonth"_s)->setCurrentIndex(8);
-    widgetNamed<QComboBox>(&*window, u"cboYear"_s)->setCurrentIndex(90);
     QTest::mouseClick(window->findChild<QPushButton *>(u"cmdProceed"_s), Qt::LeftButton);
     if (where == Place::DeityTab) {
         auto *tabs = window->findChild<QTabBar *>(u"TS"_s);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        QTest::mouseClick(window->findChild<QPushButton *>(u"cmdNext"_s), Qt::LeftButton);
+        if (!cusp) // Cancer has one deity
+            QTest::mouseClick(window->findChild<QPushButton *>(u"cmdNext"_s), Qt::LeftButton);
     }
 }
 
@@ -253,6 +261,163 @@ void tst_Keys::keyLeadsWhereEveryDesktopProgramGoes()
         break;
     }
     }
+}
+
+// The keyboard goes where the eye goes: each way of bringing a page forward puts it on the first
+// control of that page in reading order (the name box; the tab row of the result page; the first
+// control of a frame that comes forward while the keyboard was in the one going behind), and
+// a switch that leaves the keyboard's control on show leaves it there.
+void tst_Keys::focusLandsWhereTheEyeDoes_data()
+{
+    QTest::addColumn<Place>("from");
+    QTest::addColumn<bool>("cusp");
+    QTest::addColumn<QString>("focus"); // where the keyboard is first; empty: where it landed
+    QTest::addColumn<QString>("how");   // a key, or a click on the other tab
+    QTest::addColumn<Place>("to");
+    QTest::addColumn<QString>("landed");
+
+    QTest::newRow("the window opens")
+        << Place::InputPage << false << QString() << QString() << Place::InputPage << u"txtName"_s;
+    QTest::newRow("Return in the name box")
+        << Place::InputPage << false << u"txtName"_s << u"Return"_s << Place::SunSignTab << u"TS"_s;
+    QTest::newRow("Space on the reading button") << Place::InputPage << false << u"cmdProceed"_s
+                                                 << u"Space"_s << Place::SunSignTab << u"TS"_s;
+    QTest::newRow("Escape on the deity page") << Place::DeityTab << false << u"cmdNext"_s
+                                              << u"Escape"_s << Place::InputPage << u"txtName"_s;
+    QTest::newRow("Alt+B, the access key of Back")
+        << Place::SunSignTab << false << u"txtTraits_0"_s << u"Alt+B"_s << Place::InputPage
+        << u"txtName"_s;
+    QTest::newRow("Ctrl+Tab on the tab row")
+        << Place::SunSignTab << false << u"TS"_s << u"Ctrl+Tab"_s << Place::DeityTab << u"TS"_s;
+    QTest::newRow("Right on the tab row")
+        << Place::SunSignTab << false << u"TS"_s << u"Right"_s << Place::DeityTab << u"TS"_s;
+    QTest::newRow("Ctrl+Tab in Positive Traits")
+        << Place::SunSignTab << false << u"txtTraits_0"_s << u"Ctrl+Tab"_s << Place::DeityTab
+        << u"cmdBack"_s;
+    QTest::newRow("Ctrl+Page Down in Negative Traits")
+        << Place::SunSignTab << false << u"txtTraits_1"_s << u"Ctrl+PgDown"_s << Place::DeityTab
+        << u"cmdBack"_s;
+    QTest::newRow("Ctrl+Shift+Tab on Next")
+        << Place::DeityTab << false << u"cmdNext"_s << u"Ctrl+Shift+Tab"_s << Place::SunSignTab
+        << u"txtTraits_0"_s;
+    QTest::newRow("Ctrl+Page Up on Back, the note's links on show")
+        << Place::DeityTab << true << u"cmdBack"_s << u"Ctrl+PgUp"_s << Place::SunSignTab
+        << u"lblOtherSign"_s;
+    QTest::newRow("Ctrl+Tab on the Back below the pages")
+        << Place::SunSignTab << false << u"cmdBackToMain"_s << u"Ctrl+Tab"_s << Place::DeityTab
+        << u"cmdBackToMain"_s;
+    QTest::newRow("Ctrl+Tab on the forum link") << Place::SunSignTab << false << u"Label14"_s
+                                                << u"Ctrl+Tab"_s << Place::DeityTab << u"Label14"_s;
+    QTest::newRow("a click on the other tab, the keyboard in a traits box")
+        << Place::SunSignTab << false << u"txtTraits_1"_s << u"click"_s << Place::DeityTab
+        << u"TS"_s;
+    QTest::newRow("a click on the other tab, the keyboard on Next")
+        << Place::DeityTab << false << u"cmdNext"_s << u"click"_s << Place::SunSignTab << u"TS"_s;
+}
+
+void tst_Keys::focusLandsWhereTheEyeDoes()
+{
+    QFETCH(Place, from);
+    QFETCH(bool, cusp);
+    QFETCH(QString, focus);
+    QFETCH(QString, how);
+    QFETCH(Place, to);
+    QFETCH(QString, landed);
+
+    goTo(from, cusp);
+    QCOMPARE(place(), from);
+    if (!focus.isEmpty())
+        widgetNamed<QWidget>(&*window, focus)->setFocus(Qt::TabFocusReason);
+    QWidget *holder = QApplication::focusWidget();
+    QVERIFY(holder);
+    const std::pair<QString, std::pair<int, Qt::KeyboardModifiers>> keys[] = {
+        {u"Return"_s, {Qt::Key_Return, Qt::NoModifier}},
+        {u"Space"_s, {Qt::Key_Space, Qt::NoModifier}},
+        {u"Escape"_s, {Qt::Key_Escape, Qt::NoModifier}},
+        {u"Alt+B"_s, {Qt::Key_B, Qt::AltModifier}},
+        {u"Right"_s, {Qt::Key_Right, Qt::NoModifier}},
+        {u"Ctrl+Tab"_s, {Qt::Key_Tab, Qt::ControlModifier}},
+        {u"Ctrl+PgDown"_s, {Qt::Key_PageDown, Qt::ControlModifier}},
+        {u"Ctrl+PgUp"_s, {Qt::Key_PageUp, Qt::ControlModifier}},
+        {u"Ctrl+Shift+Tab"_s, {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}}};
+    for (const auto &[name, key] : keys) {
+        if (name == how)
+            QTest::keyClick(holder, Qt::Key(key.first), key.second);
+    }
+    if (how == u"click") {
+        auto *tabs = widgetNamed<QTabBar>(&*window, u"TS"_s);
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(1 - tabs->currentIndex()).center());
+    }
+    QTRY_COMPARE(place(), to);
+    QVERIFY2(desktop->messages.isEmpty(), qPrintable(desktop->messageTexts().join(u" | "_s)));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), landed);
+    QVERIFY(QApplication::focusWidget()->isVisible());
+}
+
+// Every access key of a page, the menu bar's and the page's buttons', opens or presses one thing.
+void tst_Keys::accessKeysOfEachPageAreAllDifferent_data()
+{
+    QTest::addColumn<Place>("page");
+    QTest::newRow("input page") << Place::InputPage;
+    QTest::newRow("sun-sign page") << Place::SunSignTab;
+    QTest::newRow("deity page") << Place::DeityTab;
+}
+
+void tst_Keys::accessKeysOfEachPageAreAllDifferent()
+{
+    QFETCH(Place, page);
+    goTo(page);
+    QStringList captions;
+    for (const QAction *entry : window->menuBar()->actions()) {
+        if (entry->isVisible())
+            captions.append(entry->text());
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            captions.append(button->text());
+    }
+    QStringList keys;
+    for (const QString &caption : std::as_const(captions)) {
+        const qsizetype at = caption.indexOf(u'&');
+        if (at >= 0 && at + 1 < caption.size())
+            keys.append(caption.at(at + 1).toUpper());
+    }
+    QStringList distinct = keys;
+    distinct.removeDuplicates();
+    QCOMPARE(keys, distinct);
+    if (page == Place::DeityTab) {
+        // Back and Next among them: the deity page's buttons each have theirs.
+        QCOMPARE(widgetNamed<QPushButton>(&*window, u"cmdBack"_s)->text().remove(u'&'), u"Back"_s);
+        QCOMPARE(widgetNamed<QPushButton>(&*window, u"cmdNext"_s)->text().remove(u'&'), u"Next"_s);
+        QVERIFY(widgetNamed<QPushButton>(&*window, u"cmdBack"_s)->text().contains(u'&'));
+        QVERIFY(widgetNamed<QPushButton>(&*window, u"cmdNext"_s)->text().contains(u'&'));
+    }
+}
+
+// Alt+N and Alt+A on the deity page press Next and Back, wherever the keyboard is there.
+void tst_Keys::accessKeysStepThroughTheDeities()
+{
+    goTo(Place::DeityTab); // on Virgo's second deity
+    QCOMPARE(int(window->currentReading().DeityCursor), 1);
+    widgetNamed<QTabBar>(&*window, u"TS"_s)->setFocus(Qt::TabFocusReason);
+    // A button pressed by its access key shows itself pressed a moment first.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(int(window->currentReading().DeityCursor), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(int(window->currentReading().DeityCursor), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(int(window->currentReading().DeityCursor), 0);
+    QVERIFY(desktop->messages.isEmpty());
+    QCOMPARE(place(), Place::DeityTab);
+    // On the sun-sign page they press nothing that lies behind it.
+    widgetNamed<QTabBar>(&*window, u"TS"_s)->setCurrentIndex(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    // Not even pressed, as a button pressed by its key would show itself at once.
+    QVERIFY(!widgetNamed<QPushButton>(&*window, u"cmdNext"_s)->isDown());
+    QCOMPARE(int(window->currentReading().DeityCursor), 0);
+    QCOMPARE(place(), Place::SunSignTab);
 }
 
 // The Help menu dropped down over the result page takes its Escape first.

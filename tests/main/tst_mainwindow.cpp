@@ -91,7 +91,8 @@ private slots:
     void menuBarShowsFileHelpAndDonateOnly();
     void windowOpensOnTheInputPageWithFocusInTheName();
     void dateListsAreFilledInOrderWithTheFirstEntrySelected();
-    void tabOrderFollowsTheForm();
+    void tabRingRunsInReadingOrder_data();
+    void tabRingRunsInReadingOrder();
     void returnAsksForTheReading_data();
     void returnAsksForTheReading();
     void returnOnAnOpenListOnlyPicks();
@@ -407,49 +408,65 @@ void tst_MainWindow::dateListsAreFilledInOrderWithTheFirstEntrySelected()
         QVERIFY(!list->isEditable());
 }
 
-void tst_MainWindow::tabOrderFollowsTheForm()
+// The Tab ring of each page, from its first stop round to it again: the page in front in
+// reading order (on the result page the tab row first, then the frame in front top to bottom
+// and left to right, then "&Back" below it), then the links round the pages, the forum link
+// and the banner in front, last. Shift+Tab runs it backwards.
+void tst_MainWindow::tabRingRunsInReadingOrder_data()
 {
-    const QList<QWidget *> inputOrder{
-        named<QLineEdit>(u"txtName"_s), named<QComboBox>(u"cboDate"_s),
-        named<QComboBox>(u"cboMonth"_s), named<QComboBox>(u"cboYear"_s),
-        named<QPushButton>(u"cmdProceed"_s)};
-    named<QLineEdit>(u"txtName"_s)->setFocus();
-    for (qsizetype i = 1; i < inputOrder.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), inputOrder.at(i));
-    }
-    // Then the links: the forum link and the banner in front; the ring
-    // stays on the page in front.
-    for (QWidget *next : {static_cast<QWidget *>(named<ClickableLabel>(u"Label14"_s)),
-                          static_cast<QWidget *>(named<ClickableLabel>(u"lblCobrand"_s)),
-                          static_cast<QWidget *>(named<QLineEdit>(u"txtName"_s))}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
-    }
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("ring");
 
-    readSign(0);
-    const QList<QWidget *> sunSignOrder{
-        named<TraitsBox>(u"txtTraits_1"_s),     named<TraitsBox>(u"txtTraits_0"_s),
-        named<QPushButton>(u"cmdBackToMain"_s), named<QTabBar>(u"TS"_s),
-        named<ClickableLabel>(u"Label14"_s),    named<ClickableLabel>(u"lblCobrand"_s),
-        named<TraitsBox>(u"txtTraits_1"_s)};
-    named<TraitsBox>(u"txtTraits_1"_s)->setFocus();
-    for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
+    const QStringList input{u"txtName"_s,    u"cboDate"_s, u"cboMonth"_s,  u"cboYear"_s,
+                            u"cmdProceed"_s, u"Label14"_s, u"lblCobrand"_s};
+    const QStringList sunSign{u"TS"_s,      u"txtTraits_0"_s, u"txtTraits_1"_s, u"cmdBackToMain"_s,
+                              u"Label14"_s, u"lblCobrand"_s};
+    const QStringList deity{u"TS"_s,      u"cmdBack"_s,   u"cmdNext"_s, u"cmdBackToMain"_s,
+                            u"Label14"_s, u"lblCobrand"_s};
+    QStringList cusp = sunSign;
+    cusp.insert(1, u"lblOtherSign"_s);
+    cusp.insert(2, u"lblBirthHour"_s);
+    QStringList otherBanner = input;
+    otherBanner.last() = u"lblFullBrand"_s;
+
+    QTest::newRow("input page") << u"input"_s << input;
+    QTest::newRow("input page, the other banner drawn") << u"input, full brand"_s << otherBanner;
+    QTest::newRow("sun-sign page") << u"sun sign"_s << sunSign;
+    // The links of the sky's note come after the tab row: they stand level with the sign.
+    QTest::newRow("sun-sign page of a day the Sun changed sign") << u"sun sign, cusp"_s << cusp;
+    QTest::newRow("deity page") << u"deity"_s << deity;
+    // The note's links lie covered, out of the ring.
+    QTest::newRow("deity page of a day the Sun changed sign") << u"deity, cusp"_s << deity;
+}
+
+void tst_MainWindow::tabRingRunsInReadingOrder()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, ring);
+
+    if (page.endsWith(u"full brand"))
+        window->showBanner(Banner::FullBrand);
+    if (page.endsWith(u"cusp"))
+        request(u"Livia"_s, 22, 7, 1990);
+    else if (!page.startsWith(u"input"))
+        readSign(0);
+    if (page.startsWith(u"deity"))
+        named<QTabBar>(u"TS"_s)->setCurrentIndex(1);
+
+    ring.append(ring.first());
+    window->findChild<QWidget *>(ring.first())->setFocus(Qt::TabFocusReason);
+    QStringList forwards{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < ring.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), sunSignOrder.at(i));
+        forwards.append(QApplication::focusWidget()->objectName());
     }
-    named<QTabBar>(u"TS"_s)->setCurrentIndex(1);
-    window->showBanner(Banner::FullBrand); // the other banner drawn at start-up
-    const QList<QWidget *> deityOrder{
-        named<QPushButton>(u"cmdBackToMain"_s), named<QTabBar>(u"TS"_s),
-        named<QPushButton>(u"cmdBack"_s),       named<QPushButton>(u"cmdNext"_s),
-        named<ClickableLabel>(u"Label14"_s),    named<ClickableLabel>(u"lblFullBrand"_s),
-        named<QPushButton>(u"cmdBackToMain"_s)};
-    named<QPushButton>(u"cmdBackToMain"_s)->setFocus();
-    for (qsizetype i = 1; i < deityOrder.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), deityOrder.at(i));
+    QCOMPARE(forwards, ring);
+    QStringList backwards{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < ring.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backwards.prepend(QApplication::focusWidget()->objectName());
     }
+    QCOMPARE(backwards, ring);
 }
 
 void tst_MainWindow::returnAsksForTheReading_data()
@@ -1627,31 +1644,16 @@ void tst_MainWindow::skyLinkStartsTheOtherSignAtItsFirstDeity()
 void tst_MainWindow::skyLinkJoinsTheTabRingOnlyWhileShown()
 {
     request(u"Livia"_s, 22, 7, 1990);
-    // The link comes first among the window's links, while the sun-sign page shows it.
-    const QList<QWidget *> sunSignOrder{
-        named<TraitsBox>(u"txtTraits_1"_s),       named<TraitsBox>(u"txtTraits_0"_s),
-        named<QPushButton>(u"cmdBackToMain"_s),   named<QTabBar>(u"TS"_s),
-        named<ClickableLabel>(u"lblOtherSign"_s), named<ClickableLabel>(u"lblBirthHour"_s),
-        named<ClickableLabel>(u"Label14"_s),      named<ClickableLabel>(u"lblCobrand"_s),
-        named<TraitsBox>(u"txtTraits_1"_s)};
-    named<TraitsBox>(u"txtTraits_1"_s)->setFocus();
-    for (qsizetype i = 1; i < sunSignOrder.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), sunSignOrder.at(i));
-    }
+    // The link follows the tab row while the sun-sign page shows it.
+    named<QTabBar>(u"TS"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(named<QTabBar>(u"TS"_s), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), named<ClickableLabel>(u"lblOtherSign"_s));
     // Covered by the deity page, it is out of the ring.
     QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
                       named<QTabBar>(u"TS"_s)->tabRect(1).center());
-    const QList<QWidget *> deityOrder{
-        named<QPushButton>(u"cmdBackToMain"_s), named<QTabBar>(u"TS"_s),
-        named<QPushButton>(u"cmdBack"_s),       named<QPushButton>(u"cmdNext"_s),
-        named<ClickableLabel>(u"Label14"_s),    named<ClickableLabel>(u"lblCobrand"_s),
-        named<QPushButton>(u"cmdBackToMain"_s)};
-    named<QPushButton>(u"cmdBackToMain"_s)->setFocus();
-    for (qsizetype i = 1; i < deityOrder.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), deityOrder.at(i));
-    }
+    named<QTabBar>(u"TS"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(named<QTabBar>(u"TS"_s), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), named<QPushButton>(u"cmdBack"_s));
     // And a mouse click follows it without taking the keyboard there.
     QTest::mouseClick(named<QTabBar>(u"TS"_s), Qt::LeftButton, {},
                       named<QTabBar>(u"TS"_s)->tabRect(0).center());

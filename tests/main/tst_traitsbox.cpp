@@ -1,8 +1,11 @@
 #include "main/traitsbox.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 
@@ -23,6 +26,8 @@ private slots:
     void nothingTheUserDoesCarriesTheTextOut_data();
     void nothingTheUserDoesCarriesTheTextOut();
     void dragCarriesNoText();
+    void focusShowsNoTextCursor();
+    void keysScrollTheTextLineByLine();
 
 private:
     void fillClipboards();
@@ -164,6 +169,43 @@ void tst_TraitsBox::dragCarriesNoText()
     QVERIFY(data);
     QVERIFY(data->formats().isEmpty());
     QCOMPARE(exporter.contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// A box nobody can type into takes the keyboard without a blinking text cursor: with the
+// keyboard or without, its text looks the same.
+void tst_TraitsBox::focusShowsNoTextCursor()
+{
+    box->clearFocus();
+    QTRY_VERIFY(!box->hasFocus());
+    const QImage without = box->viewport()->grab().toImage();
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->viewport()->grab().toImage(), without);
+    // Half a blink later too.
+    QTest::qWait(QApplication::cursorFlashTime() / 2 + 50);
+    QCOMPARE(box->viewport()->grab().toImage(), without);
+}
+
+// Down and Up move the text a line, Page Down and Page Up a boxful, at once: there is no text
+// cursor to walk to the box's edge first.
+void tst_TraitsBox::keysScrollTheTextLineByLine()
+{
+    box->setPlainText(QStringList(8, traits).join(u' '));
+    box->setFocus(Qt::TabFocusReason);
+    QScrollBar *bar = box->verticalScrollBar();
+    QVERIFY(bar->maximum() > 4);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(bar->value(), 1);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), 1 + bar->pageStep());
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(bar->value(), bar->pageStep());
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(box->toPlainText(), QStringList(8, traits).join(u' '));
 }
 
 QTEST_MAIN(tst_TraitsBox)

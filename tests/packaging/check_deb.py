@@ -99,7 +99,8 @@ def main():
         t.check("the linked Qt libraries carry minimum versions",
                 all(f"{lib} (>=" in depends for lib in ("libqt6core6", "libqt6gui6", "libqt6widgets6")), depends)
         t.check("Depends holds the SVG icon engine, the DejaVu fonts and the time zone database", ADDED <= names, depends)
-        t.check("xdg-utils is recommended", field("Recommends") == "xdg-utils", field("Recommends"))
+        t.check("xdg-utils and qt6-wayland are recommended",
+                field("Recommends") == "xdg-utils, qt6-wayland", field("Recommends"))
 
         listing = run(["dpkg-deb", "-c", deb]).stdout.splitlines()
         entries = [line.split() for line in listing]

@@ -3,18 +3,26 @@
 #include "assets/programicon.h"
 #include "common/clickablelabel.h"
 #include "common/colours.h"
+#include "common/desktop.h"
 #include "common/fittedwindow.h"
+#include "common/focusring.h"
 #include "common/fonts.h"
 #include "common/twips.h"
 #include "common/windows.h"
 #include "links/modhelp.h"
 #include "program/version.h"
+#include "web/licences.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +30,8 @@ namespace {
 
 const QColor White(255, 255, 255);
 const QColor LightYellow(255, 255, 128);
-const QColor Cyan(0, 255, 255);
+// A pale cyan: the box's cyan links of old read at 4.1 : 1 on its amber, this at 4.6 : 1.
+const QColor LinkCyan(192, 255, 255);
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QRect &rect, const QString &text,
                  const QFont &font, const QColor &colour)
@@ -45,7 +54,7 @@ ClickableLabel *addLink(QWidget *parent, const QString &name, const QRect &rect,
     link->setGeometry(rect);
     link->setFont(verdana(8.25, false, true));
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(link, Cyan);
+    setTextColour(link, LinkCyan);
     return link;
 }
 
@@ -60,18 +69,21 @@ frmAbout::frmAbout(Desktop &desktop, QWidget *parent)
     setObjectName(u"frmAbout"_s);
     setWindowTitle(QString(ProgramTitle));
     setWindowIcon(programIcon());
-    setFixedSize(twipsSize(6195, 3390));
+    // A row taller than it was drawn, for the licences under the rule.
+    setFixedSize(twipsSize(6195, 3540));
     setFont(verdana(8.25));
 
-    fillBackground(this, WindowAmber);
+    paintBackground(this, WindowAmber);
 
     createTitle();
     createParagraphs();
     createLinks();
     createButton();
+    createLicences();
 
     // On a screen too small for it, the box fits and its content scrolls.
     new ScreenFitter(this, WindowAmber);
+    FocusRing::follow(this);
 }
 
 void frmAbout::createTitle()
@@ -136,11 +148,44 @@ void frmAbout::createButton()
     cmdOK->setFont(verdana(8.25, true));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::closeBox);
-    // The links follow the button in the Tab order.
-    QWidget::setTabOrder(cmdOK, lblHomePage);
-    QWidget::setTabOrder(lblHomePage, lblCoBrand);
     // The box opens with the keyboard on OK, not on a link that was made before it.
     cmdOK->setFocus();
+}
+
+// Under the rule, left of OK: what the program and its works are under, the name of each
+// licence a link to its text (Debian's copy where there is one, else the licence's page).
+void frmAbout::createLicences()
+{
+    lblLicence = addLabel(this, u"lblLicence"_s, twipsRect(90, 3000, 0, 0), u"Free software:"_s,
+                          verdana(8.25), White);
+    lblWorksCaption = addLabel(this, u"lblWorksCaption"_s, twipsRect(90, 3210, 0, 0),
+                               u"Pictures and texts:"_s, verdana(8.25), White);
+    lblProgramLicence = addLink(this, u"lblProgramLicence"_s, twipsRect(0, 3000, 0, 0),
+                                QString(modHelp::ProgramLicence.name));
+    lblWorksLicence = addLink(this, u"lblWorksLicence"_s, twipsRect(0, 3210, 0, 0),
+                              QString(modHelp::WorksLicence.name));
+    // The two names in a column after the longer caption.
+    int links = 0;
+    for (QLabel *caption : {lblLicence, lblWorksCaption}) {
+        caption->adjustSize();
+        links = std::max(links, caption->geometry().right() + 1 + twips(90));
+    }
+    const std::pair<ClickableLabel *, const modHelp::Licence *> licences[] = {
+        {lblProgramLicence, &modHelp::ProgramLicence}, {lblWorksLicence, &modHelp::WorksLicence}};
+    for (const auto &[link, licence] : licences) {
+        link->adjustSize();
+        link->move(links, link->y());
+        link->setToolTip(QString(licence->title));
+        link->setAccessibleDescription(u"The licence's text: "_s + QString(licence->title));
+        connect(link, &ClickableLabel::clicked, this, [this, licence] { openLicence(*licence); });
+    }
+    lblLicence->setBuddy(lblProgramLicence);
+    lblWorksCaption->setBuddy(lblWorksLicence);
+    // The links follow the button in the Tab order, top to bottom.
+    QWidget::setTabOrder(cmdOK, lblHomePage);
+    QWidget::setTabOrder(lblHomePage, lblCoBrand);
+    QWidget::setTabOrder(lblCoBrand, lblProgramLicence);
+    QWidget::setTabOrder(lblProgramLicence, lblWorksLicence);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *event)
@@ -166,6 +211,13 @@ void frmAbout::openHomePage()
 void frmAbout::openFullyBrandedPage()
 {
     modHelp::openWebPage(desktop, this, modHelp::FullyBrandedPage);
+}
+
+void frmAbout::openLicence(const modHelp::Licence &licence)
+{
+    const QUrl text = modHelp::licenceText(licence, QCoreApplication::applicationDirPath());
+    if (!desktop.openUrl(text))
+        modHelp::reportNoBrowser(desktop, this, text);
 }
 
 void showAboutBox(Desktop &desktop, QWidget *parent)

@@ -4,12 +4,16 @@
 
 class ClickableLabel;
 class Desktop;
+namespace modHelp {
+struct Licence;
+}
 class QFrame;
 class QLabel;
 class QPushButton;
 
 // The About box: the program's name, what it does, the branded-edition offer,
-// two links and OK. It keeps nothing: every showing is built afresh.
+// two links, the licences with their texts one link away, and OK. It keeps
+// nothing: every showing is built afresh.
 class frmAbout : public QDialog
 {
     Q_OBJECT
@@ -25,10 +29,12 @@ private:
     void createParagraphs();
     void createLinks();
     void createButton();
+    void createLicences();
 
     void closeBox();             // cmdOK_Click
     void openHomePage();         // lblHomePage_Click
     void openFullyBrandedPage(); // lblCoBrand_Click
+    void openLicence(const modHelp::Licence &licence);
 
     QLabel *picIcon = nullptr;
     QLabel *Label2 = nullptr;
@@ -40,6 +46,11 @@ private:
     ClickableLabel *lblCoBrand = nullptr;
     QFrame *Line2 = nullptr;
     QPushButton *cmdOK = nullptr;
+    // Under the rule: the licences, each name a link to its text.
+    QLabel *lblLicence = nullptr;
+    ClickableLabel *lblProgramLicence = nullptr;
+    QLabel *lblWorksCaption = nullptr;
+    ClickableLabel *lblWorksLicence = nullptr;
 
     Desktop &desktop;
 };

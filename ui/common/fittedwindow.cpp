@@ -5,14 +5,18 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusFrame>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -62,7 +66,9 @@ void moveControls(QWidget *from, QWidget *to, const QWidget *except)
     QList<QWidget *> controls;
     for (QObject *child : from->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && widget != except && !widget->isWindow())
+        // A focus ring follows its control by itself.
+        if (widget && widget != except && !widget->isWindow()
+            && !qobject_cast<QFocusFrame *>(widget))
             controls.append(widget);
     }
     for (QWidget *control : std::as_const(controls)) {
@@ -83,8 +89,12 @@ public:
 
 // Scrolls along one axis so that a control from start, of length, is in a view of viewLength:
 // the whole of it with some room round it where it fits, else as much as fits from its start.
+// A control already wholly in view leaves the view as it is, so that nothing moves under the
+// pointer.
 void showAlong(QScrollBar *bar, int start, int length, int viewLength)
 {
+    if (start >= bar->value() && start + length <= bar->value() + viewLength)
+        return;
     if (length >= viewLength) {
         bar->setValue(start);
         return;
@@ -96,7 +106,87 @@ void showAlong(QScrollBar *bar, int start, int length, int viewLength)
         bar->setValue(start + length + room - viewLength);
 }
 
+bool leftToTheWindowSystem(const QWidget *window)
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 } // namespace
+
+bool compositorDecidesWindows()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland"_s);
+}
+
+QSize roomOnScreen(const QWidget *window)
+{
+    const QScreen *screen = screenOf(window);
+    if (!screen)
+        return {};
+    const QSize free = compositorDecidesWindows()
+        ? screen->geometry().size().shrunkBy(QMargins(0, 0, PanelRoom.width(), PanelRoom.height()))
+        : screen->availableGeometry().size();
+    return free.shrunkBy(frameMarginsOf(window));
+}
+
+int scrollBarRoom(const QWidget *window)
+{
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    const qreal ratio = window->devicePixelRatioF();
+    return ratio == std::floor(ratio) ? bar : bar + 1;
+}
+
+void sizeWindow(QWidget *window, QSize fitted)
+{
+    if (!compositorDecidesWindows()) {
+        window->setFixedSize(fitted);
+        return;
+    }
+    window->setMinimumSize(fitted);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!leftToTheWindowSystem(window))
+        window->resize(fitted);
+}
+
+void showScrollBars(QScrollArea *area, const WindowFit &fit)
+{
+    const auto policy = [](bool needed) {
+        return needed || compositorDecidesWindows() ? Qt::ScrollBarAsNeeded
+                                                    : Qt::ScrollBarAlwaysOff;
+    };
+    area->setHorizontalScrollBarPolicy(policy(fit.across));
+    area->setVerticalScrollBarPolicy(policy(fit.down));
+}
+
+NaturalSizeOnRestore::NaturalSizeOnRestore(QWidget *window, std::function<QSize()> fitted)
+    : QObject(window)
+    , fitted(std::move(fitted))
+{
+    window->installEventFilter(this);
+}
+
+bool NaturalSizeOnRestore::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!compositorDecidesWindows())
+        return QObject::eventFilter(watched, event);
+    auto *window = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates was = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+        restoring = (was & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            && !leftToTheWindowSystem(window);
+    } else if (event->type() == QEvent::Resize && restoring && !leftToTheWindowSystem(window)) {
+        // The compositor's answer to the restore, which brings back the size from before with
+        // the decorations counted in it twice; only then may the window choose its size, not
+        // while the compositor still holds it maximized.
+        restoring = false;
+        if (const QSize size = fitted(); window->size() != size)
+            QTimer::singleShot(0, window, [window, size] {
+                if (!leftToTheWindowSystem(window))
+                    window->resize(size);
+            });
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 QMargins frameMarginsOf(const QWidget *window)
 {
@@ -107,7 +197,7 @@ QMargins frameMarginsOf(const QWidget *window)
 void keepFrameOnScreen(QWidget *window, bool centre)
 {
     const QScreen *screen = screenOf(window);
-    if (!screen)
+    if (!screen || compositorDecidesWindows())
         return;
     const QRect available = screen->availableGeometry();
     const bool known = !toldFrame(window).isNull();
@@ -139,6 +229,7 @@ QScrollArea *scrollerFor(QWidget *client, const QColor &background)
     area->setObjectName(u"clientScroller"_s);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
+    area->setAlignment(Qt::AlignCenter);
     // No stop of its own in the Tab ring: the controls keep their order, and the one that takes
     // the focus is scrolled into view.
     area->setFocusPolicy(Qt::NoFocus);
@@ -162,20 +253,20 @@ ScreenFitter::ScreenFitter(QWidget *window, const QColor &background)
     , window(window)
     , background(background)
     , natural(window->size())
+    , fitted(natural)
 {
     window->installEventFilter(this);
+    new NaturalSizeOnRestore(window, [this] { return fitted; });
     fit();
 }
 
 void ScreenFitter::fit()
 {
-    const QScreen *screen = screenOf(window);
-    if (!screen)
+    if (!screenOf(window))
         return;
-    const WindowFit fit = fitWindow(
-        natural, screen->availableGeometry().size().shrunkBy(frameMarginsOf(window)),
-        window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window));
-    if (!fit.scrolls) {
+    const WindowFit fit = fitWindow(natural, roomOnScreen(window), scrollBarRoom(window));
+    fitted = fit.size;
+    if (!fit.scrolls && !compositorDecidesWindows()) {
         if (area)
             unscroll();
         window->setFixedSize(natural);
@@ -183,8 +274,9 @@ void ScreenFitter::fit()
     }
     if (!area)
         scroll();
-    window->setFixedSize(fit.size);
-    area->setGeometry(QRect(QPoint(0, 0), fit.size));
+    showScrollBars(area, fit);
+    sizeWindow(window, fit.size);
+    area->setGeometry(window->rect());
 }
 
 void ScreenFitter::scroll()
@@ -214,6 +306,9 @@ void ScreenFitter::unscroll()
 
 bool ScreenFitter::eventFilter(QObject *watched, QEvent *event)
 {
+    // The compositor may give the window any size: the scrolling client takes all of it.
+    if (watched == window && event->type() == QEvent::Resize && area)
+        area->setGeometry(window->rect());
     if (watched == window && event->type() == QEvent::Show && !shown) {
         shown = true;
         // Shown on another screen than the one it was made for, or moved to one later.

@@ -5,6 +5,7 @@
 #include "common/colours.h"
 #include "common/desktop.h"
 #include "common/fittedwindow.h"
+#include "common/focusring.h"
 #include "common/fonts.h"
 #include "common/twips.h"
 #include "exit/exittexts.h"
@@ -123,7 +124,8 @@ frmExit::frmExit(Desktop &desktop, QWidget *parent)
     setWindowTitle(QString(ProgramTitle));
     setFixedSize(twipsSize(11115, 4725));
 
-    fillBackground(this, Qt::white);
+    // White with black writing, whatever the desktop's colours.
+    paintBackground(this, Qt::white, Qt::black);
 
     createHeader();
     createForumLink();
@@ -135,6 +137,7 @@ frmExit::frmExit(Desktop &desktop, QWidget *parent)
 
     // Centred on show; on a screen too small for it, the window fits and the form scrolls.
     new ScreenFitter(this, Qt::white);
+    FocusRing::follow(this);
 }
 
 void frmExit::createHeader()
@@ -198,6 +201,8 @@ void frmExit::placeFormBox(QWidget *box, const QString &name, const QRect &rect,
 {
     place(box, name, rect);
     box->setFont(verdana(8.25));
+    // White boxes on the navy form, as the window's white is the desktop's whatever its colours.
+    setBoxColours(box, Qt::black, Qt::white);
     hints.insert(box, hint);
     // The hint is only there until the user types: a screen reader names the box by it.
     box->setAccessibleName(hint);

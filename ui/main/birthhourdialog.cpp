@@ -237,6 +237,9 @@ void BirthHourDialog::createLayout()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroller);
+    // On Wayland the compositor may give the dialog any size: the content stays in the middle,
+    // and the dialog comes back to its own size from maximized or full screen.
+    new NaturalSizeOnRestore(this, [this] { return fittedSize; });
     fitToScreen();
 }
 
@@ -378,13 +381,11 @@ void BirthHourDialog::showEvent(QShowEvent *event)
 void BirthHourDialog::fitToScreen()
 {
     client->adjustSize();
-    const QScreen *screen = this->screen();
-    if (!screen)
+    if (!screen())
         return;
-    const WindowFit fit = fitWindow(
-        client->size(), screen->availableGeometry().size().shrunkBy(frameMarginsOf(this)),
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
-    setFixedSize(fit.size);
+    const WindowFit fit = fitWindow(client->size(), roomOnScreen(this), scrollBarRoom(this));
+    fittedSize = fit.size;
+    sizeWindow(this, fit.size);
 }
 
 // The class's meta-object code, compiled with this file rather than on its own.

@@ -66,6 +66,7 @@ private:
 
     QWidget *client = nullptr;
     QScrollArea *scroller = nullptr;
+    QSize fittedSize; // the dialog's own size on this screen
     QLabel *lblTime = nullptr;
     QTimeEdit *txtTimeOfBirth = nullptr;
     QLabel *lblPlace = nullptr;

@@ -9,7 +9,9 @@
 #include "common/colours.h"
 #include "common/desktop.h"
 #include "common/fittedwindow.h"
+#include "common/focusring.h"
 #include "common/fonts.h"
+#include "common/listwidth.h"
 #include "common/twips.h"
 #include "common/windows.h"
 #include "links/modhelp.h"
@@ -175,10 +177,12 @@ frmMain::frmMain(Desktop &desktop, QWidget *parent)
     connectHandlers();
     createShortcuts();
     setFormTabOrder();
+    FocusRing::follow(this);
 
     // Fixed size: the window is exactly its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     fitToScreen();
+    new NaturalSizeOnRestore(this, [this] { return fittedSize; });
 
     prepareInputPage();
 }
@@ -472,11 +476,13 @@ void frmMain::createDeityFrame()
     imgRoman->setSource(IMG2.source(u"mars"_s));
     imgRoman->setAccessibleName(u"Deity picture: Mars"_s);
 
-    cmdBack = makeButton(fraRoman, u"cmdBack"_s, twipsRect(7245, 3000, 900, 400), u"Back"_s);
+    // Access keys of their own: B is "&Back"'s below the frames, and no entry of the menu bar
+    // has A or N.
+    cmdBack = makeButton(fraRoman, u"cmdBack"_s, twipsRect(7245, 3000, 900, 400), u"B&ack"_s);
     cmdBack->setToolTip(u"Back"_s);
     // Named by their captions, so that "click Back" finds them by voice too.
     cmdBack->setAccessibleDescription(u"Shows the previous deity of your sign"_s);
-    cmdNext = makeButton(fraRoman, u"cmdNext"_s, twipsRect(8340, 3000, 900, 400), u"Next"_s);
+    cmdNext = makeButton(fraRoman, u"cmdNext"_s, twipsRect(8340, 3000, 900, 400), u"&Next"_s);
     cmdNext->setToolTip(u"Next"_s);
     cmdNext->setAccessibleDescription(u"Shows the next deity of your sign"_s);
 }
@@ -695,20 +701,41 @@ void frmMain::createShortcuts()
     connect(previousTab, &QShortcut::activated, this, [this] { switchResultTab(-1); });
 }
 
+// The keyboard goes with the page it brings forward: from a control of the frame that goes
+// behind to the first control of the one in front. From the tab row, or from what both frames
+// share, it stays where it is.
 void frmMain::switchResultTab(int step)
 {
+    const QWidget *focus = focusWidget();
+    const bool inFrame = focus
+        && (fraSunSign->isAncestorOf(focus) || fraRoman->isAncestorOf(focus));
     const int count = TS->count();
     TS->setCurrentIndex((TS->currentIndex() + step + count) % count);
+    if (inFrame)
+        focusFirstControlOf(TS->currentIndex() == 0 ? fraSunSign : fraRoman);
 }
 
+// The first control of a frame in the Tab ring, which runs in reading order.
+void frmMain::focusFirstControlOf(QWidget *frame)
+{
+    for (QWidget *next = TS->nextInFocusChain(); next != TS; next = next->nextInFocusChain()) {
+        if (frame->isAncestorOf(next) && next->isVisibleTo(this)
+            && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+// The Tab ring runs in reading order over the page in front (the tab row first on the result
+// page, then the frame's controls top to bottom and left to right, then "&Back"), and ends with
+// the links round the pages: the forum link above them and whichever banner lies in front.
 void frmMain::setFormTabOrder()
 {
-    // The links come last: the other sign's reading and the hour of birth while the sky
-    // note shows them, the forum link, then whichever banner lies in front.
-    QWidget *const order[] = {txtName,      cboDate,      cboMonth,     cboYear,
-                              cmdProceed,   txtTraits[1], txtTraits[0], cmdBackToMain,
-                              TS,           cmdBack,      cmdNext,      lblOtherSign,
-                              lblBirthHour, Label14,      lblFullBrand, lblCobrand};
+    QWidget *const order[] = {txtName,       cboDate,      cboMonth,     cboYear,
+                              cmdProceed,    TS,           lblOtherSign, lblBirthHour,
+                              txtTraits[0],  txtTraits[1], cmdBack,      cmdNext,
+                              cmdBackToMain, Label14,      lblFullBrand, lblCobrand};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -724,8 +751,45 @@ void frmMain::prepareInputPage()
     cboDate->setCurrentIndex(0);
     cboMonth->setCurrentIndex(0);
     cboYear->setCurrentIndex(0);
+    fitDateLists();
     bringToFront(Frame1);
     txtName->setFocus(Qt::OtherFocusReason);
+}
+
+// The three lists keep the places and widths they were drawn with wherever the style shows
+// their longest entries whole in them ("31", "September", the widest year). A style that pads
+// its lists more (Adwaita) gets lists as wide as it needs, still in one row from the name box's
+// left edge, the gaps between them narrowed to make room; each caption stays over its list.
+void frmMain::fitDateLists()
+{
+    struct Slot
+    {
+        QComboBox *list;
+        QLabel *caption;
+        QRect drawn;
+    };
+    const std::array<Slot, 3> row{{{cboDate, lblLabel[0], twipsRect(5400, 4200, 700, 315)},
+                                   {cboMonth, lblLabel[1], twipsRect(6360, 4200, 1350, 315)},
+                                   {cboYear, lblLabel[2], twipsRect(7980, 4200, 900, 315)}}};
+    std::array<int, 3> widths{};
+    bool asDrawn = true;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        widths[i] = std::max(row[i].drawn.width(),
+                             listWidthFor(row[i].list, widestEntry(row[i].list)));
+        asDrawn = asDrawn && widths[i] == row[i].drawn.width();
+    }
+    const int left = row.front().drawn.left();
+    const int room = row.back().drawn.right() + 1 - left - widths[0] - widths[1] - widths[2];
+    const int gap = std::max(twips(60), room / 2);
+    int x = left;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const QRect place = asDrawn
+            ? row[i].drawn
+            : QRect(x, row[i].drawn.top(), widths[i], row[i].drawn.height());
+        row[i].list->setGeometry(place);
+        row[i].caption->move(place.left(), row[i].caption->y());
+        x = place.right() + 1 + gap;
+    }
 }
 
 void frmMain::showBanner(Banner banner)
@@ -798,10 +862,13 @@ void frmMain::updateFocusRing()
     allow(txtTraits[1], resultPage && sunSignFrame, Qt::StrongFocus);
     allow(cmdBack, resultPage && !sunSignFrame, Qt::StrongFocus);
     allow(cmdNext, resultPage && !sunSignFrame, Qt::StrongFocus);
-    // A control that has just been covered hands the focus on to the page in
-    // front; left there, a Space would press a button nobody can see.
-    if (QWidget *focus = focusWidget(); focus && focus->focusPolicy() == Qt::NoFocus)
-        focusNextChild();
+    // A control that has just been covered hands the focus to the first control of the page in
+    // front, in reading order: the name box, or the tab row of the result page. Left there, a
+    // Space would press a button nobody can see.
+    if (QWidget *focus = focusWidget(); focus && focus->focusPolicy() == Qt::NoFocus) {
+        QWidget *first = resultPage ? static_cast<QWidget *>(TS) : txtName;
+        first->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool frmMain::validateInput()
@@ -921,6 +988,7 @@ void frmMain::askHourOfBirth()
     if (!places)
         places = std::make_unique<AtlasLoader>();
     BirthHourDialog dialog(born.year, born.month, born.day, this, places.get());
+    FocusRing::follow(&dialog);
     if (reading.GivenHour)
         dialog.offer(*reading.GivenHour);
     if (dialog.exec() != QDialog::Accepted)
@@ -952,19 +1020,16 @@ void frmMain::showAbout()
 
 // The layout is fixed. On a screen whose free area cannot hold the window, the client area
 // scrolls inside a window that fits; on any other the window is exactly its menu bar and client
-// area, as it has always been.
+// area, as it has always been. Where the compositor may give the window any size (Wayland), the
+// client area always lies in the scroll area, in the middle of whatever room the window has.
 void frmMain::fitToScreen()
 {
-    const QScreen *screen = this->screen();
-    if (!screen)
+    if (!screen())
         return;
-    const QRect available = screen->availableGeometry();
     const QSize content(clientArea->width(), menuBar()->sizeHint().height() + clientArea->height());
-    const WindowFit fit = fitWindow(
-        content, available.size().shrunkBy(frameMarginsOf(this)),
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
-
-    if (!fit.scrolls) {
+    const WindowFit fit = fitWindow(content, roomOnScreen(this), scrollBarRoom(this));
+    fittedSize = fit.size;
+    if (!fit.scrolls && !compositorDecidesWindows()) {
         if (clientScroller) {
             // Back on a screen that holds the window.
             QWidget *client = clientScroller->takeWidget();
@@ -981,7 +1046,8 @@ void frmMain::fitToScreen()
         setCentralWidget(clientScroller);
     }
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-    setFixedSize(fit.size);
+    showScrollBars(clientScroller, fit);
+    sizeWindow(this, fit.size);
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -1002,6 +1068,15 @@ void frmMain::showEvent(QShowEvent *event)
             keepFrameOnScreen(this, false);
         });
     }
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Another style, or another font, pads the lists differently.
+    if ((event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) && cboYear
+        && cboYear->count() > 0)
+        fitDateLists();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

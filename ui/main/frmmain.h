@@ -65,6 +65,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -159,7 +160,8 @@ private:
     void showAbout();     // mnuAbout_Click
 
     void prepareInputPage(); // Form_Load
-    bool validateInput();    // ValidateInput
+    void fitDateLists();
+    bool validateInput(); // ValidateInput
     // Moves the deity cursor as Next or Back decided, with its message if refused.
     void moveDeityCursor(const DeityStep &step);
 
@@ -190,6 +192,7 @@ private:
     void connectHandlers();
     void createShortcuts();
     void switchResultTab(int step);
+    void focusFirstControlOf(QWidget *frame);
     void fitToScreen();
     void setFormTabOrder();
     void updateFocusRing();
@@ -201,6 +204,7 @@ private:
     // The client area, and the scroll area around it on a screen too small for the window.
     QWidget *clientArea = nullptr;
     QScrollArea *clientScroller = nullptr;
+    QSize fittedSize;          // the window as it fits its screen, without its frame
     bool frameWatched = false; // placed again once the window manager tells the frame
 
     Desktop &desktop;

@@ -11,7 +11,12 @@ TraitsBox::TraitsBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable by the mouse; the selection keys are handled here (extendSelection). Left out
+    // of the text control's flags, the keyboard flag would show a blinking text cursor in a box
+    // nobody can type into; the other keys scroll the text.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The text's padding is room round the viewport (showWholeLines), not a margin inside it.
+    document()->setDocumentMargin(0);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -45,6 +50,29 @@ void TraitsBox::changeEvent(QEvent *event)
     // The desktop's colours changed (a dark theme switched on, say).
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         useDesktopColoursForScrollBars();
+    // A style's frame or a font of another height.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        showWholeLines();
+}
+
+void TraitsBox::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    showWholeLines();
+}
+
+// The box shows whole lines, never the top half of one at its foot. The text control lays the
+// lines out from the top of its viewport, the first at the very top and, once scrolled, each
+// after the gap between lines; so the viewport is made a whole number of lines high, inside the
+// padding the text always had, and what is left over goes below it.
+void TraitsBox::showWholeLines()
+{
+    constexpr int Padding = 4;
+    const int line = fontMetrics().lineSpacing();
+    const int room = contentsRect().height() - 2 * Padding;
+    const int spare = room > line ? room % line : 0;
+    if (viewportMargins() != QMargins(Padding, Padding, Padding, Padding + spare))
+        setViewportMargins(Padding, Padding, Padding, Padding + spare);
 }
 
 namespace {
@@ -75,6 +103,16 @@ void TraitsBox::keyPressEvent(QKeyEvent *event)
     // So does every selection made with the keyboard: extend it here instead.
     if (extendSelection(event))
         return;
+    // With no text cursor to move there, the keys for the start and the end of the text scroll
+    // to them, as Home and End do.
+    if (event->matches(QKeySequence::MoveToStartOfDocument)
+        || event->matches(QKeySequence::MoveToEndOfDocument)) {
+        verticalScrollBar()->triggerAction(event->matches(QKeySequence::MoveToStartOfDocument)
+                                               ? QAbstractSlider::SliderToMinimum
+                                               : QAbstractSlider::SliderToMaximum);
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 

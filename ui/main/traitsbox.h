@@ -5,7 +5,8 @@
 // A read-only text box whose text can be selected and read but never carried
 // out of the program: no copy, cut or drag, and selecting does not claim the
 // desktop's selection clipboard. The clipboards themselves are left alone, so
-// whatever the user copied in other programs stays there.
+// whatever the user copied in other programs stays there. It shows whole lines
+// in any style, and no blinking text cursor.
 class TraitsBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -25,6 +27,7 @@ protected:
 
 private:
     void useDesktopColoursForScrollBars();
+    void showWholeLines();
     // Extends the selection for a selection key; false for any other key.
     bool extendSelection(QKeyEvent *event);
 
