@@ -215,9 +215,8 @@ void frmAbout::openFullyBrandedPage()
 
 void frmAbout::openLicence(const modHelp::Licence &licence)
 {
-    const QUrl text = modHelp::licenceText(licence, QCoreApplication::applicationDirPath());
-    if (!desktop.openUrl(text))
-        modHelp::reportNoBrowser(desktop, this, text);
+    modHelp::openAddress(desktop, this,
+                         modHelp::licenceText(licence, QCoreApplication::applicationDirPath()));
 }
 
 void showAboutBox(Desktop &desktop, QWidget *parent)
