@@ -69,11 +69,11 @@ run:
 	@cmake --build $(BUILD_DIR) --target orvanta
 	@$(BUILD_DIR)/orvanta
 
-# The benchmarks are built too (not run): they drive the windows, and a benchmark that no
-# longer compiles would go unseen until the next 'make bench'.
+# The benchmarks and the screenshot tool are built too (not run): they drive the windows, and
+# one that no longer compiles would go unseen until the next 'make bench' or 'make screenshots'.
 test: deps-test
 	@$(call CONFIGURE_WITH,$(WITH_TESTS))
-	@cmake --build $(BUILD_DIR) --target all benchmarks
+	@cmake --build $(BUILD_DIR) --target all benchmarks screenshots_tool
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
 # Every file compiled alone here (no batches): a file that compiles only beside the neighbours

@@ -267,7 +267,7 @@ bool renderForInspection(const QDir &folder, StillDesktop &desktop)
     // The hour and place of birth as it opens, and refusing with its longest sentence: the
     // day Kiritimati skipped.
     {
-        AtlasLoader places;
+        modRomanAstrology::AtlasLoader places;
         places.atlas(); // the dialog as it is once the atlas has arrived
         BirthHourDialog hour(1994, 12, 31, nullptr, &places);
         ok &= save(&hour, folder, u"hour-of-birth.png"_s);

@@ -1,5 +1,7 @@
 #include "catalogue/birthhour.h"
 
+#include "catalogue/skynote.h"
+
 #include "catalogue/signcatalogue.h"
 #include "catalogue/sunsign.h"
 #include "places/zonefiles.h"
@@ -317,20 +319,6 @@ struct SunMoment
 SunMoment sunMoment(const DateSky &sky, const SunTrack &sun, double ut)
 {
     return {ut, signAt(sun, ut), closeChange(sky, sun, ut)};
-}
-
-// The note's first "UT" says what it is, once: "02:00 UT (Greenwich time)".
-std::string withUtExplained(std::string text)
-{
-    for (std::size_t at = text.find(" UT"); at != std::string::npos;
-         at = text.find(" UT", at + 1)) {
-        const std::size_t end = at + 3;
-        if (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end]))) {
-            text.insert(end, " (Greenwich time)");
-            break;
-        }
-    }
-    return text;
 }
 
 // The clocks were set back: the hour came twice, and both moments count.

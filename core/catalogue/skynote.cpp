@@ -4,6 +4,7 @@
 #include "catalogue/sunsign.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <limits>
 
@@ -182,6 +183,20 @@ std::string otherSignNote(const DateSky &sky, SignIndex shown, SignIndex dateSig
 
 } // namespace
 
+// The note's first "UT" says what it is, once: "02:00 UT (Greenwich time)".
+std::string withUtExplained(std::string text)
+{
+    for (std::size_t at = text.find(" UT"); at != std::string::npos;
+         at = text.find(" UT", at + 1)) {
+        const std::size_t end = at + 3;
+        if (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end]))) {
+            text.insert(end, " (Greenwich time)");
+            break;
+        }
+    }
+    return text;
+}
+
 std::string readSignCaption(SignIndex sign)
 {
     return "Read " + signNameText(sign);
@@ -198,12 +213,12 @@ std::optional<SkyNote> skyNoteFor(const DateSky &sky, SignIndex shownSign, const
         return std::nullopt;
     const SignIndex dateSign = sunSignOfDate(sky);
     if (shownSign != dateSign)
-        return SkyNote{otherSignNote(sky, shownSign, dateSign, sun), dateSign};
+        return SkyNote{withUtExplained(otherSignNote(sky, shownSign, dateSign, sun)), dateSign};
     if (dateSignRule(sky) == DateSignRule::Overruled)
-        return SkyNote{dateSignNote(sky, dateSign, sun), traditionalSignOf(sky)};
+        return SkyNote{withUtExplained(dateSignNote(sky, dateSign, sun)), traditionalSignOf(sky)};
     if (!sky.change)
         return std::nullopt;
-    return SkyNote{dateSignNote(sky, dateSign, sun),
+    return SkyNote{withUtExplained(dateSignNote(sky, dateSign, sun)),
                    dateSign == sky.change->from ? sky.change->to : sky.change->from};
 }
 

@@ -34,6 +34,9 @@ struct SkyNote
 std::optional<SkyNote> skyNoteFor(const DateSky &sky, SignIndex shownSign);
 std::optional<SkyNote> skyNoteFor(const DateSky &sky, SignIndex shownSign, const SunTrack &sun);
 
+// A note's first "UT" said what it is, once: "02:00 UT (Greenwich time)".
+std::string withUtExplained(std::string text);
+
 // The link's caption for a sign: "Read Cancer".
 std::string readSignCaption(SignIndex sign);
 

@@ -367,11 +367,11 @@ void tst_About::clientAreaIsFixedAtItsSize()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
     // As drawn, and a row taller for the licences under the rule.
-    QCOMPARE(box.size(), twipsSize(6195, 3540));
-    QCOMPARE(box.size(), QSize(413, 236));
+    QCOMPARE(box.size(), twipsSize(6195, 3720));
+    QCOMPARE(box.size(), QSize(413, 248));
     QCOMPARE(box.minimumSize(), box.maximumSize());
     box.resize(600, 400);
-    QCOMPARE(box.size(), QSize(413, 236));
+    QCOMPARE(box.size(), QSize(413, 248));
 }
 
 void tst_About::controlsSitAtTheirPlaces_data()
@@ -386,7 +386,7 @@ void tst_About::controlsSitAtTheirPlaces_data()
     QTest::newRow("Label3") << u"Label3"_s << twipsRect(90, 1920, 6045, 585);
     QTest::newRow("lblCoBrand") << u"lblCoBrand"_s << twipsRect(3840, 2505, 2295, 195);
     QTest::newRow("cmdOK") << u"cmdOK"_s << twipsRect(5070, 3000, 1065, 362);
-    QTest::newRow("lblDataCredit") << u"lblDataCredit"_s << twipsRect(90, 3060, 4890, 240);
+    QTest::newRow("lblDataCredit") << u"lblDataCredit"_s << twipsRect(90, 3420, 6015, 210);
 }
 
 void tst_About::controlsSitAtTheirPlaces()
@@ -452,8 +452,8 @@ void tst_About::textsAndLooks_data()
     QTest::newRow("cmdOK") << u"cmdOK"_s << u"OK"_s << 8.25 << true << false << QColor();
     // The credit GeoNames' licence asks for (CC BY 4.0): the towns of the hour of birth.
     QTest::newRow("lblDataCredit")
-        << u"lblDataCredit"_s << u"Towns from GeoNames (geonames.org), CC BY 4.0"_s << 7.0 << false
-        << false << lightYellow;
+        << u"lblDataCredit"_s << u"Towns of birth from GeoNames (geonames.org), CC BY 4.0"_s << 8.25
+        << false << false << white;
     QTest::newRow("lblLicence") << u"lblLicence"_s << u"Free software:"_s << 8.25 << false << false
                                 << white;
     QTest::newRow("lblProgramLicence")

@@ -303,11 +303,12 @@ void tst_ReadingPages::theBirthDateAddsTheRomanDateAndTheSkyNote_data()
     QTest::newRow("the table's sign overruled")
         << 7 << 21 << 3 << QString() << QString()
         << u"The traditional dates give Leo from 21 July, but on this date the Sun stood in Cancer "
-           u"all day everywhere on Earth (it entered Leo at 02:22 UT on 23 July)."_s
+           u"all day everywhere on Earth (it entered Leo at 02:22 UT (Greenwich time) on 23 July)."_s
         << u"Read Leo"_s << false;
     QTest::newRow("a change in the date's window")
         << 7 << 22 << 4 << QString() << QString()
-        << u"The traditional dates give Leo. The Sun entered Leo at 02:22 UT on 23 July: on this "
+        << u"The traditional dates give Leo. The Sun entered Leo at 02:22 UT (Greenwich time) on "
+           u"23 July: on this "
            u"date it stood in Cancer all day, except late in the day in the Americas and the "
            u"Pacific."_s
         << u"Read Cancer"_s << true;

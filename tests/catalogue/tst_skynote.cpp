@@ -91,34 +91,39 @@ void tst_SkyNote::noteTellsWhatTheSkyDid_data()
     // on the 22nd where the date ended after that moment.
     QTest::newRow("change on the next day at Greenwich")
         << changing(1990, 7, 22, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Leo)
-        << u"The traditional dates give Leo. The Sun entered Leo at 02:22 UT on 23 July: on this "
+        << u"The traditional dates give Leo. The Sun entered Leo at 02:22 UT (Greenwich time) on "
+           u"23 July: on this "
            u"date it stood in Cancer all day, except late in the day in the Americas and the "
            u"Pacific."_s
         << int(Cancer);
     // 19 January 1990: the table's Capricorn, the Sun in Aquarius from 08:02 UT on the 20th.
     QTest::newRow("the table's earlier sign, change on the next day")
         << changing(1990, 1, 19, at(1990, 1, 20, 8, 2), Capricorn) << int(Capricorn)
-        << u"The traditional dates give Capricorn. The Sun entered Aquarius at 08:02 UT on 20 "
+        << u"The traditional dates give Capricorn. The Sun entered Aquarius at 08:02 UT (Greenwich "
+           u"time) on 20 "
            u"January: on this date it stood in Capricorn all day, except late in the day in "
            u"western North America and the Pacific."_s
         << int(Aquarius);
     // 23 July 1990: the change falls within the date at Greenwich.
     QTest::newRow("change within the date")
         << changing(1990, 7, 23, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Leo)
-        << u"The traditional dates give Leo. The Sun entered Leo at 02:22 UT on this date: births "
+        << u"The traditional dates give Leo. The Sun entered Leo at 02:22 UT (Greenwich time) on "
+           u"this date: births "
            u"before that moment fall under Cancer, later ones under Leo."_s
         << int(Cancer);
     // 24 October 1991: Scorpio, Libra early in the day in the east.
     QTest::newRow("change on the day before at Greenwich")
         << changing(1991, 10, 24, at(1991, 10, 23, 20, 5, 10), Libra) << int(Scorpio)
-        << u"The traditional dates give Scorpio. The Sun left Libra at 20:05 UT on 23 October: on "
+        << u"The traditional dates give Scorpio. The Sun left Libra at 20:05 UT (Greenwich time) "
+           u"on 23 October: on "
            u"this date it stood in Scorpio all day, except early in the day in most of Asia, "
            u"Australia and the Pacific."_s
         << int(Libra);
     // 20 April 2000: the table's Aries, which the Sun left at 18:40 UT the day before.
     QTest::newRow("the table's earlier sign, change on the day before")
         << changing(2000, 4, 20, at(2000, 4, 19, 18, 40), Aries) << int(Aries)
-        << u"The traditional dates give Aries. The Sun left Aries at 18:40 UT on 19 April: on this "
+        << u"The traditional dates give Aries. The Sun left Aries at 18:40 UT (Greenwich time) on "
+           u"19 April: on this "
            u"date it stood in Taurus all day, except early in the day in South and East Asia, "
            u"Australia and the Pacific."_s
         << int(Taurus);
@@ -126,31 +131,36 @@ void tst_SkyNote::noteTellsWhatTheSkyDid_data()
     // The words go by the minute shown; the places by where the date had begun or not ended.
     QTest::newRow("just before midnight rounds to the next day")
         << changing(1990, 7, 22, at(1990, 7, 22, 23, 59, 45), Cancer) << int(Leo)
-        << u"The traditional dates give Leo. The Sun entered Leo at 00:00 UT on 23 July: on this "
+        << u"The traditional dates give Leo. The Sun entered Leo at 00:00 UT (Greenwich time) on "
+           u"23 July: on this "
            u"date it stood in Cancer all day, except late in the day in the Americas and the "
            u"Pacific."_s
         << int(Cancer);
     QTest::newRow("just before the date's midnight, on the day before")
         << changing(1990, 7, 23, at(1990, 7, 22, 23, 59, 20), Cancer) << int(Leo)
-        << u"The traditional dates give Leo. The Sun left Cancer at 23:59 UT on 22 July: on this "
+        << u"The traditional dates give Leo. The Sun left Cancer at 23:59 UT (Greenwich time) on "
+           u"22 July: on this "
            u"date it stood in Leo all day, except early in the day in Europe, Africa, Asia and "
            u"Australia."_s
         << int(Cancer);
     QTest::newRow("at the window's opening")
         << changing(1990, 7, 23, at(1990, 7, 22, 10, 0, 20), Cancer) << int(Leo)
-        << u"The traditional dates give Leo. The Sun left Cancer at 10:00 UT on 22 July: on this "
+        << u"The traditional dates give Leo. The Sun left Cancer at 10:00 UT (Greenwich time) on "
+           u"22 July: on this "
            u"date it stood in Leo all day, except early in the day in Tonga, Samoa and the Line "
            u"Islands."_s
         << int(Cancer);
     QTest::newRow("at the window's close")
         << changing(1990, 7, 21, at(1990, 7, 22, 11, 59, 40), Cancer) << int(Leo)
-        << u"The traditional dates give Leo. The Sun entered Leo at 12:00 UT on 22 July: on this "
+        << u"The traditional dates give Leo. The Sun entered Leo at 12:00 UT (Greenwich time) on "
+           u"22 July: on this "
            u"date it stood in Cancer all day, except late in the day in Hawaii and the islands of "
            u"the central Pacific."_s
         << int(Cancer);
     QTest::newRow("into the new year")
         << changing(1999, 12, 31, at(2000, 1, 1, 5, 7), Sagittarius) << int(Capricorn)
-        << u"The traditional dates give Capricorn. The Sun entered Capricorn at 05:07 UT on 1 "
+        << u"The traditional dates give Capricorn. The Sun entered Capricorn at 05:07 UT "
+           u"(Greenwich time) on 1 "
            u"January: on this date it stood in Sagittarius all day, except late in the day in "
            u"central and western North America and the Pacific."_s
         << int(Sagittarius);
@@ -158,17 +168,20 @@ void tst_SkyNote::noteTellsWhatTheSkyDid_data()
     // On the other sign's reading, what it rests on and the way back.
     QTest::newRow("the earlier sign's reading")
         << changing(1990, 7, 22, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Cancer)
-        << u"This is the reading for Cancer, where the Sun stood on this date until 02:22 UT on 23 "
+        << u"This is the reading for Cancer, where the Sun stood on this date until 02:22 UT "
+           u"(Greenwich time) on 23 "
            u"July; the traditional dates give Leo."_s
         << int(Leo);
     QTest::newRow("the later sign's reading")
         << changing(2000, 4, 20, at(2000, 4, 19, 18, 40), Aries) << int(Taurus)
-        << u"This is the reading for Taurus, where the Sun stood on this date from 18:40 UT on 19 "
+        << u"This is the reading for Taurus, where the Sun stood on this date from 18:40 UT "
+           u"(Greenwich time) on 19 "
            u"April; the traditional dates give Aries."_s
         << int(Aries);
     QTest::newRow("the other sign's reading, change within the date")
         << changing(1990, 7, 23, at(1990, 7, 23, 2, 21, 31), Cancer) << int(Cancer)
-        << u"This is the reading for Cancer, where the Sun stood on this date until 02:22 UT; the "
+        << u"This is the reading for Cancer, where the Sun stood on this date until 02:22 UT "
+           u"(Greenwich time); the "
            u"traditional dates give Leo."_s
         << int(Leo);
     QTest::newRow("a sign the Sun was not in")
@@ -207,18 +220,19 @@ void tst_SkyNote::overruledDateSaysWhenTheSunReachedTheTablesSign_data()
     QTest::newRow("the table early")
         << allDay(1990, 10, 21, Libra) << scorpioOn23rd << int(Libra)
         << u"The traditional dates give Scorpio from 21 October, but on this date the Sun stood in "
-           u"Libra all day everywhere on Earth (it entered Scorpio at 16:14 UT on 23 October)."_s
+           u"Libra all day everywhere on Earth (it entered Scorpio at 16:14 UT (Greenwich time) on 23 October)."_s
         << int(Scorpio);
     QTest::newRow("the table's sign read all the same")
         << allDay(1990, 10, 21, Libra) << scorpioOn23rd << int(Scorpio)
         << u"This is the reading for Scorpio, which the traditional dates give from 21 October; "
-           u"the Sun entered Scorpio at 16:14 UT on 23 October, so this date's reading is Libra."_s
+           u"the Sun entered Scorpio at 16:14 UT (Greenwich time) on 23 October, so this date's reading is Libra."_s
         << int(Libra);
     // The other way round: a Sun that had left the table's sign before the date began.
     QTest::newRow("the table late")
         << allDay(1990, 1, 19, Aquarius) << evenSun(300.0, at(1990, 1, 18, 9, 0)) << int(Aquarius)
         << u"The traditional dates give Capricorn until 19 January, but on this date the Sun stood "
-           u"in Aquarius all day everywhere on Earth (it left Capricorn at 09:00 UT on 18 "
+           u"in Aquarius all day everywhere on Earth (it left Capricorn at 09:00 UT (Greenwich "
+           u"time) on 18 "
            u"January)."_s
         << int(Capricorn);
     // A window whose change is not into the table's sign: the sign of 11:00 UT, and both stories.
@@ -226,8 +240,10 @@ void tst_SkyNote::overruledDateSaysWhenTheSunReachedTheTablesSign_data()
         << changing(1990, 10, 21, at(1990, 10, 21, 12, 0), Virgo)
         << evenSun(210.0, at(1990, 11, 20, 12, 0)) << int(Virgo)
         << u"The traditional dates give Scorpio from 21 October, but on this date the Sun stood in "
-           u"it nowhere on Earth (it entered Scorpio at 12:00 UT on 20 November). The Sun entered "
-           u"Libra at 12:00 UT on this date: births before that moment fall under Virgo, later "
+           u"it nowhere on Earth (it entered Scorpio at 12:00 UT (Greenwich time) on 20 November). "
+           u"The Sun entered "
+           u"Libra at 12:00 UT on this date: births before that moment fall under "
+           u"Virgo, later "
            u"ones under Libra."_s
         << int(Scorpio);
 }
@@ -403,7 +419,7 @@ void tst_SkyNote::datesInARowNeverContradictTheSky()
         QVERIFY2(text.contains(time), qPrintable(where + u": "_s + text + u" / "_s + time));
         const double midnight = julianDateAtMidnight(date.year, date.month, date.day);
         if (text.contains(u" all day, except "_s)) {
-            const QString on = u" UT on %1 %2:"_s.arg(when.day).arg(
+            const QString on = u" UT (Greenwich time) on %1 %2:"_s.arg(when.day).arg(
                 toQString(MonthName[std::size_t(when.month - 1)]));
             QVERIFY2(text.contains(on), qPrintable(where + u": "_s + text));
             QVERIFY2(when.day != date.day, qPrintable(where + u": "_s + text));

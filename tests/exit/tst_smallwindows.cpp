@@ -95,7 +95,7 @@ void tst_SmallWindows::windowFitsTheScreenAndKeepsItsLayout_data()
         << twipsRect(1920, 1080, 3375, 285);
     QTest::newRow("exit screen, the form") << u"frmExit"_s << twipsSize(11115, 4725) << u"Frame2"_s
                                            << u"client"_s << twipsRect(120, 3240, 7065, 1455);
-    QTest::newRow("About box, OK") << u"frmAbout"_s << twipsSize(6195, 3540) << u"cmdOK"_s
+    QTest::newRow("About box, OK") << u"frmAbout"_s << twipsSize(6195, 3720) << u"cmdOK"_s
                                    << u"client"_s << twipsRect(5070, 3000, 1065, 362);
 }
 

@@ -70,7 +70,7 @@ frmAbout::frmAbout(Desktop &desktop, QWidget *parent)
     setWindowTitle(QString(ProgramTitle));
     setWindowIcon(programIcon());
     // A row taller than it was drawn, for the licences under the rule.
-    setFixedSize(twipsSize(6195, 3540));
+    setFixedSize(twipsSize(6195, 3720));
     setFont(verdana(8.25));
 
     paintBackground(this, WindowAmber);
@@ -115,9 +115,10 @@ void frmAbout::createParagraphs()
 
     // The towns of the hour-of-birth dialog are GeoNames', whose licence (CC BY 4.0) asks
     // for this credit wherever the data is used.
-    lblDataCredit = addLabel(this, u"lblDataCredit"_s, twipsRect(90, 3060, 4890, 240),
-                             u"Towns from GeoNames (geonames.org), CC BY 4.0"_s, verdana(7),
-                             LightYellow);
+    // A row of its own under the licences.
+    lblDataCredit = addLabel(this, u"lblDataCredit"_s, twipsRect(90, 3420, 6015, 210),
+                             u"Towns of birth from GeoNames (geonames.org), CC BY 4.0"_s,
+                             verdana(8.25), White);
 }
 
 void frmAbout::createLinks()
