@@ -198,6 +198,10 @@ void tst_RaiseChannel::outOfDescriptorsTheListenerRestsInsteadOfSpinning()
     QVERIFY(caller >= 0);
     QVERIFY(::send(caller, "raise\n", 6, MSG_NOSIGNAL) == 6);
 
+    // Made and turned once while descriptors are free: a sanitizer's first look at an object's
+    // type reads it through a pipe, which it could not make below.
+    QEventLoop loop;
+    loop.processEvents();
     rlimit before{};
     QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
     // Not one descriptor more: the next one would take the lowest free number.
@@ -209,7 +213,6 @@ void tst_RaiseChannel::outOfDescriptorsTheListenerRestsInsteadOfSpinning()
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
     rusage start{};
     ::getrusage(RUSAGE_SELF, &start);
-    QEventLoop loop;
     QTimer::singleShot(1500, &loop, &QEventLoop::quit);
     loop.exec();
     rusage end{};

@@ -82,12 +82,6 @@ void moveControls(QWidget *from, QWidget *to, const QWidget *except)
 
 // A scroll area that leaves bringing the focused control into view to the focus change alone:
 // QScrollArea's own Tab handling would then scroll again, to the text cursor only.
-class ControlScroller : public QScrollArea
-{
-public:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-};
-
 // Scrolls along one axis so that a control from start, of length, is in a view of viewLength:
 // the whole of it with some room round it where it fits, else as much as fits from its start.
 // A control already wholly in view leaves the view as it is, so that nothing moves under the
@@ -106,6 +100,35 @@ void showAlong(QScrollBar *bar, int start, int length, int viewLength)
     else if (start + length + room > bar->value() + viewLength)
         bar->setValue(start + length + room - viewLength);
 }
+
+// A scroll area round a window's client area that scrolls whatever takes the focus inside it
+// into view: the whole control, not only its text cursor as QScrollArea::ensureWidgetVisible
+// does. It stops listening before it is taken apart, so that a focus moving while its
+// controls go (as a window closes) never reaches a half-destroyed scroll area.
+class ControlScroller : public QScrollArea
+{
+public:
+    ControlScroller()
+        : following(connect(qApp, &QApplication::focusChanged, this, &ControlScroller::follow))
+    { }
+    ~ControlScroller() override { disconnect(following); }
+
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+private:
+    void follow(QWidget *, QWidget *now)
+    {
+        QWidget *inside = widget();
+        if (!now || !inside || !inside->isAncestorOf(now))
+            return;
+        const QRect place(now->mapTo(inside, QPoint(0, 0)), now->size());
+        const QSize view = viewport()->size();
+        showAlong(horizontalScrollBar(), place.left(), place.width(), view.width());
+        showAlong(verticalScrollBar(), place.top(), place.height(), view.height());
+    }
+
+    QMetaObject::Connection following;
+};
 
 bool leftToTheWindowSystem(const QWidget *window)
 {
@@ -236,16 +259,6 @@ QScrollArea *scrollerFor(QWidget *client, const QColor &background)
     area->setFocusPolicy(Qt::NoFocus);
     paintBackground(area->viewport(), background);
     area->setWidget(client);
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
-        QWidget *inside = area->widget();
-        if (!now || !inside || !inside->isAncestorOf(now))
-            return;
-        // The whole control, not only its text cursor as QScrollArea::ensureWidgetVisible does.
-        const QRect place(now->mapTo(inside, QPoint(0, 0)), now->size());
-        const QSize view = area->viewport()->size();
-        showAlong(area->horizontalScrollBar(), place.left(), place.width(), view.width());
-        showAlong(area->verticalScrollBar(), place.top(), place.height(), view.height());
-    });
     return area;
 }
 
